@@ -1,0 +1,25 @@
+// Frustum drawing: OpenGL 1.1 immediate mode into whatever context is current.
+//
+// Every style draws the twelve edges as GL_LINES with the colour and line state the caller set.
+// Display styles 1 (flat shaded) and 2 (smooth shaded) then add the six faces of the clipped
+// volume as translucent green quads, depth-tested but writing no depth, inside one
+// glPushAttrib/glPopAttrib so the caller's state comes back as it was. No matrix is touched and
+// no GL error is queried; non-finite points are sent unchanged. Compiles as C++98.
+#ifndef VISTREL_FRUSTUM_DRAW_H
+#define VISTREL_FRUSTUM_DRAW_H
+
+#include "frustum_geometry.h"
+
+// GL_ALL_ATTRIB_BITS as the OpenGL 1.1 headers define it; newer headers say 0xFFFFFFFF.
+const unsigned int kFrustumPushAttribMask = 0x000FFFFFu;
+
+// RGBA of the faces.
+const float kFrustumFaceColor[4] = {0.05f, 0.6f, 0.2f, 0.2f};
+
+// The host's numbering of display styles that turn the face pass on.
+const int kFrustumFlatShaded = 1;
+const int kFrustumSmoothShaded = 2;
+
+void drawFrustum(const FrustumPoints& points, int displayStyle);
+
+#endif

@@ -1,0 +1,68 @@
+#include "frustum_geometry.h"
+
+namespace {
+
+const double kClipMargin = 0.001;
+const double kHalf = 0.5;
+const double kMillimetresToInches = 0.03937;
+
+void setPoint(double p[4], double x, double y, double z) {
+  p[0] = x;
+  p[1] = y;
+  p[2] = z;
+  p[3] = 1.0;
+}
+
+// The drawn extents are single precision by design; the round trip must survive optimization.
+double roundToSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+
+}  // namespace
+
+FrustumPoints computeLocalFrustumPoints(const FrustumInputs& in) {
+  const double nearDraw = in.nearClip - kClipMargin;
+  const double farDraw = in.farClip + kClipMargin;
+  const double tanX = (in.horizontalFilmAperture * kHalf) / (in.focalLength * kMillimetresToInches);
+  const double tanY = (in.verticalFilmAperture * kHalf) / (in.focalLength * kMillimetresToInches);
+
+  const double farHalfW = roundToSingle(farDraw * tanX);
+  const double farHalfH = roundToSingle(farDraw * tanY);
+  const double nearHalfW = roundToSingle(nearDraw * tanX);
+  const double nearHalfH = roundToSingle(nearDraw * tanY);
+
+  FrustumPoints local;
+  setPoint(local.eye, 0.0, 0.0, 0.0);
+  setPoint(local.far0, +farHalfW, +farHalfH, -farDraw);
+  setPoint(local.far1, -farHalfW, +farHalfH, -farDraw);
+  setPoint(local.far2, -farHalfW, -farHalfH, -farDraw);
+  setPoint(local.far3, +farHalfW, -farHalfH, -farDraw);
+  setPoint(local.near0, +nearHalfW, +nearHalfH, -nearDraw);
+  setPoint(local.near1, -nearHalfW, +nearHalfH, -nearDraw);
+  setPoint(local.near2, -nearHalfW, -nearHalfH, -nearDraw);
+  setPoint(local.near3, +nearHalfW, -nearHalfH, -nearDraw);
+  return local;
+}
+
+void transformFrustumPoint(const double p[4], const double m[4][4], double out[4]) {
+  double result[4];
+  for (int j = 0; j < 4; ++j) {
+    result[j] = p[0] * m[0][j] + p[1] * m[1][j] + p[2] * m[2][j] + p[3] * m[3][j];
+  }
+  for (int j = 0; j < 4; ++j) {
+    out[j] = result[j];
+  }
+}
+
+FrustumPoints computeFrustumPoints(const FrustumInputs& inputs) {
+  const FrustumPoints local = computeLocalFrustumPoints(inputs);
+  FrustumPoints world;
+  transformFrustumPoint(local.eye, inputs.cameraMatrix, world.eye);
+  transformFrustumPoint(local.far0, inputs.cameraMatrix, world.far0);
+  transformFrustumPoint(local.far1, inputs.cameraMatrix, world.far1);
+  transformFrustumPoint(local.far2, inputs.cameraMatrix, world.far2);
+  transformFrustumPoint(local.far3, inputs.cameraMatrix, world.far3);
+  transformFrustumPoint(local.near0, inputs.cameraMatrix, world.near0);
+  transformFrustumPoint(local.near1, inputs.cameraMatrix, world.near1);
+  transformFrustumPoint(local.near2, inputs.cameraMatrix, world.near2);
+  transformFrustumPoint(local.near3, inputs.cameraMatrix, world.near3);
+  return world;
+}
