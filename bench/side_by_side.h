@@ -1,0 +1,50 @@
+// A console reporter that also keeps each benchmark's time per iteration (the median when there
+// are repetitions), so that a program can print ratios between benchmarks measured in one run.
+#ifndef VISTREL_BENCH_SIDE_BY_SIDE_H
+#define VISTREL_BENCH_SIDE_BY_SIDE_H
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class SideBySideReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    benchmark::ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) {
+        continue;
+      }
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (!median && !single) {
+        continue;
+      }
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) {
+        name += "/" + run.run_name.args;
+      }
+      seconds_[name] =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+  }
+
+  bool has(const std::string& name) const { return seconds_.count(name) != 0; }
+  double seconds(const std::string& name) const { return seconds_.at(name); }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+// Prints "what: ratio (target <= limit): met" when both benchmarks ran; nothing otherwise, so
+// that a --benchmark_filter run stays quiet about what it left out.
+inline void printRatio(const char* what, double numerator, double denominator, double limit) {
+  const double ratio = numerator / denominator;
+  std::printf("%-64s %7.3f  (target <= %.2f: %s)\n", what, ratio, limit,
+              ratio <= limit ? "met" : "NOT met");
+}
+
+#endif

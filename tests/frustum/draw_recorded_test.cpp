@@ -1,0 +1,192 @@
+// The exact GL command sequence of drawFrustum, as received by the recording GL.
+#include "frustum_draw.h"
+#include "recording_gl.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Call {
+  std::string name;
+  std::vector<double> args;
+};
+
+std::vector<Call> recorded() {
+  std::vector<Call> out;
+  const RecordedGLCall* calls = recordedGLCalls();
+  for (std::size_t i = 0; i < recordedGLCallCount(); ++i) {
+    out.push_back(
+        {calls[i].name, std::vector<double>(calls[i].args, calls[i].args + calls[i].argCount)});
+  }
+  return out;
+}
+
+bool sameValue(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string describe(const Call& c) {
+  std::ostringstream s;
+  s << c.name << "(";
+  for (std::size_t i = 0; i < c.args.size(); ++i) {
+    s << (i ? ", " : "") << c.args[i];
+  }
+  return s.str() + ")";
+}
+
+void expectSequence(const std::vector<Call>& want, const std::vector<Call>& got,
+                    const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what << ": number of GL calls";
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    bool same = got[i].name == want[i].name && got[i].args.size() == want[i].args.size();
+    for (std::size_t a = 0; same && a < want[i].args.size(); ++a) {
+      same = sameValue(got[i].args[a], want[i].args[a]);
+    }
+    EXPECT_TRUE(same) << what << ": call " << i << " is " << describe(got[i]) << ", expected "
+                      << describe(want[i]);
+  }
+}
+
+// A camera with a rotation, a translation and coordinates that are not floats.
+FrustumPoints cameraPoints() {
+  const double m[4][4] = {
+      {0.8, 0.0, -0.6, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.6, 0.0, 0.8, 0.0}, {1.1, 2.2, -3.3, 1.0}};
+  FrustumInputs in;
+  std::memcpy(in.cameraMatrix, m, sizeof m);
+  in.nearClip = 0.1;
+  in.farClip = 1000;
+  in.horizontalFilmAperture = 1.417;
+  in.verticalFilmAperture = 0.945;
+  in.focalLength = 35;
+  return computeFrustumPoints(in);
+}
+
+Call vertex(const double p[4]) {
+  return {"glVertex3f",
+          {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])}};
+}
+
+// Written out from the drawing's tables, independently of the code under test.
+std::vector<Call> expectedEdges(const FrustumPoints& p) {
+  const double* const order[24] = {p.far0,  p.eye,   p.far1,  p.eye,   p.far2,  p.eye,
+                                   p.far3,  p.eye,   p.far0,  p.far1,  p.far1,  p.far2,
+                                   p.far2,  p.far3,  p.far3,  p.far0,  p.near0, p.near1,
+                                   p.near1, p.near2, p.near2, p.near3, p.near3, p.near0};
+  std::vector<Call> calls = {{"glBegin", {GL_LINES}}};
+  for (const double* v : order) {
+    calls.push_back(vertex(v));
+  }
+  calls.push_back({"glEnd", {}});
+  return calls;
+}
+
+std::vector<Call> expectedFaces(const FrustumPoints& p) {
+  const double* const order[24] = {p.near0, p.near1, p.near2, p.near3, p.far0,  p.far1,
+                                   p.far2,  p.far3,  p.far0,  p.near0, p.near1, p.far1,
+                                   p.far3,  p.near3, p.near0, p.far0,  p.far2,  p.near2,
+                                   p.near3, p.far3,  p.far1,  p.near1, p.near2, p.far2};
+  std::vector<Call> calls = {
+      {"glPushAttrib", {0x000FFFFF}}, {"glEnable", {GL_BLEND}},
+      {"glEnable", {GL_DEPTH_TEST}},  {"glDepthFunc", {GL_LEQUAL}},
+      {"glShadeModel", {GL_SMOOTH}},  {"glBlendFunc", {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+      {"glDepthMask", {GL_FALSE}},    {"glColor4f", {0.05f, 0.6f, 0.2f, 0.2f}},
+      {"glBegin", {GL_QUADS}},
+  };
+  for (const double* v : order) {
+    calls.push_back(vertex(v));
+  }
+  calls.push_back({"glEnd", {}});
+  calls.push_back({"glPopAttrib", {}});
+  return calls;
+}
+
+struct StyleCase {
+  int style;
+  const char* name;
+  bool faces;
+};
+
+const StyleCase kStyles[] = {
+    {0, "bounding box", false},
+    {1, "flat shaded", true},
+    {2, "smooth shaded", true},
+    {3, "wireframe", false},
+    {4, "points", false},
+    {-1, "outside the host's range", false},
+    {5, "outside the host's range", false},
+};
+
+class RecordedDraw : public ::testing::TestWithParam<StyleCase> {
+ protected:
+  void SetUp() override { resetRecordedGL(); }
+};
+
+TEST_P(RecordedDraw, IssuesExactlyTheEdgePassAndInShadedStylesTheFacePass) {
+  const StyleCase& c = GetParam();
+  const FrustumPoints p = cameraPoints();
+  drawFrustum(p, c.style);
+  std::vector<Call> want = expectedEdges(p);
+  if (c.faces) {
+    const std::vector<Call> faces = expectedFaces(p);
+    want.insert(want.end(), faces.begin(), faces.end());
+  }
+  expectSequence(want, recorded(),
+                 std::string("style ") + std::to_string(c.style) + " (" + c.name + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStyle, RecordedDraw, ::testing::ValuesIn(kStyles),
+                         [](const ::testing::TestParamInfo<StyleCase>& info) {
+                           const int s = info.param.style;
+                           return s < 0 ? "StyleMinus" + std::to_string(-s)
+                                        : "Style" + std::to_string(s);
+                         });
+
+TEST(RecordedDrawVertices, FarCornersCarryTheNearestFloatOfTheirDepth) {
+  FrustumInputs in = {};
+  for (int i = 0; i < 4; ++i) {
+    in.cameraMatrix[i][i] = 1;
+  }
+  in.nearClip = 0.1;
+  in.farClip = 1000;
+  in.horizontalFilmAperture = 1.417;
+  in.verticalFilmAperture = 0.945;
+  in.focalLength = 35;
+  resetRecordedGL();
+  drawFrustum(computeFrustumPoints(in), 3);
+  const std::vector<Call> calls = recorded();
+  ASSERT_EQ(calls.size(), 26u);
+  const float farZ = -1000.001f;
+  EXPECT_NE(static_cast<double>(farZ), -1000.001) << "the depth is not itself a float";
+  EXPECT_EQ(calls[1].args[2], static_cast<double>(farZ)) << "far0 is the first vertex";
+  EXPECT_EQ(calls[9].args[2], static_cast<double>(farZ)) << "far0 opens the far rectangle";
+}
+
+TEST(RecordedDrawVertices, NonFiniteCoordinatesAreSentUnchanged) {
+  FrustumInputs in = {};
+  for (int i = 0; i < 4; ++i) {
+    in.cameraMatrix[i][i] = 1;
+  }
+  in.nearClip = 0.1;
+  in.farClip = 1000;  // apertures and focal length 0: a new node's values
+  resetRecordedGL();
+  drawFrustum(computeFrustumPoints(in), 1);
+  const std::vector<Call> calls = recorded();
+  ASSERT_EQ(calls.size(), 26u + 35u);
+  int nanVertices = 0;
+  for (const Call& c : calls) {
+    if (c.name == "glVertex3f" && std::isnan(c.args[0]) && std::isnan(c.args[1]) &&
+        std::isnan(c.args[2])) {
+      ++nanVertices;
+    }
+  }
+  EXPECT_EQ(nanVertices, 20 + 24) << "every vertex but the four eye ends is not-a-number";
+}
+
+}  // namespace

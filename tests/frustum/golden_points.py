@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Works out the golden frustum points outside the C++ compiler under test.
+
+Python's floats are IEEE doubles with one rounding per operation and no contraction, and
+struct's 'f' format rounds to the nearest single. Writes the table that geometry_test.cpp
+includes:  python3 golden_points.py > golden_points.inc
+"""
+import math
+import struct
+
+
+def single(x):
+    return struct.unpack('<f', struct.pack('<f', x))[0]
+
+
+def bits(x):
+    return struct.unpack('<Q', struct.pack('<d', x))[0]
+
+
+def frustum(m, near, far, hfa, vfa, fl):
+    nd, fd = near - 0.001, far + 0.001
+    tx = (hfa * 0.5) / (fl * 0.03937)
+    ty = (vfa * 0.5) / (fl * 0.03937)
+    fw, fh, nw, nh = (single(fd * tx), single(fd * ty), single(nd * tx), single(nd * ty))
+    local = [(0, 0, 0), (fw, fh, -fd), (-fw, fh, -fd), (-fw, -fh, -fd), (fw, -fh, -fd),
+             (nw, nh, -nd), (-nw, nh, -nd), (-nw, -nh, -nd), (nw, -nh, -nd)]
+    out = []
+    for x, y, z in local:
+        p = (x, y, z, 1.0)
+        out.append([((p[0] * m[0][j] + p[1] * m[1][j]) + p[2] * m[2][j]) + p[3] * m[3][j]
+                    for j in range(4)])
+    return out
+
+
+def rotation_y_then_translate(deg, t):
+    c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    return [[c, 0, -s, 0], [0, 1, 0, 0], [s, 0, c, 0], [t[0], t[1], t[2], 1]]
+
+
+IDENTITY = [[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]
+CASES = [
+    ('worked example', IDENTITY, (0.1, 1000, 1.417, 0.945, 35)),
+    ('rotated and moved', rotation_y_then_translate(30, (12.5, -3.25, 7)), (0.5, 250, 0.98, 0.735, 50)),
+    ('projective last column', [[1, 0, 0, 0.25], [0, 2, 0, 0], [0.5, 0, 1, -0.125], [3, 4, 5, 1]],
+     (1.0, 10.0, 1.0, 1.0, 24.0)),
+]
+
+for name, m, v in CASES:
+    print('    {"%s",' % name)
+    print('     {%s},' % ', '.join('{%s}' % ', '.join(repr(float(e)) for e in row) for row in m))
+    print('     %s,' % ', '.join(repr(float(e)) for e in v))
+    print('     {')
+    for p in frustum(m, *v):
+        print('         {%s},' % ', '.join('0x%016XULL' % bits(c) for c in p))
+    print('     }},')
