@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of frustum_draw_fuzzer in the byte layout of fuzz_input.h.
+
+Run from the repository root: fuzz/make_seed_corpus.py. The files are committed; this only
+documents how they were made and remakes them if the layout changes.
+"""
+import math
+import os
+import struct
+
+SPECIAL = [math.nan, math.inf, -math.inf, 0.0, -0.0, 1.0, -1.0, 0.1, 1000.0, 1.417, 0.945, 35.0,
+           0.001, 1e308, -1e308, 5e-324, -5e-324, 1.7976931348623157e308, 2.2250738585072014e-308,
+           3.4028234663852886e38, 3.4028235677973366e38, 1e-45]
+RAW = 0xFF
+
+
+def value(v):
+    for tag, s in enumerate(SPECIAL):
+        if (math.isnan(v) and math.isnan(s)) or (v == s and math.copysign(1, v) == math.copysign(1, s)):
+            return bytes([tag])
+    return bytes([RAW]) + struct.pack("<d", v)
+
+
+def style(s):
+    if -2 <= s <= 5:
+        return bytes([s + 2])
+    return bytes([RAW]) + struct.pack("<i", s)
+
+
+IDENTITY = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]
+# A camera turned 30 degrees about y and moved to (5, 2, 10).
+c, s = math.cos(math.radians(30)), math.sin(math.radians(30))
+PLACED = [c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 5, 2, 10, 1]
+NODE_NEAR = struct.unpack("<f", struct.pack("<f", 0.1))[0]  # the float attribute's default
+
+
+def camera(matrix, near, far, hfa, vfa, fl, st):
+    return b"".join(value(float(m)) for m in matrix) + b"".join(
+        value(float(v)) for v in (near, far, hfa, vfa, fl)) + style(st)
+
+
+def frustum_seeds():
+    seeds = {}
+    for st in range(-1, 6):
+        seeds[f"worked_example_style{st}"] = camera(IDENTITY, 0.1, 1000, 1.417, 0.945, 35, st)
+    seeds["placed_camera_style1"] = camera(PLACED, 0.1, 1000, 1.417, 0.945, 35, 1)
+    seeds["unconnected_node_style3"] = camera(IDENTITY, NODE_NEAR, 1000, 0, 0, 0, 3)
+    seeds["unconnected_node_style2"] = camera(IDENTITY, NODE_NEAR, 1000, 0, 0, 0, 2)
+    seeds["zero_apertures"] = camera(IDENTITY, 0.1, 1000, 0, 0, 35, 1)
+    seeds["nan_matrix_entry"] = camera(IDENTITY[:5] + [math.nan] + IDENTITY[6:], 0.1, 1000, 1.417,
+                                       0.945, 35, 1)
+    seeds["infinite_focal_length"] = camera(IDENTITY, 0.1, 1000, 1.417, 0.945, math.inf, 2)
+    seeds["near_beyond_far"] = camera(PLACED, 1000, 0.1, 1.417, 0.945, 35, 1)
+    seeds["negative_apertures"] = camera(IDENTITY, -1, -1000, -1.417, -0.945, -35, 2)
+    seeds["huge_far"] = camera(IDENTITY, 0.1, 1e308, 1.417, 0.945, 35, 1)
+    seeds["subnormal_focal_length"] = camera(IDENTITY, 0.1, 1000, 1.417, 0.945, 5e-324, 1)
+    seeds["margin_near"] = camera(IDENTITY, 0.001, 0.001, 1.417, 0.945, 35, 1)
+    seeds["projective_matrix"] = camera([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, -1, 0, 0, 0, 0], 0.1,
+                                        1000, 1.417, 0.945, 35, 1)
+    seeds["style_int_min"] = camera(IDENTITY, 0.1, 1000, 1.417, 0.945, 35, -2**31)
+    return seeds
+
+
+def write(folder, seeds):
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    write("fuzz/corpus/frustum_draw_fuzzer", frustum_seeds())
