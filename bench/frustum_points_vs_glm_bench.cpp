@@ -32,7 +32,9 @@ const double kTolerance = 1e-9;
   std::exit(1);
 }
 
-bool exactInSingle(double value) { return static_cast<double>(static_cast<float>(value)) == value; }
+bool exactInSingle(double value) {
+  return static_cast<double>(static_cast<float>(value)) == value;
+}
 
 // Row-vector camera-to-world matrix: rotate about x, then y, then z, then translate.
 void rotationTranslation(double ax, double ay, double az, const double t[3], double m[4][4]) {
@@ -156,9 +158,10 @@ void checkAgreement() {
       }
     }
   }
-  std::printf("setup: %d cameras, ours and the glm peer agree; worst relative difference %.2e "
-              "(limit %.0e)\n",
-              kCameras, worst, kTolerance);
+  std::printf(
+      "setup: %d cameras, ours and the glm peer agree; worst relative difference %.2e "
+      "(limit %.0e)\n",
+      kCameras, worst, kTolerance);
 }
 
 void BM_ComputeFrustumPoints(benchmark::State& state) {
@@ -183,14 +186,16 @@ void BM_GlmUnprojectPeer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCameras);
 }
 
-BENCHMARK(BM_ComputeFrustumPoints)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GlmUnprojectPeer)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeFrustumPoints)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlmUnprojectPeer)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  std::vector<char*> args = interleavedArguments(argc, argv);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
     return 1;
   }
   checkAgreement();

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,6 +14,9 @@
 
 class SideBySideReporter : public benchmark::ConsoleReporter {
  public:
+  SideBySideReporter()
+      : benchmark::ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     benchmark::ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -27,8 +32,7 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
       if (!run.run_name.args.empty()) {
         name += "/" + run.run_name.args;
       }
-      seconds_[name] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
   }
 
@@ -45,6 +49,16 @@ inline void printRatio(const char* what, double numerator, double denominator, d
   const double ratio = numerator / denominator;
   std::printf("%-64s %7.3f  (target <= %.2f: %s)\n", what, ratio, limit,
               ratio <= limit ? "met" : "NOT met");
+}
+
+// Google Benchmark's own arguments with the repetitions of different benchmarks interleaved in
+// random order, so that a slow spell of the machine falls on both sides of a ratio alike. Flags
+// the caller gives come later and win.
+inline std::vector<char*> interleavedArguments(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave);
+  return args;
 }
 
 #endif

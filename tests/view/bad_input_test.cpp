@@ -1,0 +1,104 @@
+// Every bad input to vistrel-view: a non-zero exit, exactly one line on stderr that names the
+// problem, nothing on stdout, and no picture left behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+struct BadInput {
+  const char* why;
+  std::vector<std::string> args;
+  const char* named;  // the part of the line that says what was wrong
+};
+
+std::string outputPath() {
+  return std::string(VISTREL_TEST_OUTPUT_DIR) + "/bad_input.png";
+}
+
+const BadInput kBadInputs[] = {
+    {"unknown flag", {"--colour", "red"}, "unknown flag '--colour'"},
+    {"single-dash flag", {"-x"}, "unknown flag '-x'"},
+    {"stray argument", {"scene.ma"}, "unexpected argument 'scene.ma'"},
+    {"value missing at the end", {"--near"}, "--near needs a value"},
+    {"value missing before a flag", {"--far", "--style", "flat"}, "--far needs a value"},
+    {"flag that takes no value", {"--help=yes"}, "--help takes no value"},
+    {"malformed number", {"--near", "0.1x"}, "'0.1x' is not a finite number"},
+    {"empty number", {"--focal-length="}, "'' is not a finite number"},
+    {"not-a-number", {"--focal-length", "nan"}, "'nan' is not a finite number"},
+    {"infinity", {"--far", "inf"}, "'inf' is not a finite number"},
+    {"number with a leading space", {"--near", " 1"}, "' 1' is not a finite number"},
+    {"camera with too few numbers", {"--camera", "1,2,3"}, "expected 6 numbers"},
+    {"camera with 7 numbers", {"--camera", "1,2,3,4,5,6,7"}, "got 7"},
+    {"camera matrix with 15 numbers", {"--camera", "1,0,0,0,0,1,0,0,0,0,1,0,0,0,0"}, "got 15"},
+    {"camera with an empty element", {"--camera", "1,2,,4,5,6"}, "'' in '1,2,,4,5,6'"},
+    {"camera with a word", {"--camera", "1,2,3,four,5,6"}, "'four' in"},
+    {"camera aimed at itself", {"--camera", "1,2,3,1,2,3"}, "position and aim point coincide"},
+    {"film aperture with one number", {"--film-aperture", "1.417"}, "expected 2 numbers"},
+    {"unknown style", {"--style", "shaded"}, "unknown display style 'shaded'"},
+    {"style names are case-sensitive", {"--style", "Wireframe"}, "'Wireframe'"},
+    {"unknown style in a list", {"--style", "flat,,smooth"}, "unknown display style ''"},
+    {"too many panels",
+     {"--style", "flat,flat,flat,flat,flat,flat,flat,flat,flat"},
+     "at most 8 styles"},
+    {"size without x", {"--size", "640"}, "is not WIDTHxHEIGHT"},
+    {"size with a sign", {"--size", "-640x480"}, "is not WIDTHxHEIGHT"},
+    {"size too small", {"--size", "0x480"}, "out of range"},
+    {"size too large", {"--size", "100000x480"}, "out of range"},
+    {"size that overflows", {"--size", "99999999999999999999x480"}, "is not WIDTHxHEIGHT"},
+    {"active camera that does not exist", {"--active", "1"}, "there is no camera 1"},
+    {"active camera that is not a number", {"--active", "first"}, "'first' is not a camera"},
+    {"overview with too few numbers", {"--overview", "1,2"}, "expected 6 numbers"},
+    {"empty module path", {"--module="}, "--module needs a path"},
+    {"output in a folder that does not exist",
+     {"--output", "/nonexistent-folder/view.png"},
+     "cannot write /nonexistent-folder/view.png"},
+    {"output that is a folder", {"--output", "/tmp"}, "cannot write /tmp"},
+};
+
+class ViewBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(ViewBadInput, OneLineAndNonZeroExit) {
+  const BadInput& bad = GetParam();
+  unlink(outputPath().c_str());
+  std::vector<std::string> args = {"--output", outputPath()};
+  args.insert(args.end(), bad.args.begin(), bad.args.end());
+  const ProgramResult result = runProgram(VISTREL_VIEW_PROGRAM, args);
+
+  EXPECT_EQ(result.signal, 0) << bad.why << ": killed by signal " << result.signal;
+  EXPECT_GT(result.exitStatus, 0) << bad.why << ": exit status " << result.exitStatus;
+  const std::vector<std::string> lines = linesOf(result.err);
+  ASSERT_EQ(lines.size(), 1u) << bad.why << ": stderr was:\n" << result.err;
+  EXPECT_EQ(lines[0].rfind("vistrel-view: ", 0), 0u) << bad.why << ": " << lines[0];
+  EXPECT_NE(lines[0].find(bad.named), std::string::npos)
+      << bad.why << ": the line does not name " << bad.named << ": " << lines[0];
+  EXPECT_EQ(result.out, "") << bad.why;
+  EXPECT_NE(access(outputPath().c_str(), F_OK), 0) << bad.why << ": left " << outputPath();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ViewBadInput, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& info) {
+                           std::string name;
+                           for (const char* c = info.param.why; *c; ++c) {
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           }
+                           return name;
+                         });
+
+TEST(ViewHelp, ExplainsEveryFlagAndExitsZero) {
+  const ProgramResult result = runProgram(VISTREL_VIEW_PROGRAM, {"--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, "");
+  for (const char* flag :
+       {"--module", "--camera", "--near", "--far", "--focal-length", "--film-aperture", "--active",
+        "--style", "--size", "--output", "--overview", "--help", "boundingBox", "flat", "smooth",
+        "wireframe", "points", "vistrel_win_7"}) {
+    EXPECT_NE(result.out.find(flag), std::string::npos) << "--help does not mention " << flag;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// A fixed scene rendered by vistrel-view and compared with the committed reference picture, so
+// that any change to the frustum's geometry, its GL state or the viewport around it shows.
+//
+// Tolerance: a pixel differs when any channel is off by more than kChannelTolerance; at most
+// kMaxDifferingPixels may differ. Mesa's llvmpipe is deterministic on one build of Mesa, so the
+// allowance only absorbs rasterization changes between Mesa releases along a line's edge; moving
+// one frustum corner by a pixel changes far more pixels than that. On failure the difference is
+// written to reference_scene_diff.png in this test's build folder: differing pixels in red over
+// a dimmed copy of the reference.
+//
+// To accept a deliberate change: VISTREL_UPDATE_REFERENCE=1 ctest -R ViewReference, then commit
+// tests/view/reference/reference_scene.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "png_image.h"
+#include "run_program.h"
+
+namespace {
+
+const int kChannelTolerance = 3;
+const int kMaxDifferingPixels = 40;
+
+const std::string kBuildDir = VISTREL_TEST_OUTPUT_DIR;
+const std::string kReference =
+    std::string(VISTREL_TEST_SOURCE_DIR) + "/reference/reference_scene.png";
+
+// Two cameras, the second selected, in wireframe and smooth shaded, side by side.
+std::vector<std::string> sceneArgs() {
+  return {"--camera",       "-4,2,3,1,0.5,-2",
+          "--far",          "8",
+          "--camera",       "3,1.5,4,-1,0.2,-1",
+          "--focal-length", "50",
+          "--far",          "6",
+          "--active",       "1",
+          "--style",        "wireframe,smooth",
+          "--size",         "320x240"};
+}
+
+struct Comparison {
+  int differing = 0;
+  int worstChannel = 0;
+  int firstX = -1;
+  int firstY = -1;
+  RgbImage difference;
+};
+
+Comparison compare(const RgbImage& reference, const RgbImage& actual) {
+  Comparison result;
+  result.difference = reference;
+  for (int y = 0; y < reference.height; ++y) {
+    for (int x = 0; x < reference.width; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * reference.width + x) * 3;
+      int worst = 0;
+      for (int c = 0; c < 3; ++c) {
+        worst =
+            std::max(worst, std::abs(int(reference.pixels[at + c]) - int(actual.pixels[at + c])));
+      }
+      result.worstChannel = std::max(result.worstChannel, worst);
+      unsigned char* out = &result.difference.pixels[at];
+      if (worst > kChannelTolerance) {
+        if (result.differing++ == 0) {
+          result.firstX = x;
+          result.firstY = y;
+        }
+        out[0] = 255;
+        out[1] = 0;
+        out[2] = 0;
+      } else {
+        for (int c = 0; c < 3; ++c) {
+          out[c] = static_cast<unsigned char>(out[c] / 3);
+        }
+      }
+    }
+  }
+  return result;
+}
+
+RgbImage render(const std::vector<std::string>& args, const std::string& path) {
+  std::vector<std::string> all = args;
+  all.push_back("--output");
+  all.push_back(path);
+  const ProgramResult run = runProgram(VISTREL_VIEW_PROGRAM, all);
+  EXPECT_EQ(run.exitStatus, 0) << "vistrel-view failed: " << run.err;
+  RgbImage image;
+  std::string error;
+  EXPECT_TRUE(readPng(path, image, error)) << error;
+  return image;
+}
+
+TEST(ViewReference, FixedSceneMatchesTheCommittedPicture) {
+  const std::string actualPath = kBuildDir + "/reference_scene.png";
+  const RgbImage actual = render(sceneArgs(), actualPath);
+  ASSERT_FALSE(actual.pixels.empty());
+  if (std::getenv("VISTREL_UPDATE_REFERENCE") != nullptr) {
+    std::string error;
+    ASSERT_TRUE(writePng(kReference, actual, error)) << error;
+    GTEST_SKIP() << "rewrote " << kReference;
+  }
+  RgbImage reference;
+  std::string error;
+  ASSERT_TRUE(readPng(kReference, reference, error)) << error;
+  ASSERT_EQ(actual.width, reference.width);
+  ASSERT_EQ(actual.height, reference.height);
+
+  const Comparison result = compare(reference, actual);
+  if (result.differing > kMaxDifferingPixels) {
+    const std::string diffPath = kBuildDir + "/reference_scene_diff.png";
+    writePng(diffPath, result.difference, error);
+    ADD_FAILURE() << result.differing << " pixels differ by more than " << kChannelTolerance
+                  << " (at most " << kMaxDifferingPixels << " may), the first at (" << result.firstX
+                  << ", " << result.firstY << "), the largest by " << result.worstChannel
+                  << "; rendered " << actualPath << ", difference " << diffPath;
+  }
+}
+
+// The tolerance must not hide a real change: a slightly longer lens on one camera, which moves
+// its corners by a few pixels, has to fail the comparison.
+TEST(ViewReference, ToleranceCatchesASmallGeometryChange) {
+  std::vector<std::string> args = sceneArgs();
+  args.insert(args.begin() + 2, {"--focal-length", "36"});
+  const RgbImage changed = render(args, kBuildDir + "/reference_scene_changed.png");
+  RgbImage reference;
+  std::string error;
+  ASSERT_TRUE(readPng(kReference, reference, error)) << error;
+  ASSERT_EQ(changed.width, reference.width);
+  const Comparison result = compare(reference, changed);
+  EXPECT_GT(result.differing, kMaxDifferingPixels)
+      << "a focal length of 36 instead of 35 went unnoticed";
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Runs a program with arguments and collects its exit status, standard output and error stream.
+#ifndef VISTREL_TESTS_RUN_PROGRAM_H
+#define VISTREL_TESTS_RUN_PROGRAM_H
+
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+  int exitStatus = -1;  // -1 when the program did not exit normally (a signal, a crash)
+  int signal = 0;
+  std::string out;
+  std::string err;
+};
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args);
+
+// The lines of a text, without their newlines; a last line without a newline counts too.
+std::vector<std::string> linesOf(const std::string& text);
+
+#endif

@@ -1,0 +1,121 @@
+// What the flags mean: defaults, which camera a lens flag changes, and the two camera forms.
+#include "view_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frustum_geometry.h"
+
+namespace {
+
+ViewOptions parsed(const std::vector<std::string>& args) {
+  ViewOptions options;
+  std::string error;
+  EXPECT_TRUE(parseViewOptions(args, options, error)) << error;
+  return options;
+}
+
+TEST(ViewOptions, DefaultsAreTheHostCameraLensAndOneSmoothPanel) {
+  const ViewOptions options = parsed({});
+  ASSERT_EQ(options.cameras.size(), 1u);
+  const ViewCamera& camera = options.cameras[0];
+  EXPECT_EQ(camera.focalLength, 35.0);
+  EXPECT_EQ(camera.horizontalFilmAperture, 1.417);
+  EXPECT_EQ(camera.verticalFilmAperture, 0.945);
+  EXPECT_EQ(camera.nearClipPlane, 0.1);
+  EXPECT_EQ(camera.farClipPlane, kDefaultFarClip);
+  EXPECT_FALSE(camera.active);
+  EXPECT_EQ(options.styles, std::vector<int>{kViewSmoothShaded});
+  EXPECT_EQ(options.modulePath, "");
+}
+
+TEST(ViewOptions, LensFlagsBeforeAnyCameraSetDefaultsAfterOneChangeOnlyIt) {
+  const ViewOptions options =
+      parsed({"--focal-length", "50", "--camera", "0,0,5,0,0,0", "--near", "0.5", "--camera",
+              "5,0,0,0,0,0", "--film-aperture=2,1", "--far=20", "--camera", "0,5,0,0,0,0"});
+  ASSERT_EQ(options.cameras.size(), 3u);
+  const struct {
+    double focal, nearClip, farClip, hfa, vfa;
+  } expected[] = {
+      {50, 0.5, kDefaultFarClip, 1.417, 0.945},
+      {50, 0.1, 20, 2, 1},
+      {50, 0.1, kDefaultFarClip, 1.417, 0.945},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const ViewCamera& c = options.cameras[i];
+    EXPECT_EQ(c.focalLength, expected[i].focal) << "camera " << i;
+    EXPECT_EQ(c.nearClipPlane, expected[i].nearClip) << "camera " << i;
+    EXPECT_EQ(c.farClipPlane, expected[i].farClip) << "camera " << i;
+    EXPECT_EQ(c.horizontalFilmAperture, expected[i].hfa) << "camera " << i;
+    EXPECT_EQ(c.verticalFilmAperture, expected[i].vfa) << "camera " << i;
+  }
+}
+
+TEST(ViewOptions, MatrixFormKeepsEveryValueInPlace) {
+  const ViewOptions options = parsed({"--camera", "0,0,-1,0,0,1,0,0,1,0,0,0,7,8,9,1"});
+  ASSERT_EQ(options.cameras.size(), 1u);
+  const double expected[4][4] = {{0, 0, -1, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}, {7, 8, 9, 1}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_EQ(options.cameras[0].worldMatrix[i][j], expected[i][j])
+          << "[" << i << "][" << j << "]";
+    }
+  }
+}
+
+TEST(ViewOptions, ActiveAndStylesInOrder) {
+  const ViewOptions options =
+      parsed({"--active", "0,2", "--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0", "--camera",
+              "0,5,0,0,0,0", "--style", "wireframe,boundingBox", "--style", "points,flat"});
+  ASSERT_EQ(options.cameras.size(), 3u);
+  EXPECT_TRUE(options.cameras[0].active);
+  EXPECT_FALSE(options.cameras[1].active);
+  EXPECT_TRUE(options.cameras[2].active);
+  EXPECT_EQ(options.styles,
+            (std::vector<int>{kViewWireframe, kViewBoundingBox, kViewPoints, kViewFlatShaded}));
+}
+
+// The look-at camera must put the aim point straight down the camera's -z axis, with +y up where
+// that is defined, for every direction including straight down and straight up.
+TEST(ViewOptions, LookAtPutsTheAimPointOnTheViewAxis) {
+  const struct {
+    const char* why;
+    double eye[3];
+    double aim[3];
+  } cases[] = {
+      {"level, along -z", {0, 0, 5}, {0, 0, 0}},
+      {"from above at an angle", {-4, 2, 3}, {1, 0.5, -2}},
+      {"straight down", {1, 10, 1}, {1, 0, 1}},
+      {"straight up", {0, -3, 0}, {0, 4, 0}},
+  };
+  for (const auto& c : cases) {
+    FrustumInputs in = {};
+    ASSERT_TRUE(lookAtCameraMatrix(c.eye, c.aim, in.cameraMatrix)) << c.why;
+    const double local[4] = {0, 0, -1, 1};
+    double world[4];
+    transformFrustumPoint(local, in.cameraMatrix, world);
+    double distance = 0;
+    for (int j = 0; j < 3; ++j) {
+      distance += (c.aim[j] - c.eye[j]) * (c.aim[j] - c.eye[j]);
+    }
+    distance = std::sqrt(distance);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(world[j], c.eye[j] + (c.aim[j] - c.eye[j]) / distance, 1e-12)
+          << c.why << ", component " << j;
+      EXPECT_EQ(in.cameraMatrix[3][j], c.eye[j]) << c.why << ": eye is the translation row";
+    }
+    for (int a = 0; a < 3; ++a) {
+      for (int b = 0; b < 3; ++b) {
+        double dot = 0;
+        for (int j = 0; j < 3; ++j) {
+          dot += in.cameraMatrix[a][j] * in.cameraMatrix[b][j];
+        }
+        EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, 1e-12) << c.why << ": rows " << a << ", " << b;
+      }
+    }
+    EXPECT_GE(in.cameraMatrix[1][1], 0.0) << c.why << ": the camera's up has no downward tilt";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+#include "view_options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+struct Lens {
+  double nearClipPlane = kDefaultNearClip;
+  double farClipPlane = kDefaultFarClip;
+  double horizontalFilmAperture = kDefaultHorizontalFilmAperture;
+  double verticalFilmAperture = kDefaultVerticalFilmAperture;
+  double focalLength = kDefaultFocalLength;
+};
+
+const struct {
+  const char* name;
+  int style;
+} kStyleNames[] = {
+    {"boundingBox", kViewBoundingBox}, {"flat", kViewFlatShaded}, {"smooth", kViewSmoothShaded},
+    {"wireframe", kViewWireframe},     {"points", kViewPoints},
+};
+
+std::string quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+bool parseNumber(const std::string& text, double& value) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return errno == 0 && *end == '\0' && std::isfinite(value);
+}
+
+bool parseInteger(const std::string& text, long& value) {
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtol(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  for (;;) {
+    std::string::size_type at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) {
+      return parts;
+    }
+    start = at + 1;
+  }
+}
+
+bool parseNumberList(const std::string& flag, const std::string& text, std::vector<double>& values,
+                     std::string& error) {
+  values.clear();
+  for (const std::string& part : split(text, ',')) {
+    double value = 0;
+    if (!parseNumber(part, value)) {
+      error = flag + ": " + quoted(part) + " in " + quoted(text) + " is not a finite number";
+      return false;
+    }
+    values.push_back(value);
+  }
+  return true;
+}
+
+bool parseScalar(const std::string& flag, const std::string& text, double& value,
+                 std::string& error) {
+  if (!parseNumber(text, value)) {
+    error = flag + ": " + quoted(text) + " is not a finite number";
+    return false;
+  }
+  return true;
+}
+
+bool parseStyles(const std::string& text, std::vector<int>& styles, std::string& error) {
+  for (const std::string& name : split(text, ',')) {
+    bool known = false;
+    for (const auto& entry : kStyleNames) {
+      if (name == entry.name) {
+        styles.push_back(entry.style);
+        known = true;
+      }
+    }
+    if (!known) {
+      error = "--style: unknown display style " + quoted(name) +
+              " (one of boundingBox, flat, smooth, wireframe, points)";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height, std::string& error) {
+  const std::vector<std::string> parts = split(text, 'x');
+  long w = 0;
+  long h = 0;
+  if (parts.size() != 2 || !parseInteger(parts[0], w) || !parseInteger(parts[1], h)) {
+    error = "--size: " + quoted(text) + " is not WIDTHxHEIGHT in pixels, such as 640x480";
+    return false;
+  }
+  if (w < 16 || h < 16 || w > kMaxPanelSide || h > kMaxPanelSide) {
+    error = "--size: " + quoted(text) + " is out of range (each side 16 to " +
+            std::to_string(kMaxPanelSide) + " pixels)";
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+ViewCamera cameraWithLens(const Lens& lens) {
+  ViewCamera camera;
+  std::memset(camera.worldMatrix, 0, sizeof camera.worldMatrix);
+  for (int i = 0; i < 4; ++i) {
+    camera.worldMatrix[i][i] = 1.0;
+  }
+  camera.nearClipPlane = lens.nearClipPlane;
+  camera.farClipPlane = lens.farClipPlane;
+  camera.horizontalFilmAperture = lens.horizontalFilmAperture;
+  camera.verticalFilmAperture = lens.verticalFilmAperture;
+  camera.focalLength = lens.focalLength;
+  camera.active = false;
+  return camera;
+}
+
+bool parseCamera(const std::string& text, const Lens& lens, ViewCamera& camera,
+                 std::string& error) {
+  std::vector<double> values;
+  if (!parseNumberList("--camera", text, values, error)) {
+    return false;
+  }
+  camera = cameraWithLens(lens);
+  if (values.size() == 6) {
+    if (!lookAtCameraMatrix(&values[0], &values[3], camera.worldMatrix)) {
+      error = "--camera: position and aim point coincide in " + quoted(text);
+      return false;
+    }
+    return true;
+  }
+  if (values.size() == 16) {
+    for (int i = 0; i < 16; ++i) {
+      camera.worldMatrix[i / 4][i % 4] = values[i];
+    }
+    return true;
+  }
+  error = "--camera: expected 6 numbers (position, aim point) or 16 (matrix), got " +
+          std::to_string(values.size()) + " in " + quoted(text);
+  return false;
+}
+
+// The lens flags: before any --camera they set the defaults, after one they change that camera.
+bool applyLensFlag(const std::string& flag, const std::string& value, Lens& lens,
+                   std::vector<ViewCamera>& cameras, std::string& error) {
+  double number = 0;
+  double pair[2] = {0, 0};
+  if (flag == "--film-aperture") {
+    std::vector<double> values;
+    if (!parseNumberList(flag, value, values, error)) {
+      return false;
+    }
+    if (values.size() != 2) {
+      error = flag + ": expected 2 numbers (horizontal,vertical), got " +
+              std::to_string(values.size()) + " in " + quoted(value);
+      return false;
+    }
+    pair[0] = values[0];
+    pair[1] = values[1];
+  } else if (!parseScalar(flag, value, number, error)) {
+    return false;
+  }
+  Lens* target = &lens;
+  Lens one;
+  if (!cameras.empty()) {
+    const ViewCamera& last = cameras.back();
+    one.nearClipPlane = last.nearClipPlane;
+    one.farClipPlane = last.farClipPlane;
+    one.horizontalFilmAperture = last.horizontalFilmAperture;
+    one.verticalFilmAperture = last.verticalFilmAperture;
+    one.focalLength = last.focalLength;
+    target = &one;
+  }
+  if (flag == "--near") {
+    target->nearClipPlane = number;
+  } else if (flag == "--far") {
+    target->farClipPlane = number;
+  } else if (flag == "--focal-length") {
+    target->focalLength = number;
+  } else {
+    target->horizontalFilmAperture = pair[0];
+    target->verticalFilmAperture = pair[1];
+  }
+  if (!cameras.empty()) {
+    ViewCamera& last = cameras.back();
+    last.nearClipPlane = one.nearClipPlane;
+    last.farClipPlane = one.farClipPlane;
+    last.horizontalFilmAperture = one.horizontalFilmAperture;
+    last.verticalFilmAperture = one.verticalFilmAperture;
+    last.focalLength = one.focalLength;
+  }
+  return true;
+}
+
+bool applyActive(const std::string& text, std::vector<ViewCamera>& cameras, std::string& error) {
+  if (text == "all") {
+    for (ViewCamera& camera : cameras) {
+      camera.active = true;
+    }
+    return true;
+  }
+  if (text == "none") {
+    return true;
+  }
+  for (const std::string& part : split(text, ',')) {
+    long index = 0;
+    if (!parseInteger(part, index)) {
+      error = "--active: " + quoted(part) + " is not a camera number (0, 1, ...), all or none";
+      return false;
+    }
+    if (index >= static_cast<long>(cameras.size())) {
+      error = "--active: there is no camera " + part + " (cameras are numbered 0 to " +
+              std::to_string(cameras.size() - 1) + ")";
+      return false;
+    }
+    cameras[index].active = true;
+  }
+  return true;
+}
+
+bool takesValue(const std::string& flag) {
+  static const char* const kValueFlags[] = {
+      "--module", "--camera", "--near", "--far",    "--focal-length", "--film-aperture",
+      "--active", "--style",  "--size", "--output", "--overview",
+  };
+  for (const char* name : kValueFlags) {
+    if (flag == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool lookAtCameraMatrix(const double eye[3], const double aim[3], double m[4][4]) {
+  double f[3] = {aim[0] - eye[0], aim[1] - eye[1], aim[2] - eye[2]};
+  const double length = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+  if (!(length > 0) || !std::isfinite(length)) {
+    return false;
+  }
+  // The camera looks down its -z axis, so +z points back from the aim point.
+  const double z[3] = {-f[0] / length, -f[1] / length, -f[2] / length};
+  double up[3] = {0, 1, 0};
+  if (std::fabs(z[1]) > 0.999999) {
+    up[1] = 0;
+    up[2] = -1;
+  }
+  double x[3] = {up[1] * z[2] - up[2] * z[1], up[2] * z[0] - up[0] * z[2],
+                 up[0] * z[1] - up[1] * z[0]};
+  const double xLength = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+  for (double& c : x) {
+    c /= xLength;
+  }
+  const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2],
+                       z[0] * x[1] - z[1] * x[0]};
+  for (int j = 0; j < 3; ++j) {
+    m[0][j] = x[j];
+    m[1][j] = y[j];
+    m[2][j] = z[j];
+    m[3][j] = eye[j];
+  }
+  m[0][3] = m[1][3] = m[2][3] = 0;
+  m[3][3] = 1;
+  return true;
+}
+
+const char* displayStyleName(int style) {
+  for (const auto& entry : kStyleNames) {
+    if (entry.style == style) {
+      return entry.name;
+    }
+  }
+  return "";
+}
+
+bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
+                      std::string& error) {
+  options = ViewOptions();
+  Lens lens;
+  std::string active;
+  bool sawActive = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::string value;
+    bool hasValue = false;
+    const std::string::size_type equals = flag.find('=');
+    if (flag.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+      value = flag.substr(equals + 1);
+      flag = flag.substr(0, equals);
+      hasValue = true;
+    }
+    if (flag == "--help" || flag == "-h") {
+      if (hasValue) {
+        error = "--help takes no value";
+        return false;
+      }
+      options.help = true;
+      continue;
+    }
+    if (flag.compare(0, 1, "-") != 0) {
+      error = "unexpected argument " + quoted(flag) + " (flags start with --; try --help)";
+      return false;
+    }
+    if (!takesValue(flag)) {
+      error = "unknown flag " + quoted(flag) + " (try --help)";
+      return false;
+    }
+    if (!hasValue) {
+      if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
+        error = flag + " needs a value (try --help)";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (flag == "--module") {
+      if (value.empty()) {
+        error = "--module needs a path";
+        return false;
+      }
+      options.modulePath = value;
+    } else if (flag == "--camera") {
+      ViewCamera camera;
+      if (!parseCamera(value, lens, camera, error)) {
+        return false;
+      }
+      options.cameras.push_back(camera);
+    } else if (flag == "--near" || flag == "--far" || flag == "--focal-length" ||
+               flag == "--film-aperture") {
+      if (!applyLensFlag(flag, value, lens, options.cameras, error)) {
+        return false;
+      }
+    } else if (flag == "--active") {
+      active = value;
+      sawActive = true;
+    } else if (flag == "--style") {
+      if (!parseStyles(value, options.styles, error)) {
+        return false;
+      }
+    } else if (flag == "--size") {
+      if (!parseSize(value, options.panelWidth, options.panelHeight, error)) {
+        return false;
+      }
+    } else if (flag == "--output") {
+      if (value.empty()) {
+        error = "--output needs a path";
+        return false;
+      }
+      options.outputPath = value;
+    } else if (flag == "--overview") {
+      std::vector<double> values;
+      if (!parseNumberList(flag, value, values, error)) {
+        return false;
+      }
+      if (values.size() != 6) {
+        error = "--overview: expected 6 numbers (position, aim point), got " +
+                std::to_string(values.size()) + " in " + quoted(value);
+        return false;
+      }
+      for (int j = 0; j < 3; ++j) {
+        options.overviewEye[j] = values[j];
+        options.overviewAim[j] = values[3 + j];
+      }
+      double unused[4][4];
+      if (!lookAtCameraMatrix(options.overviewEye, options.overviewAim, unused)) {
+        error = "--overview: position and aim point coincide in " + quoted(value);
+        return false;
+      }
+      options.hasOverview = true;
+    }
+  }
+  if (options.cameras.empty()) {
+    const double eye[3] = {-4.0, 2.0, 3.0};
+    const double aim[3] = {1.0, 0.5, -2.0};
+    ViewCamera camera = cameraWithLens(lens);
+    lookAtCameraMatrix(eye, aim, camera.worldMatrix);
+    options.cameras.push_back(camera);
+  }
+  if (sawActive && !applyActive(active, options.cameras, error)) {
+    return false;
+  }
+  if (options.styles.empty()) {
+    options.styles.push_back(kViewSmoothShaded);
+  }
+  if (options.styles.size() > static_cast<std::size_t>(kMaxPanels)) {
+    error = "--style: at most " + std::to_string(kMaxPanels) + " styles side by side, got " +
+            std::to_string(options.styles.size());
+    return false;
+  }
+  return true;
+}
+
+std::string viewUsage() {
+  std::ostringstream out;
+  out << "usage: vistrel-view [flags]\n"
+         "\n"
+         "Loads a vistrel module into the stand-in host, creates a camera and a vistrelNode fed\n"
+         "by it for every --camera, and draws the scene from an overview camera into an offscreen\n"
+         "OpenGL context, one panel per display style, side by side. Writes a PNG.\n"
+         "\n"
+         "Flags (a value may also be given as --flag=value):\n"
+         "  --module PATH          the module to load (default: modules/vistrel_win_7.so of this\n"
+         "                         build, found next to the bin/ folder that holds vistrel-view)\n"
+         "  --camera X,Y,Z,AX,AY,AZ\n"
+         "                         a camera at position X,Y,Z looking at the aim point AX,AY,AZ,\n"
+         "                         +y up (repeatable: one node per camera, numbered from 0)\n"
+         "  --camera M00,M01,...,M33\n"
+         "                         a camera given by its 16-value camera-to-world matrix, row by\n"
+         "                         row, points as row vectors, translation in the last row\n"
+         "  --near D               near clip plane distance (default "
+      << kDefaultNearClip
+      << ")\n"
+         "  --far D                far clip plane distance (default "
+      << kDefaultFarClip
+      << ")\n"
+         "  --focal-length MM      focal length in millimetres (default "
+      << kDefaultFocalLength
+      << ")\n"
+         "  --film-aperture H,V    horizontal and vertical film aperture in inches (default "
+      << kDefaultHorizontalFilmAperture << "," << kDefaultVerticalFilmAperture
+      << ")\n"
+         "                         The four lens flags change the camera given last; before any\n"
+         "                         --camera they set the values of every camera that follows.\n"
+         "  --active LIST          cameras drawn as selected, in the host's active colour: "
+         "numbers\n"
+         "                         such as 0,2, or all, or none (default none: dormant colour)\n"
+         "  --style LIST           display styles, one panel each, left to right: boundingBox,\n"
+         "                         flat, smooth, wireframe, points (repeatable; default smooth)\n"
+         "  --size WxH             size of each panel in pixels, 16 to "
+      << kMaxPanelSide
+      << " a side (default 640x480)\n"
+         "  --output PATH          the PNG to write (default vistrel-view.png)\n"
+         "  --overview X,Y,Z,AX,AY,AZ\n"
+         "                         where the overview camera stands and looks (default: framed\n"
+         "                         around every camera's frustum)\n"
+         "  --help                 print this text and exit\n"
+         "\n"
+         "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"
+         "Every bad input prints one line on stderr and exits with status 2; a failure while\n"
+         "loading or drawing exits with status 1.\n";
+  return out.str();
+}

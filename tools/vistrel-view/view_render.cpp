@@ -1,0 +1,34 @@
+#include "view_render.h"
+
+#include <GL/gl.h>
+
+#include "direct_frustum_drawer.h"
+#include "viewport_scene.h"
+
+RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
+                    OffscreenGLContext& context) {
+  std::vector<FrustumPoints> frustums;
+  for (const ViewCamera& camera : options.cameras) {
+    frustums.push_back(computeFrustumPoints(frustumInputsOf(camera)));
+  }
+  const SceneBounds bounds = frustumBounds(frustums);
+  const double aspect = double(options.panelWidth) / double(options.panelHeight);
+  const OverviewCamera overview =
+      options.hasOverview ? overviewFrom(options.overviewEye, options.overviewAim, bounds)
+                          : frameOverview(bounds, aspect);
+
+  for (std::size_t panel = 0; panel < options.styles.size(); ++panel) {
+    context.makeCurrent();
+    drawViewportSurroundings(overview, static_cast<int>(panel) * options.panelWidth, 0,
+                             options.panelWidth, options.panelHeight);
+    for (std::size_t node = 0; node < drawer.nodeCount(); ++node) {
+      // The node's draw may release the context on its way out, as a host view's endGL does.
+      context.makeCurrent();
+      const bool active = options.cameras[node].active;
+      setHostEdgeState(active);
+      drawer.drawNode(node, options.styles[panel], active);
+    }
+  }
+  context.makeCurrent();
+  return rgbFromRgba(context.width(), context.height(), context.readPixels());
+}

@@ -1,0 +1,47 @@
+// What a host viewport puts around the nodes it draws: a background, a ground grid on y = 0, a
+// perspective camera looking at the scene, a depth buffer, and the edge colour of each node.
+// Matrices follow OpenGL's column-vector convention here, unlike the node's row-vector camera.
+#ifndef VISTREL_VIEWPORT_SCENE_H
+#define VISTREL_VIEWPORT_SCENE_H
+
+#include <vector>
+
+#include "frustum_geometry.h"
+
+struct SceneBounds {
+  bool empty = true;
+  double min[3] = {0, 0, 0};
+  double max[3] = {0, 0, 0};
+};
+
+struct OverviewCamera {
+  double eye[3];
+  double aim[3];
+  double fieldOfViewY;  // degrees
+  double nearClip;
+  double farClip;
+  double gridSpacing;
+  double gridExtent;  // the grid covers [-extent, extent] in x and z
+};
+
+// The box around every finite point; non-finite frustums (a zero focal length) add nothing.
+SceneBounds frustumBounds(const std::vector<FrustumPoints>& frustums);
+
+// A three-quarter view from above that fits the bounds into a panel of the given aspect.
+OverviewCamera frameOverview(const SceneBounds& bounds, double aspect);
+
+// An overview from a given place, with clip planes and grid that cover the bounds.
+OverviewCamera overviewFrom(const double eye[3], const double aim[3], const SceneBounds& bounds);
+
+// Clears the panel at (x, y, width, height) of the current context, draws the background and the
+// grid, and leaves the overview's projection and view loaded with depth testing on.
+void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int width, int height);
+
+// The host's edge colours: dormant (not selected) and active (selected).
+const float kDormantEdgeColor[3] = {0.0f, 0.016f, 0.376f};
+const float kActiveEdgeColor[3] = {0.263f, 1.0f, 0.639f};
+
+// Sets the colour and line state the host gives a locator before its draw.
+void setHostEdgeState(bool active);
+
+#endif
