@@ -31,6 +31,17 @@ add_compile_options(
   -fno-optimize-sibling-calls)
 add_link_options(-fsanitize=${VISTREL_SANITIZE_CHECKS} -fno-sanitize=${VISTREL_SANITIZE_OFF})
 
+# The runtime as a shared library: the modules are linked with --no-undefined, so they must name
+# the library that defines the sanitizer entry points rather than leave them to the executable.
+# Every program of ours finds it through its run path.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
+                OUTPUT_VARIABLE _asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT EXISTS "${_asan_runtime}")
+  message(FATAL_ERROR "No shared AddressSanitizer runtime (${_asan_runtime}): install libclang-rt-14-dev")
+endif()
+get_filename_component(_asan_runtime_dir "${_asan_runtime}" DIRECTORY)
+add_link_options(-shared-libasan "-Wl,-rpath,${_asan_runtime_dir}")
+
 # Coverage feedback for the fuzz targets, in the code they reach (the frustum library and the
 # modules as well as the targets themselves).
 if(VISTREL_BUILD_FUZZ)
