@@ -1,0 +1,123 @@
+// The stand-in host's runtime: loads plug-in modules and drives them as the host application
+// does. Built once per host version against that version's stand-in libraries.
+//
+//   HostSession host;                                  // one per process at a time
+//   ModuleId m = host.loadModule(path, &error);        // dlopen; needs the three exports
+//   host.initializePlugin(m);                          // registers the module's node types
+//   NodeId cam = host.createNode("camera");            // the built-in camera
+//   NodeId node = host.createNode("vistrelNode");
+//   host.connectCamera(cam, node);                     // worldMatrix -> cameraMatrix, ...
+//   HostView view(begin, end);                         // what beginGL/endGL do
+//   host.draw(node, view, M3dView::kWireFrame);        // calls the node's own draw
+//   host.destroyNode(node); host.destroyNode(cam);
+//   host.uninitializePlugin(m); host.unloadModule(m);
+//
+// What MStatus::perror prints is captured (errorOutput) instead of going to stderr. Every host
+// operation a plug-in can see fail can be made to fail on demand (injectFault). The destructor
+// destroys all nodes, forgets all types and unloads every module still loaded.
+#ifndef VISTREL_HOST_SESSION_H
+#define VISTREL_HOST_SESSION_H
+
+#include "host_core.h"
+#include "host_view.h"
+
+#include <maya/M3dView.h>
+#include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MPxNode.h>
+#include <maya/MStatus.h>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vistrel_host {
+
+using ModuleId = int;
+
+class HostSession {
+ public:
+  // Throws std::logic_error while another session exists.
+  HostSession();
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  // Modules. loadModule returns -1 (and the reason) when the file cannot be opened, lacks
+  // initializePlugin, uninitializePlugin or MApiVersion, or is loaded already.
+  ModuleId loadModule(const std::string& path, std::string* error = nullptr);
+  std::string apiVersion(ModuleId module) const;  // the module's MApiVersion text
+  MStatus initializePlugin(ModuleId module);      // with the module's plug-in object
+  MStatus uninitializePlugin(ModuleId module);
+  // Refused while node types the module registered are still known (uninitialize first).
+  bool unloadModule(ModuleId module, std::string* error = nullptr);
+  bool isLoaded(ModuleId module) const;
+  // Every MFnPlugin built on the module's plug-in object, in order.
+  std::vector<PluginFunctionSetRecord> functionSets(ModuleId module) const;
+  std::vector<std::string> typesOf(ModuleId module) const;
+  // A plug-in object not tied to a module, for registering types from the test process itself.
+  MObject inProcessPluginObject();
+
+  // Node types.
+  std::vector<std::string> registeredTypes() const;
+  std::optional<NodeTypeInfo> nodeType(const std::string& name) const;
+
+  // Nodes. -1 when the type is unknown or its creator returns nothing.
+  NodeId createNode(const std::string& typeName, std::string* error = nullptr);
+  bool destroyNode(NodeId node);  // through the node's virtual destructor
+  std::vector<NodeId> nodes() const;
+  MPxNode* instance(NodeId node) const;  // null for the host's own nodes (cameras)
+  MObject nodeObject(NodeId node) const;
+
+  // Attribute values by long or short name. Float attributes keep single precision. A connected
+  // destination cannot be set. Reads follow connections, as a plug's getValue does.
+  bool setDouble(NodeId node, const std::string& attribute, double value,
+                 std::string* error = nullptr);
+  bool setMatrix(NodeId node, const std::string& attribute, const MMatrix& value,
+                 std::string* error = nullptr);
+  bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
+               const std::string& destinationAttribute, std::string* error = nullptr);
+  bool disconnect(NodeId destination, const std::string& destinationAttribute);
+  std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
+  std::optional<MMatrix> readMatrix(NodeId node, const std::string& attribute) const;
+  // The six connections a user makes from a camera to a frustum node: worldMatrix,
+  // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
+  // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
+  bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
+
+  // Calls into a node. draw is refused (false) for a node that is not a plug-in locator.
+  bool draw(NodeId node, HostView& view, M3dView::DisplayStyle style,
+            M3dView::DisplayStatus status = M3dView::kDormant);
+  // compute on the plug of the named attribute; *dataBlockAccesses counts what it did to the
+  // data block. kInvalidParameter when there is no such plug-in node or attribute.
+  MStatus compute(NodeId node, const std::string& attribute, int* dataBlockAccesses = nullptr);
+
+  // Fault injection: counting from now, the nth call of the operation and the times - 1 calls
+  // after it fail with `code` (times -1: every call from the nth on). One rule per operation;
+  // a new one replaces the old. operationCalls counts every call since the session began.
+  void injectFault(HostOperation op, int nth = 1, int times = 1,
+                   MStatus::MStatusCode code = MStatus::kFailure);
+  void clearFaults();
+  int operationCalls(HostOperation op) const;
+
+  // Attribute objects in existence, the built-in camera's included: those a module's static
+  // handles hold count until the module unloads.
+  int attributeObjectsAlive() const;
+
+  // What the host's error output received (MStatus::perror lines).
+  std::string errorOutput() const;
+  void clearErrorOutput();
+
+ private:
+  struct Module;
+  Module* findModule(ModuleId module) const;
+
+  std::vector<std::unique_ptr<Module>> modules_;
+  std::ostringstream errors_;
+};
+
+}  // namespace vistrel_host
+
+#endif

@@ -1,0 +1,17 @@
+// Opening a host module and finding its exports: the one place that knows the platform's loader.
+#ifndef VISTREL_HOST_MODULE_LOADER_H
+#define VISTREL_HOST_MODULE_LOADER_H
+
+#include <string>
+
+namespace vistrel_host {
+
+// Null on failure, with the loader's reason in *error.
+void* openModule(const std::string& path, std::string* error);
+// Null when the module has no such export.
+void* moduleSymbol(void* module, const char* name);
+void closeModule(void* module);
+
+}  // namespace vistrel_host
+
+#endif

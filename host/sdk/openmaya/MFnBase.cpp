@@ -1,0 +1,19 @@
+#include <maya/MFnBase.h>
+#include <maya/MFnData.h>
+#include <maya/MFnNumericData.h>
+
+MFnBase::MFnBase() {}
+MFnBase::~MFnBase() {}
+
+MObject MFnBase::object(MStatus* ReturnStatus) const {
+  if (ReturnStatus != nullptr) {
+    *ReturnStatus = fObject.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess;
+  }
+  return fObject;
+}
+
+MFnData::MFnData() {}
+MFnData::~MFnData() {}
+
+MFnNumericData::MFnNumericData() {}
+MFnNumericData::~MFnNumericData() {}

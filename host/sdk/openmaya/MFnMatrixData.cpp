@@ -1,0 +1,27 @@
+#include <maya/MFnMatrixData.h>
+
+#include "host_core.h"
+
+using vistrel_host::MatrixDataObject;
+
+MFnMatrixData::MFnMatrixData() {}
+
+MFnMatrixData::MFnMatrixData(const MObject& object, MStatus* ReturnStatus) {
+  const bool isMatrix = MHostInternal::objectAs<MatrixDataObject>(object) != nullptr;
+  if (isMatrix) {
+    fObject = object;
+  }
+  if (ReturnStatus != nullptr) {
+    *ReturnStatus = isMatrix ? MStatus::kSuccess : MStatus::kInvalidParameter;
+  }
+}
+
+MFnMatrixData::~MFnMatrixData() {}
+
+const MMatrix& MFnMatrixData::matrix(MStatus* ReturnStatus) const {
+  const MatrixDataObject* data = MHostInternal::objectAs<MatrixDataObject>(fObject);
+  if (ReturnStatus != nullptr) {
+    *ReturnStatus = data != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter;
+  }
+  return data != nullptr ? data->matrix : fIdentity;
+}

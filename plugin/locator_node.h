@@ -1,0 +1,45 @@
+// vistrelNode: a locator that draws a camera's viewing frustum in the host's viewports. It is
+// fed by six connectable, non-storable attributes (normally connected from a camera), computes
+// nothing and reports itself unbounded. Compiles as C++98.
+#ifndef VISTREL_LOCATOR_NODE_H
+#define VISTREL_LOCATOR_NODE_H
+
+#include <maya/M3dView.h>
+#include <maya/MDagPath.h>
+#include <maya/MDataBlock.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+#include <maya/MPxLocatorNode.h>
+#include <maya/MStatus.h>
+#include <maya/MTypeId.h>
+
+class vistrelNode : public MPxLocatorNode {
+ public:
+  vistrelNode();
+  virtual ~vistrelNode();
+
+  // Nothing is computed: every plug answers kUnknownParameter.
+  virtual MStatus compute(const MPlug& plug, MDataBlock& data);
+
+  // Reads the six attributes, builds the frustum and draws it between beginGL and endGL. No
+  // status is examined; a read that fails leaves the identity matrix or zero in its place.
+  virtual void draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
+                    M3dView::DisplayStatus status);
+
+  virtual bool isBounded() const;
+
+  static void* creator();
+  // Creates and adds the six attributes; returns the first failing status, else success.
+  static MStatus initialize();
+
+  static MTypeId id;
+
+  static MObject cameraMatrix;
+  static MObject nearClip;
+  static MObject farClip;
+  static MObject horizontalFilmAperture;
+  static MObject verticalFilmAperture;
+  static MObject focalLength;
+};
+
+#endif

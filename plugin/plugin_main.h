@@ -1,0 +1,29 @@
+// The module's boundary with the host: the entry points it exports, undecorated, and the API
+// version text the host checks before loading it. Compiles as C++98.
+#ifndef VISTREL_PLUGIN_MAIN_H
+#define VISTREL_PLUGIN_MAIN_H
+
+#include <maya/MObject.h>
+#include <maya/MStatus.h>
+#include <maya/MTypes.h>
+
+// The host's ABI returns MStatus from unmangled entry points.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
+extern "C" {
+// Registers vistrelNode; a refused registration is reported with "registerNode" and returned.
+PLUGIN_EXPORT MStatus initializePlugin(MObject obj);
+// Deregisters it; a refusal is reported with "deregisterNode" and returned.
+PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj);
+// The host API version the module was built for, as digits.
+PLUGIN_EXPORT extern const char MApiVersion[];
+}
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
+#endif

@@ -1,0 +1,146 @@
+// Loading a module and what its entry points hand the host.
+#include "host_test_support.h"
+
+#include <maya/MFnData.h>
+#include <maya/MFnNumericData.h>
+#include <maya/MPxNode.h>
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+using namespace host_test;
+using vistrel_host::NodeTypeInfo;
+using vistrel_host::PluginFunctionSetRecord;
+
+TEST_F(ModuleTest, ExportsTheApiVersionOfItsHost) {
+  EXPECT_EQ(host.apiVersion(module), VISTREL_API_VERSION) << VISTREL_MODULE_PATH;
+  EXPECT_EQ(std::to_string(MAYA_API_VERSION), VISTREL_API_VERSION)
+      << "the test and the module must be built against the same host version";
+}
+
+TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+
+  const std::vector<PluginFunctionSetRecord> sets = host.functionSets(module);
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(sets[0].vendor, VISTREL_VENDOR);
+  EXPECT_EQ(sets[0].version, "2.5");
+  EXPECT_EQ(sets[0].requiredApiVersion, "Any");
+
+  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  ASSERT_TRUE(type.has_value());
+  EXPECT_EQ(type->id, 0x29191u);
+  EXPECT_EQ(type->kind, MPxNode::kLocatorNode);
+  EXPECT_FALSE(type->hasClassification);
+  EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
+  EXPECT_EQ(host.errorOutput(), "");
+}
+
+TEST_F(ModuleTest, UninitializeDeregistersWithUnknownVendorAndVersion) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
+
+  const std::vector<PluginFunctionSetRecord> sets = host.functionSets(module);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[1].vendor, "Unknown");
+  EXPECT_EQ(sets[1].version, "Unknown");
+  EXPECT_EQ(sets[1].requiredApiVersion, "Any");
+  EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+  EXPECT_TRUE(host.typesOf(module).empty());
+  EXPECT_EQ(host.errorOutput(), "");
+}
+
+struct ExpectedAttribute {
+  const char* longName;
+  const char* shortName;
+  bool numeric;
+  int type;
+  double numericDefault;  // as the host stores it; float attributes keep single precision
+};
+
+const ExpectedAttribute kAttributes[] = {
+    {"cameraMatrix", "cm", false, MFnData::kMatrix, 0.0},
+    {"nearClip", "nc", true, MFnNumericData::kFloat, static_cast<double>(0.1f)},
+    {"farClip", "fc", true, MFnNumericData::kFloat, 1000.0},
+    {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0.0},
+    {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0.0},
+    {"focalLength", "fl", true, MFnNumericData::kDouble, 0.0},
+};
+
+TEST_F(ModuleTest, DeclaresSixInputsInOrderConnectableAndNotStorable) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  ASSERT_TRUE(type.has_value());
+  ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
+  for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
+    const ExpectedAttribute& want = kAttributes[i];
+    const vistrel_host::AttributeInfo& got = type->attributes[i];
+    SCOPED_TRACE(std::string("attribute ") + std::to_string(i) + " " + want.longName);
+    EXPECT_EQ(got.longName, want.longName);
+    EXPECT_EQ(got.shortName, want.shortName);
+    EXPECT_EQ(got.numeric, want.numeric);
+    EXPECT_EQ(got.type, want.type);
+    if (want.numeric) {
+      EXPECT_EQ(got.numericDefault, want.numericDefault);
+    } else {
+      EXPECT_FALSE(got.hasMatrixDefault) << "the matrix has no default data";
+    }
+    EXPECT_FALSE(got.storable);
+    EXPECT_TRUE(got.connectable);
+    // Everything else keeps the host's defaults.
+    EXPECT_TRUE(got.readable);
+    EXPECT_TRUE(got.writable);
+    EXPECT_FALSE(got.keyable);
+    EXPECT_FALSE(got.hidden);
+    EXPECT_TRUE(got.cached);
+    EXPECT_FALSE(got.array);
+  }
+}
+
+// The static handles hold nothing until initialize, and let go only when the module unloads.
+TEST(ModuleStaticHandles, AreNullUntilInitializeAndReleasedOnUnload) {
+  HostSession host;
+  const int baseline = host.attributeObjectsAlive();
+  std::string error;
+  const ModuleId module = host.loadModule(VISTREL_MODULE_PATH, &error);
+  ASSERT_GE(module, 0) << error;
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after load, before initialize";
+
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 6) << "after initialize";
+  ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 6) << "the handles outlive deregistration";
+  ASSERT_TRUE(host.unloadModule(module, &error)) << error;
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after unload";
+}
+
+TEST_F(ModuleTest, ASecondLoadOfTheLoadedModuleIsRefused) {
+  std::string error;
+  EXPECT_EQ(host.loadModule(VISTREL_MODULE_PATH, &error), -1);
+  EXPECT_NE(error.find("already loaded"), std::string::npos) << error;
+  EXPECT_TRUE(host.isLoaded(module));
+}
+
+TEST(ModuleLoading, RefusesAFileThatIsNotAPlugin) {
+  HostSession host;
+  std::string error;
+  EXPECT_EQ(host.loadModule("/nonexistent/vistrel_win_7.so", &error), -1);
+  EXPECT_NE(error.find("/nonexistent/vistrel_win_7.so"), std::string::npos) << error;
+  // A shared library without the entry points.
+  EXPECT_EQ(host.loadModule(RECORDING_GL_PATH, &error), -1);
+  EXPECT_NE(error.find("not a plug-in"), std::string::npos) << error;
+}
+
+TEST_F(ModuleTest, UnloadIsRefusedWhileItsTypeIsRegistered) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  std::string error;
+  EXPECT_FALSE(host.unloadModule(module, &error));
+  EXPECT_NE(error.find("still registered"), std::string::npos) << error;
+  ASSERT_TRUE(host.uninitializePlugin(module));
+  EXPECT_TRUE(host.unloadModule(module, &error)) << error;
+  EXPECT_FALSE(host.isLoaded(module));
+}
+
+}  // namespace
