@@ -1,0 +1,577 @@
+// Loads one deliverable's module with LoadLibrary, through the stand-in host runtime, and drives
+// it as the host does: exports, registration values, attributes, nodes, compute, isBounded,
+// drawing in every display style into the recording opengl32.dll, refused registrations and
+// deregistrations, unloading and loading again. Prints a line per check and exits 1 on any
+// mismatch.
+//
+//   module_scenario MODULE [--cycles N --max-growth-kib K]
+//
+// With --cycles it then loads, initializes, creates and draws nodes, destroys them, uninitializes
+// and unloads the module N times, and reports the process's private memory after the first and
+// the last cycle; more growth than K KiB between the two is a failure.
+#include "scenario_support.h"
+#include "vistrel_deliverable.h"
+
+#include <maya/MFnData.h>
+#include <maya/MFnNumericData.h>
+#include <maya/MPxLocatorNode.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <psapi.h>
+#endif
+
+namespace {
+
+using vistrel_host::HostOperation;
+using vistrel_host::HostSession;
+using vistrel_host::ModuleId;
+using vistrel_host::NodeId;
+
+const unsigned int kTypeId = 0x29191;
+
+class Report {
+ public:
+  void section(const std::string& title) { std::cout << title << "\n"; }
+  bool expect(bool ok, const std::string& what, const std::string& got = "") {
+    ++checks_;
+    if (ok) {
+      std::cout << "  ok    " << what << "\n";
+    } else {
+      ++failures_;
+      std::cout << "  FAIL  " << what << (got.empty() ? "" : ": got " + got) << "\n";
+    }
+    return ok;
+  }
+  int checks() const { return checks_; }
+  int failures() const { return failures_; }
+
+ private:
+  int checks_ = 0;
+  int failures_ = 0;
+};
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string hex(unsigned int value) {
+  std::ostringstream out;
+  out << "0x" << std::hex << value;
+  return out.str();
+}
+
+std::string statusText(const MStatus& status) {
+  return "status " + std::to_string(static_cast<int>(status.statusCode()));
+}
+
+// The expected calls of one draw, built from the points the node should have computed.
+std::vector<std::string> expectedDraw(const FrustumPoints& points, int style) {
+  auto call = [](const char* name, std::initializer_list<double> args) {
+    RecordedGLCall c = {name, static_cast<int>(args.size()), {0, 0, 0, 0}};
+    int i = 0;
+    for (double a : args) {
+      c.args[i++] = a;
+    }
+    return scenario::describeCall(c);
+  };
+  auto vertices = [&](std::vector<std::string>& out, const std::vector<const double*>& order) {
+    for (const double* p : order) {
+      out.push_back(call("glVertex3f", {static_cast<float>(p[0]), static_cast<float>(p[1]),
+                                        static_cast<float>(p[2])}));
+    }
+  };
+  std::vector<std::string> calls = {call("beginGL", {}), call("glBegin", {1 /* GL_LINES */})};
+  vertices(calls, scenario::edgeOrder(points));
+  calls.push_back(call("glEnd", {}));
+  if (style == 1 || style == 2) {
+    calls.push_back(call("glPushAttrib", {0x000FFFFF}));
+    calls.push_back(call("glEnable", {0x0BE2 /* GL_BLEND */}));
+    calls.push_back(call("glEnable", {0x0B71 /* GL_DEPTH_TEST */}));
+    calls.push_back(call("glDepthFunc", {0x0203 /* GL_LEQUAL */}));
+    calls.push_back(call("glShadeModel", {0x1D01 /* GL_SMOOTH */}));
+    calls.push_back(call("glBlendFunc", {0x0302, 0x0303 /* SRC_ALPHA, ONE_MINUS_SRC_ALPHA */}));
+    calls.push_back(call("glDepthMask", {0}));
+    calls.push_back(call("glColor4f", {0.05f, 0.6f, 0.2f, 0.2f}));
+    calls.push_back(call("glBegin", {7 /* GL_QUADS */}));
+    vertices(calls, scenario::quadOrder(points));
+    calls.push_back(call("glEnd", {}));
+    calls.push_back(call("glPopAttrib", {}));
+  }
+  calls.push_back(call("endGL", {}));
+  return calls;
+}
+
+std::vector<std::string> recordedDraw(HostSession& host, NodeId node, int style, bool* drawn) {
+  vistrel_host::HostView view = scenario::recordingView();
+  resetRecordedGL();
+  *drawn = host.draw(node, view, static_cast<M3dView::DisplayStyle>(style));
+  std::vector<std::string> calls;
+  for (const RecordedGLCall& c : scenario::recordedCalls()) {
+    calls.push_back(scenario::describeCall(c));
+  }
+  return calls;
+}
+
+// A call's text with every NaN written the same way: the sign of a NaN that comes out of
+// different but equivalent arithmetic (the host's point product against the library's) is not
+// part of the result.
+std::string withUniformNaNs(std::string text) {
+  for (const char* nan : {"7ff8000000000000", "fff8000000000000"}) {
+    for (size_t at = text.find(nan); at != std::string::npos; at = text.find(nan, at + 1)) {
+      text.replace(at, 16, "nan_____________");
+    }
+  }
+  return text;
+}
+
+// "" when equal, else where the two sequences first differ.
+std::string firstDifference(const std::vector<std::string>& expected,
+                            const std::vector<std::string>& actual, bool anyNaN = false) {
+  for (size_t i = 0; i < expected.size() || i < actual.size(); ++i) {
+    const std::string e = i < expected.size() ? expected[i] : "(nothing)";
+    const std::string a = i < actual.size() ? actual[i] : "(nothing)";
+    if (anyNaN ? withUniformNaNs(e) != withUniformNaNs(a) : e != a) {
+      return "call " + std::to_string(i) + " is '" + a + "', expected '" + e + "' (" +
+             std::to_string(actual.size()) + " calls, expected " +
+             std::to_string(expected.size()) + ")";
+    }
+  }
+  return "";
+}
+
+// The inputs the node sees through its plugs: a value that cannot be read counts as the identity
+// matrix or zero, as the node's drawing starts from those.
+FrustumInputs inputsSeenBy(const HostSession& host, NodeId node) {
+  FrustumInputs in = {};
+  const MMatrix matrix = host.readMatrix(node, "cameraMatrix").value_or(MMatrix());
+  matrix.get(in.cameraMatrix);
+  in.nearClip = host.readDouble(node, "nearClip").value_or(0);
+  in.farClip = host.readDouble(node, "farClip").value_or(0);
+  in.horizontalFilmAperture = host.readDouble(node, "horizontalFilmAperture").value_or(0);
+  in.verticalFilmAperture = host.readDouble(node, "verticalFilmAperture").value_or(0);
+  in.focalLength = host.readDouble(node, "focalLength").value_or(0);
+  return in;
+}
+
+const char* const kStyleNames[] = {"bounding box", "flat shaded", "smooth shaded", "wireframe",
+                                   "points"};
+
+void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module) {
+  report.section("exports and registration");
+  report.expect(host.apiVersion(module) == VISTREL_API_VERSION,
+                "MApiVersion is " + quoted(VISTREL_API_VERSION), quoted(host.apiVersion(module)));
+  const MStatus status = host.initializePlugin(module);
+  report.expect(static_cast<bool>(status), "initializePlugin succeeds", statusText(status));
+  const auto sets = host.functionSets(module);
+  const bool oneSet = report.expect(sets.size() == 1, "initializePlugin builds one MFnPlugin",
+                                    std::to_string(sets.size()));
+  if (oneSet) {
+    report.expect(sets[0].vendor == VISTREL_VENDOR, "vendor " + quoted(VISTREL_VENDOR),
+                  quoted(sets[0].vendor));
+    report.expect(sets[0].version == "2.5", "plug-in version \"2.5\"", quoted(sets[0].version));
+    report.expect(sets[0].requiredApiVersion == "Any", "required API version \"Any\"",
+                  quoted(sets[0].requiredApiVersion));
+  }
+  const auto types = host.typesOf(module);
+  report.expect(types == std::vector<std::string>{"vistrelNode"},
+                "the module registers exactly \"vistrelNode\"", std::to_string(types.size()));
+  const auto type = host.nodeType("vistrelNode");
+  if (!report.expect(type.has_value(), "\"vistrelNode\" is a known type")) {
+    return;
+  }
+  report.expect(type->id == kTypeId, "type id 0x29191", hex(type->id));
+  report.expect(type->kind == MPxNode::kLocatorNode, "node kind 1 (locator)",
+                std::to_string(type->kind));
+  report.expect(!type->hasClassification, "no classification", quoted(type->classification));
+
+  report.section("attributes");
+  struct Expected {
+    const char* longName;
+    const char* shortName;
+    bool numeric;
+    int type;
+    double defaultValue;
+  };
+  const Expected expected[] = {
+      {"cameraMatrix", "cm", false, MFnData::kMatrix, 0},
+      {"nearClip", "nc", true, MFnNumericData::kFloat, 0.1},
+      {"farClip", "fc", true, MFnNumericData::kFloat, 1000},
+      {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0},
+      {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0},
+      {"focalLength", "fl", true, MFnNumericData::kDouble, 0},
+  };
+  const size_t count = sizeof expected / sizeof expected[0];
+  report.expect(type->attributes.size() == count, "six attributes",
+                std::to_string(type->attributes.size()));
+  for (size_t i = 0; i < count && i < type->attributes.size(); ++i) {
+    const Expected& e = expected[i];
+    const vistrel_host::AttributeInfo& a = type->attributes[i];
+    const std::string label = "attribute " + std::to_string(i) + " " + e.longName;
+    report.expect(a.longName == e.longName && a.shortName == e.shortName,
+                  label + " named " + quoted(e.longName) + "/" + quoted(e.shortName),
+                  quoted(a.longName) + "/" + quoted(a.shortName));
+    report.expect(a.numeric == e.numeric && a.type == e.type,
+                  label + (e.numeric ? " numeric" : " typed") + " of type " +
+                      std::to_string(e.type),
+                  std::string(a.numeric ? "numeric" : "typed") + " of type " +
+                      std::to_string(a.type));
+    if (e.numeric) {
+      const bool single = e.type == MFnNumericData::kFloat;
+      const bool same = single ? static_cast<float>(a.numericDefault) ==
+                                     static_cast<float>(e.defaultValue)
+                               : a.numericDefault == e.defaultValue;
+      report.expect(same, label + " defaults to " + std::to_string(e.defaultValue),
+                    std::to_string(a.numericDefault));
+    } else {
+      report.expect(!a.hasMatrixDefault, label + " has no default value", "a matrix default");
+    }
+    report.expect(!a.storable && a.connectable, label + " not storable, connectable",
+                  std::string(a.storable ? "storable" : "not storable") + ", " +
+                      (a.connectable ? "connectable" : "not connectable"));
+    report.expect(a.readable && a.writable && !a.keyable && !a.hidden && a.cached && !a.array,
+                  label + " keeps the host's other defaults");
+  }
+}
+
+void checkNodes(Report& report, HostSession& host) {
+  report.section("nodes, compute and isBounded");
+  std::string error;
+  const NodeId node = host.createNode("vistrelNode", &error);
+  if (!report.expect(node >= 0, "a vistrelNode is created", error)) {
+    return;
+  }
+  MPxNode* instance = host.instance(node);
+  if (!report.expect(instance != nullptr, "the node has its plug-in instance")) {
+    return;
+  }
+  report.expect(instance->type() == MPxNode::kLocatorNode, "the instance is a locator",
+                std::to_string(instance->type()));
+  report.expect(!static_cast<MPxLocatorNode*>(instance)->isBounded(), "isBounded is false");
+  for (const char* attribute : {"cameraMatrix", "nearClip", "farClip", "horizontalFilmAperture",
+                                "verticalFilmAperture", "focalLength"}) {
+    int accesses = -1;
+    const MStatus status = host.compute(node, attribute, &accesses);
+    report.expect(status.statusCode() == MStatus::kUnknownParameter && accesses == 0,
+                  std::string("compute on ") + attribute +
+                      " answers status 5 and leaves the data block untouched",
+                  statusText(status) + ", " + std::to_string(accesses) + " data block accesses");
+  }
+  report.expect(host.destroyNode(node), "the node is destroyed");
+}
+
+void checkDrawing(Report& report, HostSession& host) {
+  report.section("drawing into the recording opengl32.dll");
+  std::string error;
+  for (const scenario::CameraCase& c : scenario::cameraCases()) {
+    const NodeId camera = scenario::createCamera(host, c, &error);
+    const NodeId first = host.createNode("vistrelNode", &error);
+    const NodeId second = host.createNode("vistrelNode", &error);
+    const bool ready = camera >= 0 && first >= 0 && second >= 0 &&
+                       host.connectCamera(camera, first, &error) &&
+                       host.connectCamera(camera, second, &error);
+    if (!report.expect(ready, std::string(c.name) + ": camera and two connected nodes", error)) {
+      continue;
+    }
+    const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, first));
+    for (int style = 0; style <= 4; ++style) {
+      const std::string label = std::string(c.name) + ", " + kStyleNames[style];
+      bool drawn = false;
+      const auto calls = recordedDraw(host, first, style, &drawn);
+      const std::string difference = firstDifference(expectedDraw(points, style), calls);
+      report.expect(drawn && difference.empty(),
+                    label + ": beginGL, edges" +
+                        (style == 1 || style == 2 ? ", faces" : ", no faces") +
+                        ", endGL, vertices of the camera's frustum",
+                    drawn ? difference : "draw refused");
+      const auto again = recordedDraw(host, second, style, &drawn);
+      report.expect(drawn && again == calls, label + ": a second node draws the same calls",
+                    firstDifference(calls, again));
+    }
+    host.destroyNode(second);
+    host.destroyNode(first);
+    host.destroyNode(camera);
+  }
+
+  const NodeId loose = host.createNode("vistrelNode", &error);
+  if (report.expect(loose >= 0, "an unconnected node is created", error)) {
+    const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, loose));
+    bool drawn = false;
+    const auto calls = recordedDraw(host, loose, M3dView::kWireFrame, &drawn);
+    const std::string difference = firstDifference(expectedDraw(points, 3), calls, true);
+    report.expect(drawn && difference.empty(),
+                  "an unconnected node draws the identity camera with its defaults", difference);
+    report.expect(!std::isfinite(points.far0[0]),
+                  "with focal length 0 that shape is not finite", std::to_string(points.far0[0]));
+    host.destroyNode(loose);
+  }
+}
+
+void checkRefusals(Report& report, HostSession& host, ModuleId module) {
+  report.section("refused registration and deregistration");
+  const MStatus::MStatusCode code = MStatus::kInsufficientMemory;
+  MStatus status = host.uninitializePlugin(module);
+  report.expect(status && host.typesOf(module).empty(), "the type is deregistered first",
+                statusText(status));
+  struct Fault {
+    const char* label;
+    HostOperation op;
+    int nth;
+  };
+  const Fault faults[] = {
+      {"the host refuses registerNode", HostOperation::RegisterNode, 1},
+      {"the first MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 1},
+      {"the last MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 5},
+      {"MFnTypedAttribute::create fails", HostOperation::TypedAttributeCreate, 1},
+      {"the first setStorable fails", HostOperation::SetStorable, 1},
+      {"the last setStorable fails", HostOperation::SetStorable, 6},
+      {"the third setConnectable fails", HostOperation::SetConnectable, 3},
+      {"the first addAttribute fails", HostOperation::AddAttribute, 1},
+      {"the last addAttribute fails", HostOperation::AddAttribute, 6},
+  };
+  for (const Fault& f : faults) {
+    host.clearErrorOutput();
+    host.injectFault(f.op, f.nth, 1, code);
+    const MStatus status = host.initializePlugin(module);
+    host.clearFaults();
+    const std::string errors = host.errorOutput();
+    report.expect(status.statusCode() == code &&
+                      errors.find("registerNode") != std::string::npos &&
+                      host.typesOf(module).empty() && !host.nodeType("vistrelNode"),
+                  std::string(f.label) +
+                      ": initializePlugin returns status 2, perror says registerNode, nothing "
+                      "stays registered",
+                  statusText(status) + ", error output " + quoted(errors) + ", " +
+                      std::to_string(host.typesOf(module).size()) + " types");
+  }
+
+  host.clearErrorOutput();
+  status = host.initializePlugin(module);
+  report.expect(static_cast<bool>(status), "after the refusals initializePlugin succeeds",
+                statusText(status));
+  host.injectFault(HostOperation::DeregisterNode, 1, 1, code);
+  status = host.uninitializePlugin(module);
+  host.clearFaults();
+  const std::string errors = host.errorOutput();
+  report.expect(status.statusCode() == code && errors.find("deregisterNode") != std::string::npos &&
+                    host.nodeType("vistrelNode").has_value(),
+                "the host refuses deregisterNode: status 2, perror says deregisterNode, the "
+                "type stays",
+                statusText(status) + ", error output " + quoted(errors));
+}
+
+void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId module,
+                                const std::string& path) {
+  report.section("uninitialize, unload, load again");
+  const MStatus status = host.uninitializePlugin(module);
+  report.expect(static_cast<bool>(status), "uninitializePlugin succeeds", statusText(status));
+  const auto sets = host.functionSets(module);
+  const bool any = report.expect(!sets.empty(), "uninitializePlugin builds an MFnPlugin");
+  if (any) {
+    const auto& last = sets.back();
+    report.expect(last.vendor == "Unknown" && last.version == "Unknown" &&
+                      last.requiredApiVersion == "Any",
+                  "uninitializePlugin's MFnPlugin has \"Unknown\", \"Unknown\", \"Any\"",
+                  quoted(last.vendor) + ", " + quoted(last.version) + ", " +
+                      quoted(last.requiredApiVersion));
+  }
+  report.expect(!host.nodeType("vistrelNode"), "\"vistrelNode\" is no longer registered");
+  std::string error;
+  report.expect(host.unloadModule(module, &error), "FreeLibrary unloads the module", error);
+
+  const ModuleId again = host.loadModule(path, &error);
+  if (!report.expect(again >= 0, "LoadLibrary loads the module again", error)) {
+    return;
+  }
+  report.expect(host.apiVersion(again) == VISTREL_API_VERSION,
+                "the reloaded module's MApiVersion is " + quoted(VISTREL_API_VERSION),
+                quoted(host.apiVersion(again)));
+  MStatus init = host.initializePlugin(again);
+  const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+  const NodeId node = host.createNode("vistrelNode", &error);
+  bool drawn = false;
+  std::string difference = "no node";
+  if (camera >= 0 && node >= 0 && host.connectCamera(camera, node, &error)) {
+    const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, node));
+    const auto calls = recordedDraw(host, node, M3dView::kGouraudShaded, &drawn);
+    difference = drawn ? firstDifference(expectedDraw(points, 2), calls) : "draw refused";
+  }
+  report.expect(init && difference.empty(),
+                "the reloaded module registers, creates and draws a connected node",
+                statusText(init) + ", " + difference + " " + error);
+  host.destroyNode(camera);
+  host.destroyNode(node);
+  init = host.uninitializePlugin(again);
+  report.expect(init && host.unloadModule(again, &error),
+                "the reloaded module uninitializes and unloads", statusText(init) + " " + error);
+}
+
+int runScenario(const std::string& path) {
+  Report report;
+  std::cout << path << ": " << VISTREL_MODULE_NAME << " for host " << VISTREL_HOST_VERSION
+            << ", API " << VISTREL_API_VERSION << ", vendor " << quoted(VISTREL_VENDOR) << "\n";
+  {
+    HostSession host;
+    std::string error;
+    const ModuleId module = host.loadModule(path, &error);
+    if (report.expect(module >= 0, "LoadLibrary loads the module and finds its three exports",
+                      error)) {
+      checkLoadAndRegistration(report, host, module);
+      checkNodes(report, host);
+      checkDrawing(report, host);
+      checkRefusals(report, host, module);
+      checkUninitializeAndReload(report, host, module, path);
+    }
+  }
+  std::cout << VISTREL_MODULE_NAME << ": " << report.checks() << " checks, "
+            << report.failures() << " mismatches\n";
+  return report.failures() == 0 ? 0 : 1;
+}
+
+// The process's private bytes.
+long long processMemory() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters = {};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) {
+    return -1;
+  }
+  return static_cast<long long>(counters.PagefileUsage);
+#else
+  return -1;
+#endif
+}
+
+// One full round of the module's life; "" when every step worked, else the step that failed.
+std::string cycle(const std::string& path) {
+  HostSession host;
+  std::string error;
+  const ModuleId module = host.loadModule(path, &error);
+  if (module < 0) {
+    return "load: " + error;
+  }
+  if (!host.initializePlugin(module)) {
+    return "initializePlugin failed";
+  }
+  const scenario::CameraCase& c = scenario::cameraCases()[1];
+  const NodeId camera = scenario::createCamera(host, c, &error);
+  const NodeId a = host.createNode("vistrelNode", &error);
+  const NodeId b = host.createNode("vistrelNode", &error);
+  if (camera < 0 || a < 0 || b < 0 || !host.connectCamera(camera, a, &error)) {
+    return "nodes: " + error;
+  }
+  for (NodeId node : {a, b}) {
+    for (int style = 0; style <= 4; ++style) {
+      bool drawn = false;
+      recordedDraw(host, node, style, &drawn);
+      if (!drawn) {
+        return "draw refused";
+      }
+    }
+  }
+  if (!host.destroyNode(a) || !host.destroyNode(b) || !host.destroyNode(camera)) {
+    return "destroyNode failed";
+  }
+  if (!host.uninitializePlugin(module)) {
+    return "uninitializePlugin failed";
+  }
+  if (!host.unloadModule(module, &error)) {
+    return "unload: " + error;
+  }
+  return "";
+}
+
+int runCycles(const std::string& path, long cycles, long maxGrowthKib) {
+  long long afterFirst = -1;
+  long long afterLast = -1;
+  for (long i = 1; i <= cycles; ++i) {
+    const std::string failure = cycle(path);
+    if (!failure.empty()) {
+      std::cout << "cycle " << i << " failed: " << failure << "\n";
+      return 1;
+    }
+    if (i == 1) {
+      afterFirst = processMemory();
+    }
+  }
+  afterLast = processMemory();
+  const long long growthKib = (afterLast - afterFirst) / 1024;
+  std::cout << VISTREL_MODULE_NAME << ": " << cycles
+            << " cycles of load, initialize, create, draw (5 styles), destroy, uninitialize, "
+               "unload\n"
+            << "  private memory after cycle 1: " << afterFirst / 1024 << " KiB, after cycle "
+            << cycles << ": " << afterLast / 1024 << " KiB, growth " << growthKib
+            << " KiB (limit " << maxGrowthKib << " KiB)\n";
+  if (afterFirst < 0 || afterLast < 0) {
+    std::cout << "  FAIL  the process's memory could not be read\n";
+    return 1;
+  }
+  if (growthKib > maxGrowthKib) {
+    std::cout << "  FAIL  memory grew by more than " << maxGrowthKib << " KiB\n";
+    return 1;
+  }
+  std::cout << "  ok    memory stays within the limit\n";
+  return 0;
+}
+
+bool parseCount(const char* text, long* value) {
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || parsed < 1) {
+    return false;
+  }
+  *value = parsed;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Plain newlines, so the report reads the same as the Linux tools' output.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  const char* usage = "usage: module_scenario MODULE [--cycles N --max-growth-kib K]";
+  std::string path;
+  long cycles = 0;
+  long maxGrowthKib = -1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--cycles" || arg == "--max-growth-kib") {
+      long* target = arg == "--cycles" ? &cycles : &maxGrowthKib;
+      if (i + 1 >= argc || !parseCount(argv[i + 1], target)) {
+        std::cerr << "module_scenario: " << arg << " needs a positive whole number\n";
+        return 2;
+      }
+      ++i;
+    } else if (!arg.empty() && arg[0] == '-') {
+      std::cerr << "module_scenario: unknown option " << arg << "; " << usage << "\n";
+      return 2;
+    } else if (path.empty()) {
+      path = arg;
+    } else {
+      std::cerr << "module_scenario: more than one module given; " << usage << "\n";
+      return 2;
+    }
+  }
+  if (path.empty()) {
+    std::cerr << usage << "\n";
+    return 2;
+  }
+  if ((cycles > 0) != (maxGrowthKib > 0)) {
+    std::cerr << "module_scenario: --cycles and --max-growth-kib go together\n";
+    return 2;
+  }
+  if (cycles > 0) {
+    return runCycles(path, cycles, maxGrowthKib);
+  }
+  return runScenario(path);
+}
