@@ -9,10 +9,11 @@
 // a dimmed copy of the reference.
 //
 // To accept a deliberate change: VISTREL_UPDATE_REFERENCE=1 ctest -R ViewReference, then commit
-// tests/view/reference/reference_scene.png.
+// tests/view/reference/reference_scene.png and docs/vistrel-view.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,30 +92,51 @@ RgbImage render(const std::vector<std::string>& args, const std::string& path) {
   return image;
 }
 
-TEST(ViewReference, FixedSceneMatchesTheCommittedPicture) {
-  const std::string actualPath = kBuildDir + "/reference_scene.png";
-  const RgbImage actual = render(sceneArgs(), actualPath);
+// Renders args and compares with the committed picture at reference; with
+// VISTREL_UPDATE_REFERENCE set, rewrites the picture instead.
+void expectMatchesCommitted(const std::vector<std::string>& args, const std::string& reference,
+                            const std::string& stem) {
+  const std::string actualPath = kBuildDir + "/" + stem + ".png";
+  const RgbImage actual = render(args, actualPath);
   ASSERT_FALSE(actual.pixels.empty());
-  if (std::getenv("VISTREL_UPDATE_REFERENCE") != nullptr) {
-    std::string error;
-    ASSERT_TRUE(writePng(kReference, actual, error)) << error;
-    GTEST_SKIP() << "rewrote " << kReference;
-  }
-  RgbImage reference;
   std::string error;
-  ASSERT_TRUE(readPng(kReference, reference, error)) << error;
-  ASSERT_EQ(actual.width, reference.width);
-  ASSERT_EQ(actual.height, reference.height);
-
-  const Comparison result = compare(reference, actual);
-  if (result.differing > kMaxDifferingPixels) {
-    const std::string diffPath = kBuildDir + "/reference_scene_diff.png";
-    writePng(diffPath, result.difference, error);
-    ADD_FAILURE() << result.differing << " pixels differ by more than " << kChannelTolerance
-                  << " (at most " << kMaxDifferingPixels << " may), the first at (" << result.firstX
-                  << ", " << result.firstY << "), the largest by " << result.worstChannel
-                  << "; rendered " << actualPath << ", difference " << diffPath;
+  if (std::getenv("VISTREL_UPDATE_REFERENCE") != nullptr) {
+    ASSERT_TRUE(writePng(reference, actual, error)) << error;
+    GTEST_SKIP() << "rewrote " << reference;
   }
+  RgbImage expected;
+  ASSERT_TRUE(readPng(reference, expected, error)) << error;
+  ASSERT_EQ(actual.width, expected.width) << stem;
+  ASSERT_EQ(actual.height, expected.height) << stem;
+
+  const Comparison result = compare(expected, actual);
+  if (result.differing > kMaxDifferingPixels) {
+    const std::string diffPath = kBuildDir + "/" + stem + "_diff.png";
+    writePng(diffPath, result.difference, error);
+    ADD_FAILURE() << stem << ": " << result.differing << " pixels differ by more than "
+                  << kChannelTolerance << " (at most " << kMaxDifferingPixels
+                  << " may), the first at (" << result.firstX << ", " << result.firstY
+                  << "), the largest by " << result.worstChannel << "; rendered " << actualPath
+                  << ", difference " << diffPath;
+  }
+}
+
+TEST(ViewReference, FixedSceneMatchesTheCommittedPicture) {
+  expectMatchesCommitted(sceneArgs(), kReference, "reference_scene");
+}
+
+// The README's picture must be what its command draws today (flags in docs/vistrel-view.args).
+TEST(ViewReference, ReadmePictureIsCurrent) {
+  std::ifstream in(std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-view.args");
+  ASSERT_TRUE(in) << "docs/vistrel-view.args is missing";
+  std::vector<std::string> args;
+  for (std::string arg; std::getline(in, arg);) {
+    if (!arg.empty()) {
+      args.push_back(arg);
+    }
+  }
+  expectMatchesCommitted(args, std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-view.png",
+                         "readme_picture");
 }
 
 // The tolerance must not hide a real change: a slightly longer lens on one camera, which moves

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "direct_frustum_drawer.h"
+#include "host_frustum_drawer.h"
 #include "offscreen_gl_context.h"
 #include "png_image.h"
 #include "view_options.h"
@@ -27,12 +27,19 @@ int fail(const std::string& line, int status) {
 // Runs with the output file already open, so that nothing is drawn for a path that cannot be
 // written; on any failure the caller removes the partial file.
 int run(const ViewOptions& options, std::FILE* output) {
-  DirectFrustumDrawer drawer(options.cameras);
   const int width = options.panelWidth * static_cast<int>(options.styles.size());
   OffscreenGLContext context(width, options.panelHeight);
-  const RgbImage image = renderView(options, drawer, context);
-  context.release();
+  const std::string modulePath = options.modulePath.empty()
+                                     ? defaultModulePath(VISTREL_VIEW_DEFAULT_MODULE)
+                                     : options.modulePath;
   std::string error;
+  std::unique_ptr<HostFrustumDrawer> drawer =
+      HostFrustumDrawer::create(modulePath, options.cameras, context, error);
+  if (!drawer) {
+    return fail(error, kFailed);
+  }
+  const RgbImage image = renderView(options, *drawer, context);
+  context.release();
   if (!writePng(output, image, error)) {
     return fail(options.outputPath + ": " + error, kFailed);
   }
@@ -53,7 +60,7 @@ int main(int argc, char** argv) {
   }
   std::FILE* output = std::fopen(options.outputPath.c_str(), "wb");
   if (output == nullptr) {
-    return fail("cannot write " + options.outputPath + ": " + std::strerror(errno), kBadInput);
+    return fail("cannot write " + options.outputPath + ": " + std::strerror(errno), kFailed);
   }
   int status = kFailed;
   try {

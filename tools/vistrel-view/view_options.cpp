@@ -456,7 +456,8 @@ std::string viewUsage() {
          "  --help                 print this text and exit\n"
          "\n"
          "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"
-         "Every bad input prints one line on stderr and exits with status 2; a failure while\n"
-         "loading or drawing exits with status 1.\n";
+         "Every failure prints one line on stderr. A bad flag or value exits with status 2; a\n"
+         "module that will not load or initialize, an output that cannot be written or a\n"
+         "failure to draw exits with status 1.\n";
   return out.str();
 }

@@ -22,8 +22,10 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
     drawViewportSurroundings(overview, static_cast<int>(panel) * options.panelWidth, 0,
                              options.panelWidth, options.panelHeight);
     for (std::size_t node = 0; node < drawer.nodeCount(); ++node) {
-      // The node's draw may release the context on its way out, as a host view's endGL does.
-      context.makeCurrent();
+      // A node's draw may leave another context current or none; the viewport takes its own back.
+      if (!context.isCurrent()) {
+        context.makeCurrent();
+      }
       const bool active = options.cameras[node].active;
       setHostEdgeState(active);
       drawer.drawNode(node, options.styles[panel], active);

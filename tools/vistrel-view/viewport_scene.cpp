@@ -15,7 +15,7 @@ const double kPi = 3.14159265358979323846;
 // The background runs from light at the top to dark at the bottom.
 const float kBackgroundTop[3] = {0.54f, 0.58f, 0.63f};
 const float kBackgroundBottom[3] = {0.26f, 0.27f, 0.29f};
-const float kGridColor[3] = {0.42f, 0.42f, 0.44f};
+const float kGridColor[3] = {0.5f, 0.5f, 0.52f};
 const float kGridAxisColor[3] = {0.12f, 0.12f, 0.13f};
 
 void addPoint(SceneBounds& bounds, const double p[4]) {

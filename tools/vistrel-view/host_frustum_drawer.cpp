@@ -1,0 +1,115 @@
+#include "host_frustum_drawer.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include <maya/M3dView.h>
+#include <maya/MMatrix.h>
+
+#include "host_session.h"
+
+namespace {
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+std::string defaultModulePath(const std::string& moduleName) {
+  char exe[4096];
+  const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  std::string folder = ".";
+  if (length > 0) {
+    folder.assign(exe, static_cast<std::size_t>(length));
+    folder = folder.substr(0, folder.rfind('/'));
+  }
+  return folder + "/../modules/" + moduleName + ".so";
+}
+
+HostFrustumDrawer::HostFrustumDrawer(OffscreenGLContext& context)
+    : context_(context), host_(new vistrel_host::HostSession) {}
+
+HostFrustumDrawer::~HostFrustumDrawer() {
+  for (vistrel_host::NodeId node : host_->nodes()) {
+    host_->destroyNode(node);
+  }
+  if (initialized_) {
+    host_->uninitializePlugin(module_);
+  }
+  if (module_ >= 0) {
+    host_->unloadModule(module_);
+  }
+}
+
+std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& modulePath,
+                                                             const std::vector<ViewCamera>& cameras,
+                                                             OffscreenGLContext& context,
+                                                             std::string& error) {
+  std::unique_ptr<HostFrustumDrawer> drawer(new HostFrustumDrawer(context));
+  vistrel_host::HostSession& host = *drawer->host_;
+  std::string reason;
+  drawer->module_ = host.loadModule(modulePath, &reason);
+  if (drawer->module_ < 0) {
+    error = "cannot load module: " + reason;
+    return nullptr;
+  }
+  const MStatus status = host.initializePlugin(drawer->module_);
+  if (status != MStatus::kSuccess) {
+    const std::string said = firstLine(host.errorOutput());
+    error = "module " + modulePath + " failed to initialize" +
+            (said.empty() ? std::string() : ": " + said);
+    return nullptr;
+  }
+  drawer->initialized_ = true;
+  for (const ViewCamera& camera : cameras) {
+    const vistrel_host::NodeId cameraNode = host.createNode("camera", &reason);
+    if (cameraNode < 0) {
+      error = "the host cannot create a camera: " + reason;
+      return nullptr;
+    }
+    const bool set =
+        host.setMatrix(cameraNode, "worldMatrix", MMatrix(camera.worldMatrix), &reason) &&
+        host.setDouble(cameraNode, "nearClipPlane", camera.nearClipPlane, &reason) &&
+        host.setDouble(cameraNode, "farClipPlane", camera.farClipPlane, &reason) &&
+        host.setDouble(cameraNode, "horizontalFilmAperture", camera.horizontalFilmAperture,
+                       &reason) &&
+        host.setDouble(cameraNode, "verticalFilmAperture", camera.verticalFilmAperture, &reason) &&
+        host.setDouble(cameraNode, "focalLength", camera.focalLength, &reason);
+    if (!set) {
+      error = "the host refused a camera value: " + reason;
+      return nullptr;
+    }
+    const vistrel_host::NodeId node = host.createNode("vistrelNode", &reason);
+    if (node < 0) {
+      error = "module " + modulePath + " gives no vistrelNode: " + reason;
+      return nullptr;
+    }
+    if (!host.connectCamera(cameraNode, node, &reason)) {
+      error = "cannot connect a camera to a vistrelNode: " + reason;
+      return nullptr;
+    }
+    drawer->nodes_.push_back(node);
+  }
+  return drawer;
+}
+
+vistrel_host::HostView viewportView(OffscreenGLContext& context) {
+  // A viewport keeps its context while it draws its nodes; beginGL only makes sure of it.
+  return vistrel_host::HostView(
+      [&context] {
+        if (!context.isCurrent()) {
+          context.makeCurrent();
+        }
+      },
+      nullptr);
+}
+
+void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active) {
+  vistrel_host::HostView view = viewportView(context_);
+  if (!host_->draw(nodes_[node], view, static_cast<M3dView::DisplayStyle>(displayStyle),
+                   active ? M3dView::kActive : M3dView::kDormant)) {
+    throw std::runtime_error("the host could not draw vistrelNode " + std::to_string(node));
+  }
+}
