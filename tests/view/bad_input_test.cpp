@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,13 @@ struct BadInput {
   const char* named;  // the part of the line that says what was wrong
 };
 
+// CTest runs the cases in parallel processes, so each gets its own path.
 std::string outputPath() {
-  return std::string(VISTREL_TEST_OUTPUT_DIR) + "/bad_input.png";
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return std::string(VISTREL_TEST_OUTPUT_DIR) + "/bad_input_" + name + ".png";
 }
 
 const BadInput kBadInputs[] = {
@@ -70,6 +77,9 @@ const BadInput kBadInputs[] = {
      "cannot write /nonexistent-folder/view.png"},
     {"output that is a folder", {"--output", "/tmp"}, "cannot write /tmp"},
 };
+
+// Keeps GoogleTest from printing the case as raw bytes.
+void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.why; }
 
 class ViewBadInput : public ::testing::TestWithParam<BadInput> {};
 
