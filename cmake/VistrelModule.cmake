@@ -24,8 +24,9 @@ function(vistrel_host_sdk_target api out)
       add_library(${target} INTERFACE IMPORTED)
       target_include_directories(${target} INTERFACE "${root}/include")
       foreach(lib Foundation OpenMaya OpenMayaUI)
+        # The root is a host path even when cross-compiling.
         find_library(VISTREL_SDK_${api}_${lib} NAMES ${lib} PATHS "${root}/lib" NO_DEFAULT_PATH
-                     NO_CACHE)
+                     NO_CACHE CMAKE_FIND_ROOT_PATH_BOTH)
         if(NOT VISTREL_SDK_${api}_${lib})
           message(FATAL_ERROR "VISTREL_SDK_ROOT_${api}=${root} has no ${lib} library in lib/")
         endif()
@@ -55,6 +56,10 @@ function(vistrel_add_host_module target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   if(WIN32)
+    # What the host SDKs' Windows plug-ins are compiled with: NT_PLUGIN selects the export
+    # declarations of PLUGIN_EXPORT, _BOOL says the compiler has bool, REQUIRE_IOSTREAM picks the
+    # standard streams over the old ones. The stand-in ignores them; a real SDK needs them.
+    target_compile_definitions(${target} PRIVATE NT_PLUGIN REQUIRE_IOSTREAM _BOOL)
     set_target_properties(${target} PROPERTIES SUFFIX ".mll")
   else()
     set_target_properties(${target} PROPERTIES SUFFIX ".so")

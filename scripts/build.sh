@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing and builds everything.
+# The main job: installs what is missing, builds everything (the Linux modules, the stand-in host,
+# vistrel-view, the tests and benchmarks, and the four Windows .mll modules) and renders the
+# README's picture.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
+cmake --preset windows
+cmake --build --preset windows
+scripts/readme-picture.sh
