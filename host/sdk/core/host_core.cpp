@@ -25,9 +25,15 @@ int aliveAttributes = 0;
 
 }  // namespace
 
-AttributeObject::AttributeObject() { ++aliveAttributes; }
-AttributeObject::~AttributeObject() { --aliveAttributes; }
-int AttributeObject::alive() { return aliveAttributes; }
+AttributeObject::AttributeObject() {
+  ++aliveAttributes;
+}
+AttributeObject::~AttributeObject() {
+  --aliveAttributes;
+}
+int AttributeObject::alive() {
+  return aliveAttributes;
+}
 
 const char* operationName(HostOperation op) {
   switch (op) {
@@ -58,7 +64,9 @@ HostCore& HostCore::instance() {
   return core;
 }
 
-HostCore::HostCore() { addBuiltInTypes(); }
+HostCore::HostCore() {
+  addBuiltInTypes();
+}
 
 void HostCore::reset() {
   while (!nodes_.empty()) {
@@ -129,8 +137,7 @@ MStatus HostCore::registerNode(const PluginObject* owner, const MString& typeNam
   if (std::optional<MStatus> failure = fault(HostOperation::RegisterNode)) {
     return *failure;
   }
-  if (owner == nullptr || creator == nullptr || initialize == nullptr ||
-      typeName.length() == 0) {
+  if (owner == nullptr || creator == nullptr || initialize == nullptr || typeName.length() == 0) {
     return MStatus::kInvalidParameter;
   }
   if (pending_ != nullptr) {
@@ -225,7 +232,9 @@ void HostCore::injectFault(HostOperation op, int nth, int times, MStatus::MStatu
   faults_[op] = rule;
 }
 
-void HostCore::clearFaults() { faults_.clear(); }
+void HostCore::clearFaults() {
+  faults_.clear();
+}
 
 int HostCore::calls(HostOperation op) const {
   auto found = calls_.find(op);
@@ -391,38 +400,44 @@ const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) co
   return &MHostInternal::objectAs<AttributeObject>(node.type->attributes[attribute])->info;
 }
 
-bool HostCore::setDouble(NodeId node, const std::string& attribute, double value,
-                         std::string* error) {
+HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribute, bool numeric,
+                                         const AttributeInfo** info, std::string* error) {
   auto found = nodes_.find(node);
   const int index = attributeIndex(node, attribute);
   if (found == nodes_.end() || index < 0) {
     setError(error, "no attribute \"" + attribute + "\" on node " + std::to_string(node));
+    return nullptr;
+  }
+  *info = attributeInfo(found->second, index);
+  if ((*info)->numeric != numeric || !(*info)->writable ||
+      found->second.incoming[index].node >= 0) {
+    setError(error, "\"" + attribute + "\" is not a writable, unconnected " +
+                        (numeric ? "number" : "matrix"));
+    return nullptr;
+  }
+  return &found->second.values[index];
+}
+
+bool HostCore::setDouble(NodeId node, const std::string& attribute, double value,
+                         std::string* error) {
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, true, &info, error);
+  if (slot == nullptr) {
     return false;
   }
-  const AttributeInfo& info = *attributeInfo(found->second, index);
-  if (!info.numeric || !info.writable || found->second.incoming[index].node >= 0) {
-    setError(error, "\"" + attribute + "\" is not a writable, unconnected number");
-    return false;
-  }
-  found->second.values[index].number = asStored(info, value);
+  slot->number = asStored(*info, value);
   return true;
 }
 
 bool HostCore::setMatrix(NodeId node, const std::string& attribute, const MMatrix& value,
                          std::string* error) {
-  auto found = nodes_.find(node);
-  const int index = attributeIndex(node, attribute);
-  if (found == nodes_.end() || index < 0) {
-    setError(error, "no attribute \"" + attribute + "\" on node " + std::to_string(node));
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, false, &info, error);
+  if (slot == nullptr) {
     return false;
   }
-  const AttributeInfo& info = *attributeInfo(found->second, index);
-  if (info.numeric || !info.writable || found->second.incoming[index].node >= 0) {
-    setError(error, "\"" + attribute + "\" is not a writable, unconnected matrix");
-    return false;
-  }
-  found->second.values[index].hasMatrix = true;
-  found->second.values[index].matrix = value;
+  slot->hasMatrix = true;
+  slot->matrix = value;
   return true;
 }
 
@@ -440,13 +455,13 @@ bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId
   const AttributeInfo& fromInfo = *attributeInfo(*from, fromIndex);
   const AttributeInfo& toInfo = *attributeInfo(to->second, toIndex);
   if (!fromInfo.connectable || !toInfo.connectable || !toInfo.writable) {
-    setError(error, "\"" + sourceAttribute + "\" -> \"" + destinationAttribute +
-                        "\": not connectable");
+    setError(error,
+             "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": not connectable");
     return false;
   }
   if (fromInfo.numeric != toInfo.numeric) {
-    setError(error, "\"" + sourceAttribute + "\" -> \"" + destinationAttribute +
-                        "\": incompatible types");
+    setError(error,
+             "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": incompatible types");
     return false;
   }
   if (to->second.incoming[toIndex].node >= 0) {

@@ -129,8 +129,8 @@ class OPENMAYA_EXPORT HostCore {
 
   // Behind MFnPlugin and MPxNode::addAttribute.
   MStatus registerNode(const PluginObject* owner, const MString& typeName, const MTypeId& typeId,
-                       MCreatorFunction creator, MInitializeFunction initialize,
-                       MPxNode::Type kind, const MString* classification);
+                       MCreatorFunction creator, MInitializeFunction initialize, MPxNode::Type kind,
+                       const MString* classification);
   MStatus deregisterNode(const PluginObject* owner, const MTypeId& typeId);
   MStatus addAttribute(const MObject& attribute);
 
@@ -197,6 +197,9 @@ class OPENMAYA_EXPORT HostCore {
 
   HostCore();
   void addBuiltInTypes();
+  // The stored value of a settable attribute of the given kind, or null with the reason.
+  Value* settableValue(NodeId node, const std::string& attribute, bool numeric,
+                       const AttributeInfo** info, std::string* error);
   NodeType* findType(const std::string& name) const;
   const Node* findNode(NodeId node) const;
   const AttributeInfo* attributeInfo(const Node& node, int attribute) const;
@@ -238,9 +241,7 @@ class MHostInternal {
   static vistrel_host::HostViewBinding* binding(const M3dView& view) {
     return static_cast<vistrel_host::HostViewBinding*>(view.fView);
   }
-  static void bind(M3dView& view, vistrel_host::HostViewBinding* binding) {
-    view.fView = binding;
-  }
+  static void bind(M3dView& view, vistrel_host::HostViewBinding* binding) { view.fView = binding; }
   static std::unique_ptr<MDataBlock> newDataBlock(vistrel_host::DataBlockState* state) {
     std::unique_ptr<MDataBlock> block(new MDataBlock());
     block->fData = state;

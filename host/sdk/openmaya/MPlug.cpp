@@ -15,6 +15,18 @@ void setStatus(MStatus* out, MStatus status) {
   }
 }
 
+// What every read does first: the injected fault, then the plug's node and attribute index.
+MStatus locateForRead(const MObject& nodeObject, const MObject& attributeObject, NodeId& node,
+                      int& attribute) {
+  HostCore& core = HostCore::instance();
+  if (std::optional<MStatus> failure = core.fault(HostOperation::GetValue)) {
+    return *failure;
+  }
+  node = core.nodeOf(nodeObject);
+  attribute = node >= 0 ? core.attributeIndexOf(node, attributeObject) : -1;
+  return attribute < 0 ? MStatus::kInvalidParameter : MStatus::kSuccess;
+}
+
 }  // namespace
 
 MPlug::MPlug() {}
@@ -36,17 +48,14 @@ MObject MPlug::attribute(MStatus* ReturnStatus) const {
 }
 
 MStatus MPlug::getValue(MObject& val, MDGContext&) const {
-  HostCore& core = HostCore::instance();
-  if (std::optional<MStatus> failure = core.fault(HostOperation::GetValue)) {
-    return *failure;
-  }
-  const NodeId node = core.nodeOf(fNode);
-  const int attribute = node >= 0 ? core.attributeIndexOf(node, fAttribute) : -1;
-  if (attribute < 0) {
-    return MStatus::kInvalidParameter;
+  NodeId node = -1;
+  int attribute = -1;
+  MStatus status = locateForRead(fNode, fAttribute, node, attribute);
+  if (!status) {
+    return status;
   }
   MMatrix matrix;
-  const MStatus status = core.readMatrix(node, attribute, matrix);
+  status = HostCore::instance().readMatrix(node, attribute, matrix);
   if (!status) {
     return status;
   }
@@ -57,14 +66,11 @@ MStatus MPlug::getValue(MObject& val, MDGContext&) const {
 }
 
 MStatus MPlug::getValue(double& val, MDGContext&) const {
-  HostCore& core = HostCore::instance();
-  if (std::optional<MStatus> failure = core.fault(HostOperation::GetValue)) {
-    return *failure;
+  NodeId node = -1;
+  int attribute = -1;
+  const MStatus status = locateForRead(fNode, fAttribute, node, attribute);
+  if (!status) {
+    return status;
   }
-  const NodeId node = core.nodeOf(fNode);
-  const int attribute = node >= 0 ? core.attributeIndexOf(node, fAttribute) : -1;
-  if (attribute < 0) {
-    return MStatus::kInvalidParameter;
-  }
-  return core.readDouble(node, attribute, val);
+  return HostCore::instance().readDouble(node, attribute, val);
 }
