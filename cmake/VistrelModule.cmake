@@ -61,6 +61,10 @@ function(vistrel_add_host_module target)
     # standard streams over the old ones. The stand-in ignores them; a real SDK needs them.
     target_compile_definitions(${target} PRIVATE NT_PLUGIN REQUIRE_IOSTREAM _BOOL)
     set_target_properties(${target} PROPERTIES SUFFIX ".mll")
+    if(NOT MSVC)
+      # mingw's static runtime objects carry DWARF sections; a released module needs none.
+      target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
+    endif()
   else()
     set_target_properties(${target} PROPERTIES SUFFIX ".so")
     target_link_options(${target} PRIVATE "-Wl,--version-script=${VISTREL_MODULE_EXPORTS_MAP}"
