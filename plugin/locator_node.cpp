@@ -126,8 +126,11 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   {
     MObject data;
     node.findPlug("cameraMatrix").getValue(data, MDGContext::fsNormal);
-    MFnMatrixData matrixData(data);
-    matrix = matrixData.matrix();
+    // A read that fails hands back no data; a function set on nothing promises no matrix.
+    if (!data.isNull()) {
+      MFnMatrixData matrixData(data);
+      matrix = matrixData.matrix();
+    }
   }
   matrix.get(inputs.cameraMatrix);
   MPoint eye;
