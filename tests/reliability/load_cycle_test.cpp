@@ -1,7 +1,7 @@
 // Many whole sessions with one module in one process: load, initialize, 100 frustum nodes fed by
 // cameras, each drawn in every style, destroyed, uninitialize, unload. Each cycle must leave
 // nothing behind: no type, node, attribute object or error output, no leak (the leak checker
-// also runs at exit in the sanitize build), and resident memory stays within a bound.
+// also runs at exit in the sanitize build), and memory stays within a bound.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #define VISTREL_LEAK_CHECKER 1
 #endif
@@ -25,10 +26,28 @@ using namespace reliability;
 const int kCycles = VISTREL_LOAD_CYCLES;
 const int kNodesPerCycle = 100;
 
-// A steady process gains at most this much resident memory between the end of the first cycle
-// and the end of the last: allocator caches and the loader's bookkeeping settle within a few
-// cycles, while a leak of even one node per draw or one module image per cycle passes it.
-const long kResidentGrowthBoundKiB = 4096;
+// A steady process gains at most this much between the end of the first cycle and the end of the
+// last, per cycle: the stand-in host keeps a small record of every module it loaded and the C
+// library's exit-handler list grows a little with each load (together under 1 KiB a cycle),
+// while a leak of one node per draw (500 a cycle) or of a module image per cycle passes it.
+// Resident memory in an optimized build; under AddressSanitizer resident memory mostly reflects
+// its quarantine of freed blocks (up to 256 MiB by design), so there the bound is on the bytes
+// the allocator holds for the program, and the leak checker covers what is unreachable.
+const long kGrowthBoundBytesPerCycle = 2048;
+
+// The measure the bound applies to, in bytes.
+long memoryInUse() {
+#ifdef VISTREL_LEAK_CHECKER
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+  return residentKiB() * 1024;
+#endif
+}
+#ifdef VISTREL_LEAK_CHECKER
+const char* const kMeasure = "heap held by the allocator";
+#else
+const char* const kMeasure = "resident memory";
+#endif
 
 reference::Camera cameraFor(int i) {
   reference::Camera c = typicalCamera();
@@ -39,14 +58,11 @@ reference::Camera cameraFor(int i) {
   return c;
 }
 
-std::size_t callsPerDraw(int style) {
-  return reference::shadedStyle(style) ? 2 + 61 : 2 + 26;
-}
-
 TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
   HostSession host;
   const int attributesBefore = host.attributeObjectsAlive();
   long residentAfterFirst = -1;
+  long inUseAfterFirst = -1;
   const auto start = std::chrono::steady_clock::now();
 
   for (int cycle = 1; cycle <= kCycles; ++cycle) {
@@ -68,20 +84,13 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       ASSERT_TRUE(host.connectCamera(cameras.back(), nodes.back(), &error)) << error;
     }
 
-    // Every vertex is checked in the first and the last cycle; the call count in all of them.
-    const bool checkVertices = cycle == 1 || cycle == kCycles;
     for (int i = 0; i < kNodesPerCycle; ++i) {
       for (const M3dView::DisplayStyle style : kStyles) {
         resetRecordedGL();
         HostView view = recordingView();
         ASSERT_TRUE(host.draw(nodes[i], view, style)) << "node " << i << ", style " << style;
-        if (checkVertices) {
-          const std::string problem = checkRecordedDraw(throughNode(cameraFor(i)), style);
-          ASSERT_EQ(problem, "") << "node " << i << ", style " << style;
-        } else {
-          ASSERT_EQ(recordedGLCallCount(), callsPerDraw(style))
-              << "node " << i << ", style " << style;
-        }
+        const std::string problem = checkRecordedDraw(throughNode(cameraFor(i)), style);
+        ASSERT_EQ(problem, "") << "node " << i << ", style " << style;
       }
     }
 
@@ -98,21 +107,24 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
     ASSERT_EQ(host.errorOutput(), "");
     if (cycle == 1) {
       residentAfterFirst = residentKiB();
+      inUseAfterFirst = memoryInUse();
     }
   }
   resetRecordedGL();
 
   const long residentAfterLast = residentKiB();
+  const long inUseAfterLast = memoryInUse();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d cycles of %d nodes in %.1f s; resident after the first %ld KiB, after the "
-              "last %ld KiB\n",
-              VISTREL_MODULE_NAME, kCycles, kNodesPerCycle, seconds, residentAfterFirst,
-              residentAfterLast);
+  std::printf(
+      "%s: %d cycles of %d nodes in %.1f s; resident after the first %ld KiB, after the "
+      "last %ld KiB; %s after the first %ld bytes, after the last %ld bytes\n",
+      VISTREL_MODULE_NAME, kCycles, kNodesPerCycle, seconds, residentAfterFirst, residentAfterLast,
+      kMeasure, inUseAfterFirst, inUseAfterLast);
   ASSERT_GT(residentAfterFirst, 0) << "no VmRSS in /proc/self/status";
-  EXPECT_LE(residentAfterLast - residentAfterFirst, kResidentGrowthBoundKiB)
-      << "resident memory grew from " << residentAfterFirst << " KiB to " << residentAfterLast
-      << " KiB over " << kCycles << " cycles";
+  EXPECT_LE(inUseAfterLast - inUseAfterFirst, kGrowthBoundBytesPerCycle * (kCycles - 1))
+      << kMeasure << " grew from " << inUseAfterFirst << " to " << inUseAfterLast << " bytes over "
+      << kCycles << " cycles";
 #ifdef VISTREL_LEAK_CHECKER
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks after the last cycle (see above)";
 #endif
