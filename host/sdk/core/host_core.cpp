@@ -55,6 +55,10 @@ const char* operationName(HostOperation op) {
       return "findPlug";
     case HostOperation::GetValue:
       return "getValue";
+    case HostOperation::ThisMObject:
+      return "thisMObject";
+    case HostOperation::MatrixData:
+      return "MFnMatrixData";
   }
   return "?";
 }

@@ -34,6 +34,8 @@ enum class HostOperation {
   AddAttribute,
   FindPlug,
   GetValue,
+  ThisMObject,  // the node's own object comes back null, as for a node not yet attached
+  MatrixData,   // MFnMatrixData does not attach to the object it is given
 };
 const char* operationName(HostOperation op);
 

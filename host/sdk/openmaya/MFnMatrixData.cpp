@@ -7,12 +7,14 @@ using vistrel_host::MatrixDataObject;
 MFnMatrixData::MFnMatrixData() {}
 
 MFnMatrixData::MFnMatrixData(const MObject& object, MStatus* ReturnStatus) {
+  const std::optional<MStatus> failure =
+      vistrel_host::HostCore::instance().fault(vistrel_host::HostOperation::MatrixData);
   const bool isMatrix = MHostInternal::objectAs<MatrixDataObject>(object) != nullptr;
-  if (isMatrix) {
+  if (isMatrix && !failure) {
     fObject = object;
   }
   if (ReturnStatus != nullptr) {
-    *ReturnStatus = isMatrix ? MStatus::kSuccess : MStatus::kInvalidParameter;
+    *ReturnStatus = failure ? *failure : isMatrix ? MStatus::kSuccess : MStatus::kInvalidParameter;
   }
 }
 

@@ -35,7 +35,12 @@ MStatus MPxNode::shouldSave(const MPlug&, bool&) { return MStatus::kUnknownParam
 MPxNode::Type MPxNode::type() const { return kDependNode; }
 bool MPxNode::isAbstractClass() const { return false; }
 
-MObject MPxNode::thisMObject() const { return MHostInternal::wrap(MHostInternal::instanceObject(*this)); }
+MObject MPxNode::thisMObject() const {
+  if (vistrel_host::HostCore::instance().fault(vistrel_host::HostOperation::ThisMObject)) {
+    return MObject();
+  }
+  return MHostInternal::wrap(MHostInternal::instanceObject(*this));
+}
 
 MStatus MPxNode::addAttribute(const MObject& attr) {
   return vistrel_host::HostCore::instance().addAttribute(attr);
