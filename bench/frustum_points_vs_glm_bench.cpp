@@ -186,13 +186,13 @@ void BM_GlmUnprojectPeer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCameras);
 }
 
-BENCHMARK(BM_ComputeFrustumPoints)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GlmUnprojectPeer)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeFrustumPoints);
+BENCHMARK(BM_GlmUnprojectPeer);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = interleavedArguments(argc, argv);
+  std::vector<char*> args = sideBySideArguments(argc, argv, 9);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) {

@@ -2,10 +2,15 @@
 // beside the floor: drawFrustum alone on precomputed points. Both draw into the same offscreen
 // Mesa context and the same scene, 10,000 small cameras on a lattice framed by the overview
 // camera; a frame draws the first 1, 1,000 or 10,000 of them and ends with glFinish, so the
-// rasterization is in the time. The ratios are printed at the end.
+// rasterization is in the time. The node's plug reads and its geometry are also timed alone, to
+// show where a draw's time goes. The ratios are printed at the end.
+//
+// Before any timing, one frame of all 10,000 drawn each way must give the same pixels, and not
+// the pixels of an empty frame; otherwise the program stops.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,9 +19,18 @@
 #include <string>
 #include <vector>
 
+#include <maya/MDGContext.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnMatrixData.h>
+#include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+#include <maya/MString.h>
+
 #include "direct_frustum_drawer.h"
 #include "frustum_draw.h"
 #include "host_frustum_drawer.h"
+#include "offscreen_gl_context.h"
 #include "side_by_side.h"
 #include "viewport_scene.h"
 
@@ -26,14 +40,21 @@ const int kWidth = 640;
 const int kHeight = 480;
 const int kMaxInstances = 10000;
 const int kStyles[] = {kViewWireframe, kViewSmoothShaded};
+const int kCounts[] = {1, 1000, 10000};
 
 struct Scene {
   std::unique_ptr<OffscreenGLContext> context;
   std::vector<ViewCamera> cameras;
+  std::vector<FrustumInputs> inputs;
   std::vector<FrustumPoints> points;
   std::unique_ptr<HostFrustumDrawer> host;
   OverviewCamera overview;
 };
+
+[[noreturn]] void fail(const std::string& line) {
+  std::fprintf(stderr, "node_draw_bench: %s\n", line.c_str());
+  std::exit(1);
+}
 
 // Cameras one unit apart on a 100 x 100 lattice, each looking a different way, all visible.
 std::vector<ViewCamera> latticeCameras() {
@@ -64,13 +85,13 @@ Scene& scene() {
     s->context = std::make_unique<OffscreenGLContext>(kWidth, kHeight);
     s->cameras = latticeCameras();
     for (const ViewCamera& camera : s->cameras) {
-      s->points.push_back(computeFrustumPoints(frustumInputsOf(camera)));
+      s->inputs.push_back(frustumInputsOf(camera));
+      s->points.push_back(computeFrustumPoints(s->inputs.back()));
     }
     std::string error;
-    s->host = HostFrustumDrawer::create(VISTREL_BENCH_MODULE, s->cameras, *s->context, error);
+    s->host = HostFrustumDrawer::create(VISTREL_BENCH_MODULE, s->cameras, error);
     if (!s->host) {
-      std::fprintf(stderr, "node_draw_bench: %s\n", error.c_str());
-      std::exit(1);
+      fail(error);
     }
     s->overview = frameOverview(frustumBounds(s->points), double(kWidth) / kHeight);
     return s;
@@ -86,15 +107,84 @@ void startFrame(Scene& s) {
   glFinish();
 }
 
+void drawFloor(Scene& s, int style, int count) {
+  for (int i = 0; i < count; ++i) {
+    drawFrustum(s.points[i], style);
+  }
+}
+
+void drawNodes(Scene& s, int style, int count) {
+  for (int i = 0; i < count; ++i) {
+    s.host->drawNode(static_cast<std::size_t>(i), style, false);
+  }
+}
+
+// The same plug reads as the node's draw, through the same host library, without the drawing.
+void readPlugs(Scene& s, int count) {
+  for (int i = 0; i < count; ++i) {
+    MObject object = s.host->nodeObject(static_cast<std::size_t>(i));
+    MFnDependencyNode node(object);
+    MObject data;
+    node.findPlug("cameraMatrix").getValue(data, MDGContext::fsNormal);
+    MFnMatrixData matrixData(data);
+    MMatrix matrix = matrixData.matrix();
+    double values[5];
+    node.findPlug("nearClip").getValue(values[0], MDGContext::fsNormal);
+    node.findPlug("farClip").getValue(values[1], MDGContext::fsNormal);
+    node.findPlug("horizontalFilmAperture").getValue(values[2], MDGContext::fsNormal);
+    node.findPlug("verticalFilmAperture").getValue(values[3], MDGContext::fsNormal);
+    node.findPlug("focalLength").getValue(values[4], MDGContext::fsNormal);
+    benchmark::DoNotOptimize(matrix);
+    benchmark::DoNotOptimize(values);
+  }
+}
+
+// Stops the program unless both ways draw the same, non-empty picture in every style.
+void checkSameScene() {
+  Scene& s = scene();
+  startFrame(s);
+  const std::vector<unsigned char> empty = s.context->readPixels();
+  for (int style : kStyles) {
+    startFrame(s);
+    drawFloor(s, style, kMaxInstances);
+    const std::vector<unsigned char> floor = s.context->readPixels();
+    startFrame(s);
+    drawNodes(s, style, kMaxInstances);
+    const std::vector<unsigned char> node = s.context->readPixels();
+    std::size_t covered = 0;
+    std::size_t differing = 0;
+    for (std::size_t p = 0; p < floor.size(); p += 4) {
+      bool drawnOver = false;
+      bool differs = false;
+      for (std::size_t c = 0; c < 4; ++c) {
+        drawnOver = drawnOver || floor[p + c] != empty[p + c];
+        differs = differs || floor[p + c] != node[p + c];
+      }
+      covered += drawnOver ? 1 : 0;
+      differing += differs ? 1 : 0;
+    }
+    const std::size_t pixels = floor.size() / 4;
+    if (differing != 0) {
+      fail(std::string(displayStyleName(style)) + ": the node draw and the floor differ in " +
+           std::to_string(differing) + " pixels");
+    }
+    // The lattice fills a good part of the panel; far less means the scene is not in view.
+    if (covered * 10 < pixels) {
+      fail(std::string(displayStyleName(style)) + ": only " + std::to_string(covered) + " of " +
+           std::to_string(pixels) + " pixels drawn over");
+    }
+    std::printf("setup: %s, node and floor frames identical, %zu of %zu pixels drawn over\n",
+                displayStyleName(style), covered, pixels);
+  }
+}
+
 void BM_FloorDraw(benchmark::State& state) {
   Scene& s = scene();
   const int style = static_cast<int>(state.range(0));
   const int count = static_cast<int>(state.range(1));
   startFrame(s);
   for (auto _ : state) {
-    for (int i = 0; i < count; ++i) {
-      drawFrustum(s.points[i], style);
-    }
+    drawFloor(s, style, count);
     glFinish();
   }
   state.SetItemsProcessed(state.iterations() * count);
@@ -106,10 +196,29 @@ void BM_NodeDraw(benchmark::State& state) {
   const int count = static_cast<int>(state.range(1));
   startFrame(s);
   for (auto _ : state) {
-    for (int i = 0; i < count; ++i) {
-      s.host->drawNode(i, style, false);
-    }
+    drawNodes(s, style, count);
     glFinish();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_PlugReads(benchmark::State& state) {
+  Scene& s = scene();
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    readPlugs(s, count);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_Geometry(benchmark::State& state) {
+  Scene& s = scene();
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) {
+      FrustumPoints points = computeFrustumPoints(s.inputs[i]);
+      benchmark::DoNotOptimize(points);
+    }
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
@@ -123,15 +232,15 @@ void BM_EmptyFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_EmptyFrame)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorDraw)
-    ->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_NodeDraw)
-    ->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}})
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrame);
+BENCHMARK(BM_FloorDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
+BENCHMARK(BM_NodeDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
+BENCHMARK(BM_PlugReads)->Arg(1)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_Geometry)->Arg(1)->Arg(1000)->Arg(10000);
+
+std::string name(const char* benchmark, int count) {
+  return std::string(benchmark) + "/" + std::to_string(count);
+}
 
 std::string name(const char* benchmark, int style, int count) {
   return std::string(benchmark) + "/" + std::to_string(style) + "/" + std::to_string(count);
@@ -142,35 +251,42 @@ void printFigures(const SideBySideReporter& r) {
     return;
   }
   const double empty = r.seconds("BM_EmptyFrame");
-  std::printf("\nper instance, empty frame (%.1f us) taken out, microseconds:\n", empty * 1e6);
-  std::printf("%-10s %9s %12s %12s %12s\n", "style", "instances", "floor", "node", "node/floor");
+  std::printf("\nper instance in microseconds (medians), an empty frame (%.2f us) taken out:\n",
+              empty * 1e6);
+  std::printf("%-10s %9s %9s %9s %10s %11s %9s %9s\n", "style", "instances", "floor", "node",
+              "node/floor", "plug reads", "geometry", "rest");
   for (int style : kStyles) {
-    for (int count : {1, 1000, 10000}) {
+    for (int count : kCounts) {
       const std::string floor = name("BM_FloorDraw", style, count);
       const std::string node = name("BM_NodeDraw", style, count);
-      if (!r.has(floor) || !r.has(node)) {
+      const std::string reads = name("BM_PlugReads", count);
+      const std::string geometry = name("BM_Geometry", count);
+      if (!r.has(floor) || !r.has(node) || !r.has(reads) || !r.has(geometry)) {
         continue;
       }
       const double f = (r.seconds(floor) - empty) / count * 1e6;
       const double n = (r.seconds(node) - empty) / count * 1e6;
-      std::printf("%-10s %9d %12.3f %12.3f %12.3f\n", displayStyleName(style), count, f, n, n / f);
+      const double p = r.seconds(reads) / count * 1e6;
+      const double g = r.seconds(geometry) / count * 1e6;
+      // What the node's draw adds beyond its reads, its geometry and the floor's GL: the
+      // host's draw call and view, beginGL/endGL, the point products done with MPoint.
+      std::printf("%-10s %9d %9.3f %9.3f %10.3f %11.3f %9.3f %9.3f\n", displayStyleName(style),
+                  count, f, n, n / f, p, g, n - f - p - g);
     }
   }
   std::printf("\n");
   for (int style : kStyles) {
+    const std::string label = displayStyleName(style);
     const std::string node10k = name("BM_NodeDraw", style, 10000);
     const std::string floor10k = name("BM_FloorDraw", style, 10000);
     const std::string node1k = name("BM_NodeDraw", style, 1000);
     if (r.has(node10k) && r.has(floor10k)) {
-      printRatio(
-          (std::string(displayStyleName(style)) + ": node / floor, 10,000 instances").c_str(),
-          r.seconds(node10k), r.seconds(floor10k), 1.2);
+      printRatio((label + ": node / floor, 10,000 instances").c_str(), r.seconds(node10k),
+                 r.seconds(floor10k), 1.2);
     }
     if (r.has(node10k) && r.has(node1k)) {
-      printRatio(
-          (std::string(displayStyleName(style)) + ": node per instance, 10,000 / 1,000 instances")
-              .c_str(),
-          (r.seconds(node10k) - empty) / 10000, (r.seconds(node1k) - empty) / 1000, 1.1);
+      printRatio((label + ": node per instance, 10,000 / 1,000 instances").c_str(),
+                 (r.seconds(node10k) - empty) / 10000, (r.seconds(node1k) - empty) / 1000, 1.1);
     }
   }
 }
@@ -178,18 +294,21 @@ void printFigures(const SideBySideReporter& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = interleavedArguments(argc, argv);
+  // Mesa frees and takes back its large scene buffers every frame; left to glibc's defaults they
+  // go back to the kernel and fault in again, noise that lands on whichever benchmark runs next.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  std::vector<char*> args = sideBySideArguments(argc, argv, 7);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
     return 1;
   }
-  std::printf("%s\n",
-              [] {
-                scene().context->makeCurrent();
-                return OffscreenGLContext::describeCurrent();
-              }()
-                  .c_str());
+  scene().context->makeCurrent();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("%s, LP_NUM_THREADS=%s\n", OffscreenGLContext::describeCurrent().c_str(),
+              threads != nullptr ? threads : "(unset: one rasterizer thread per core)");
+  checkSameScene();
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   printFigures(reporter);

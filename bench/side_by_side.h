@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -43,21 +44,27 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> seconds_;
 };
 
-// Prints "what: ratio (target <= limit): met" when both benchmarks ran; nothing otherwise, so
-// that a --benchmark_filter run stays quiet about what it left out.
+// Prints "what  ratio  (target <= limit: met)". Callers print only ratios whose two benchmarks
+// both ran, so that a --benchmark_filter run stays quiet about what it left out.
 inline void printRatio(const char* what, double numerator, double denominator, double limit) {
   const double ratio = numerator / denominator;
   std::printf("%-64s %7.3f  (target <= %.2f: %s)\n", what, ratio, limit,
               ratio <= limit ? "met" : "NOT met");
 }
 
-// Google Benchmark's own arguments with the repetitions of different benchmarks interleaved in
-// random order, so that a slow spell of the machine falls on both sides of a ratio alike. Flags
-// the caller gives come later and win.
-inline std::vector<char*> interleavedArguments(int argc, char** argv) {
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+// Google Benchmark's own arguments with defaults put first, so that flags the caller gives win:
+// `repetitions` of each benchmark with only their aggregates reported, and the repetitions of
+// different benchmarks interleaved in random order, so that a slow spell of the machine falls on
+// both sides of a ratio alike.
+inline std::vector<char*> sideBySideArguments(int argc, char** argv, int repetitions) {
+  static std::vector<std::string> defaults;
+  defaults = {"--benchmark_enable_random_interleaving=true",
+              "--benchmark_repetitions=" + std::to_string(repetitions),
+              "--benchmark_report_aggregates_only=true"};
   std::vector<char*> args(argv, argv + argc);
-  args.insert(args.begin() + 1, interleave);
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    args.insert(args.begin() + 1 + static_cast<std::ptrdiff_t>(i), &defaults[i][0]);
+  }
   return args;
 }
 

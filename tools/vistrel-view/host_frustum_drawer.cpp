@@ -28,8 +28,7 @@ std::string defaultModulePath(const std::string& moduleName) {
   return folder + "/../modules/" + moduleName + ".so";
 }
 
-HostFrustumDrawer::HostFrustumDrawer(OffscreenGLContext& context)
-    : context_(context), host_(new vistrel_host::HostSession) {}
+HostFrustumDrawer::HostFrustumDrawer() : host_(new vistrel_host::HostSession) {}
 
 HostFrustumDrawer::~HostFrustumDrawer() {
   for (vistrel_host::NodeId node : host_->nodes()) {
@@ -45,9 +44,8 @@ HostFrustumDrawer::~HostFrustumDrawer() {
 
 std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& modulePath,
                                                              const std::vector<ViewCamera>& cameras,
-                                                             OffscreenGLContext& context,
                                                              std::string& error) {
-  std::unique_ptr<HostFrustumDrawer> drawer(new HostFrustumDrawer(context));
+  std::unique_ptr<HostFrustumDrawer> drawer(new HostFrustumDrawer);
   vistrel_host::HostSession& host = *drawer->host_;
   std::string reason;
   drawer->module_ = host.loadModule(modulePath, &reason);
@@ -95,21 +93,20 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
   return drawer;
 }
 
-vistrel_host::HostView viewportView(OffscreenGLContext& context) {
-  // A viewport keeps its context while it draws its nodes; beginGL only makes sure of it.
-  return vistrel_host::HostView(
-      [&context] {
-        if (!context.isCurrent()) {
-          context.makeCurrent();
-        }
-      },
-      nullptr);
+vistrel_host::HostView viewportView() {
+  // Asking EGL whether the context is current would cost a system call per draw (libglvnd checks
+  // for a fork on every entry), which no host's beginGL pays.
+  return vistrel_host::HostView(nullptr, nullptr);
 }
 
 void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active) {
-  vistrel_host::HostView view = viewportView(context_);
+  vistrel_host::HostView view = viewportView();
   if (!host_->draw(nodes_[node], view, static_cast<M3dView::DisplayStyle>(displayStyle),
                    active ? M3dView::kActive : M3dView::kDormant)) {
     throw std::runtime_error("the host could not draw vistrelNode " + std::to_string(node));
   }
+}
+
+MObject HostFrustumDrawer::nodeObject(std::size_t node) const {
+  return host_->nodeObject(nodes_[node]);
 }

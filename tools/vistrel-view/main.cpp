@@ -34,7 +34,7 @@ int run(const ViewOptions& options, std::FILE* output) {
                                      : options.modulePath;
   std::string error;
   std::unique_ptr<HostFrustumDrawer> drawer =
-      HostFrustumDrawer::create(modulePath, options.cameras, context, error);
+      HostFrustumDrawer::create(modulePath, options.cameras, error);
   if (!drawer) {
     return fail(error, kFailed);
   }
