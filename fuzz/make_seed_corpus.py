@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of frustum_draw_fuzzer in the byte layout of fuzz_input.h.
+"""Writes the seed corpora of frustum_draw_fuzzer and node_draw_fuzzer in the byte layout of
+fuzz_input.h (and, for the node, of node_draw_fuzzer.cpp).
 
 Run from the repository root: fuzz/make_seed_corpus.py. The files are committed; this only
 documents how they were made and remakes them if the layout changes.
@@ -61,6 +62,57 @@ def frustum_seeds():
     return seeds
 
 
+# node_draw_fuzzer: an operation byte is kind + 5 * attribute, attributes in the node's order.
+SET_NODE, SET_CAMERA, CONNECT, DISCONNECT, DRAW = range(5)
+MATRIX, NEAR, FAR, HFA, VFA, FL = range(6)
+
+
+def op(kind, attribute=0, *args):
+    return bytes([kind + 5 * attribute]) + b"".join(args)
+
+
+def set_value(kind, attribute, v, entry=None):
+    prefix = bytes([entry]) if attribute == MATRIX else b""
+    return op(kind, attribute) + prefix + value(float(v))
+
+
+def draw(st):
+    return op(DRAW) + bytes([st])
+
+
+def connect_all():
+    return b"".join(op(CONNECT, a) for a in range(6))
+
+
+def worked_example(kind):
+    return b"".join(set_value(kind, a, v) for a, v in
+                    ((NEAR, 0.1), (FAR, 1000), (HFA, 1.417), (VFA, 0.945), (FL, 35)))
+
+
+def node_seeds():
+    seeds = {}
+    for st in range(5):
+        seeds[f"unconnected_node_style{st}"] = draw(st) + bytes([st])
+    seeds["camera_defaults_every_style"] = connect_all() + b"".join(draw(st) for st in range(8))
+    seeds["camera_worked_example"] = (connect_all() + worked_example(SET_CAMERA) + draw(1) +
+                                      set_value(SET_CAMERA, MATRIX, 5, 12) + bytes([2]))
+    seeds["node_worked_example"] = (worked_example(SET_NODE) +
+                                    set_value(SET_NODE, MATRIX, -3, 13) + draw(3) + bytes([1]))
+    seeds["set_on_connected_is_refused"] = (op(CONNECT, NEAR) + set_value(SET_NODE, NEAR, 7) +
+                                            draw(2) + bytes([0]))
+    seeds["disconnect_far"] = (connect_all() + worked_example(SET_CAMERA) + op(DISCONNECT, FAR) +
+                               draw(1) + op(CONNECT, FAR) + bytes([1]))
+    seeds["nan_matrix_through_camera"] = (op(CONNECT, MATRIX) + worked_example(SET_NODE) +
+                                          set_value(SET_CAMERA, MATRIX, math.nan, 5) + bytes([1]))
+    seeds["huge_far_on_node"] = (worked_example(SET_NODE) + set_value(SET_NODE, FAR, 1e308) +
+                                 bytes([2]))
+    seeds["subnormal_near_through_camera"] = (connect_all() +
+                                              set_value(SET_CAMERA, NEAR, 5e-324) + bytes([1]))
+    seeds["near_beyond_far_through_camera"] = (connect_all() + set_value(SET_CAMERA, NEAR, 1000) +
+                                               set_value(SET_CAMERA, FAR, 0.1) + bytes([2]))
+    return seeds
+
+
 def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
@@ -70,3 +122,4 @@ def write(folder, seeds):
 
 if __name__ == "__main__":
     write("fuzz/corpus/frustum_draw_fuzzer", frustum_seeds())
+    write("fuzz/corpus/node_draw_fuzzer", node_seeds())

@@ -34,27 +34,6 @@ const BadValue kBadValues[] = {
     {"smallest subnormal", std::numeric_limits<double>::denorm_min()},  // zero as a float
 };
 
-// The nearest single-precision value, as a float attribute stores a double. Written out rather
-// than left to a cast, whose result past the float range the language leaves undefined.
-double nearestFloat(double v) {
-  // The largest float plus half its last place: from here on the nearest float is infinity.
-  const double overflow = 3.4028235677973366e38;
-  if (v >= overflow) {
-    return std::numeric_limits<double>::infinity();
-  }
-  if (v <= -overflow) {
-    return -std::numeric_limits<double>::infinity();
-  }
-  return static_cast<float>(v);
-}
-
-// What the node holds once the camera's values have passed through its attributes.
-reference::Camera seenByNode(reference::Camera c) {
-  c.nearClip = nearestFloat(c.nearClip);
-  c.farClip = nearestFloat(c.farClip);
-  return c;
-}
-
 struct Case {
   std::string name;
   reference::Camera camera;
@@ -141,7 +120,7 @@ class BadInput : public ::testing::Test {
       SCOPED_TRACE(c.name);
       std::string error;
       ASSERT_TRUE(setValues(host, setOn, names, c.camera, &error)) << error;
-      const reference::Camera seen = seenByNode(c.camera);
+      const reference::Camera seen = throughNode(c.camera);
       const std::string held = checkHeld(host, node, seen);
       EXPECT_EQ(held, "");
       for (const M3dView::DisplayStyle style : kStyles) {

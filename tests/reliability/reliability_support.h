@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <maya/M3dView.h>
@@ -51,17 +52,14 @@ inline reference::Camera typicalCamera() {
 const char* const kCameraAttributes[] = {"worldMatrix",          "nearClipPlane",
                                          "farClipPlane",         "horizontalFilmAperture",
                                          "verticalFilmAperture", "focalLength"};
-const char* const kNodeAttributes[] = {"cameraMatrix",         "nearClip",
-                                       "farClip",              "horizontalFilmAperture",
-                                       "verticalFilmAperture", "focalLength"};
+const char* const kNodeAttributes[] = {
+    "cameraMatrix",         "nearClip",   "farClip", "horizontalFilmAperture",
+    "verticalFilmAperture", "focalLength"};
 
 inline double* scalarField(reference::Camera& c, int input) {
-  double* const fields[] = {nullptr,
-                            &c.nearClip,
-                            &c.farClip,
-                            &c.horizontalFilmAperture,
-                            &c.verticalFilmAperture,
-                            &c.focalLength};
+  double* const fields[] = {
+      nullptr,       &c.nearClip, &c.farClip, &c.horizontalFilmAperture, &c.verticalFilmAperture,
+      &c.focalLength};
   return fields[input];
 }
 
@@ -80,10 +78,24 @@ inline bool setValues(HostSession& host, NodeId node, const char* const names[6]
   return true;
 }
 
+// The nearest single-precision value, as a float attribute stores a double. Past the float range
+// the result is written out rather than left to a cast, which the language leaves undefined there.
+inline double nearestFloat(double v) {
+  // The largest float plus half its last place: from here on the nearest float is infinity.
+  const double overflow = 3.4028235677973366e38;
+  if (v >= overflow) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (v <= -overflow) {
+    return -std::numeric_limits<double>::infinity();
+  }
+  return static_cast<float>(v);
+}
+
 // What the node sees: its clipping distances are single-precision attributes.
 inline reference::Camera throughNode(reference::Camera c) {
-  c.nearClip = static_cast<float>(c.nearClip);
-  c.farClip = static_cast<float>(c.farClip);
+  c.nearClip = nearestFloat(c.nearClip);
+  c.farClip = nearestFloat(c.farClip);
   return c;
 }
 
