@@ -23,6 +23,12 @@ double asStored(const AttributeInfo& info, double value) {
 
 int aliveAttributes = 0;
 
+// For the attribute lists of registered types, which addAttribute lets only attribute objects
+// into: no checked cast on every lookup.
+const AttributeInfo& attributeInfoOf(const MObject& attribute) {
+  return static_cast<const AttributeObject*>(MHostInternal::object(attribute))->info;
+}
+
 }  // namespace
 
 AttributeObject::AttributeObject() {
@@ -82,6 +88,7 @@ void HostCore::reset() {
   faults_.clear();
   calls_.clear();
   nextNode_ = 1;
+  nodesById_.clear();
   addBuiltInTypes();
 }
 
@@ -301,6 +308,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   }
   const NodeId id = nextNode_++;
   Node& node = nodes_[id];
+  nodesById_[id] = &node;
   node.type = type;
   node.instance = created;
   auto* object = new NodeObject;
@@ -337,6 +345,7 @@ bool HostCore::destroyNode(NodeId id) {
   // Freed by the module's own deleting destructor.
   delete found->second.instance;
   MHostInternal::objectAs<NodeObject>(found->second.object)->node = -1;
+  nodesById_.erase(id);
   nodes_.erase(found);
   return true;
 }
@@ -350,8 +359,8 @@ std::vector<NodeId> HostCore::nodes() const {
 }
 
 const HostCore::Node* HostCore::findNode(NodeId node) const {
-  auto found = nodes_.find(node);
-  return found != nodes_.end() ? &found->second : nullptr;
+  auto found = nodesById_.find(node);
+  return found != nodesById_.end() ? found->second : nullptr;
 }
 
 MPxNode* HostCore::instance(NodeId node) const {
@@ -376,12 +385,12 @@ int HostCore::attributeIndex(NodeId node, const std::string& name) const {
   }
   const auto& attributes = found->type->attributes;
   for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (MHostInternal::objectAs<AttributeObject>(attributes[i])->info.longName == name) {
+    if (attributeInfoOf(attributes[i]).longName == name) {
       return static_cast<int>(i);
     }
   }
   for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (MHostInternal::objectAs<AttributeObject>(attributes[i])->info.shortName == name) {
+    if (attributeInfoOf(attributes[i]).shortName == name) {
       return static_cast<int>(i);
     }
   }
@@ -401,7 +410,7 @@ const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) co
   if (attribute < 0 || attribute >= static_cast<int>(node.type->attributes.size())) {
     return nullptr;
   }
-  return &MHostInternal::objectAs<AttributeObject>(node.type->attributes[attribute])->info;
+  return &attributeInfoOf(node.type->attributes[attribute]);
 }
 
 HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribute, bool numeric,

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vistrel_host {
@@ -210,6 +211,9 @@ class OPENMAYA_EXPORT HostCore {
   std::vector<std::unique_ptr<NodeType>> types_;
   std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
   std::map<NodeId, Node> nodes_;
+  // nodes_ hashed by id: an MObject leads to its node in constant time, as in a host, however
+  // many nodes the scene holds.
+  std::unordered_map<NodeId, Node*> nodesById_;
   NodeId nextNode_ = 1;
   std::vector<MObject> plugins_;
   std::map<HostOperation, Fault> faults_;
