@@ -223,16 +223,6 @@ void BM_Geometry(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-// What a frame costs with nothing in it, to take out of the per-instance figures.
-void BM_EmptyFrame(benchmark::State& state) {
-  Scene& s = scene();
-  startFrame(s);
-  for (auto _ : state) {
-    glFinish();
-  }
-}
-
-BENCHMARK(BM_EmptyFrame);
 BENCHMARK(BM_FloorDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_NodeDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_PlugReads)->Arg(1)->Arg(1000)->Arg(10000);
@@ -246,48 +236,65 @@ std::string name(const char* benchmark, int style, int count) {
   return std::string(benchmark) + "/" + std::to_string(style) + "/" + std::to_string(count);
 }
 
-void printFigures(const SideBySideReporter& r) {
-  if (!r.has("BM_EmptyFrame")) {
-    return;
+// A frame's cost past its first instance, per instance: what one more node costs, without the
+// fixed cost of a frame (with llvmpipe's rasterizer threads, a glFinish after any drawing at all
+// costs some 200 us).
+double perInstance(const SideBySideReporter& r, const std::string& benchmark, int style,
+                   int count) {
+  return (r.seconds(name(benchmark.c_str(), style, count)) -
+          r.seconds(name(benchmark.c_str(), style, 1))) /
+         (count - 1);
+}
+
+bool ranAll(const SideBySideReporter& r, int style) {
+  for (int count : kCounts) {
+    if (!r.has(name("BM_FloorDraw", style, count)) || !r.has(name("BM_NodeDraw", style, count)) ||
+        !r.has(name("BM_PlugReads", count)) || !r.has(name("BM_Geometry", count))) {
+      return false;
+    }
   }
-  const double empty = r.seconds("BM_EmptyFrame");
-  std::printf("\nper instance in microseconds (medians), an empty frame (%.2f us) taken out:\n",
-              empty * 1e6);
+  return true;
+}
+
+void printFigures(const SideBySideReporter& r) {
+  std::printf(
+      "\nmicroseconds (medians): a frame of 1 instance; per instance past the first at 1,000 "
+      "and 10,000\n");
   std::printf("%-10s %9s %9s %9s %10s %11s %9s %9s\n", "style", "instances", "floor", "node",
               "node/floor", "plug reads", "geometry", "rest");
   for (int style : kStyles) {
+    if (!ranAll(r, style)) {
+      continue;
+    }
     for (int count : kCounts) {
-      const std::string floor = name("BM_FloorDraw", style, count);
-      const std::string node = name("BM_NodeDraw", style, count);
-      const std::string reads = name("BM_PlugReads", count);
-      const std::string geometry = name("BM_Geometry", count);
-      if (!r.has(floor) || !r.has(node) || !r.has(reads) || !r.has(geometry)) {
-        continue;
-      }
-      const double f = (r.seconds(floor) - empty) / count * 1e6;
-      const double n = (r.seconds(node) - empty) / count * 1e6;
-      const double p = r.seconds(reads) / count * 1e6;
-      const double g = r.seconds(geometry) / count * 1e6;
-      // What the node's draw adds beyond its reads, its geometry and the floor's GL: the
-      // host's draw call and view, beginGL/endGL, the point products done with MPoint.
+      const double reads = r.seconds(name("BM_PlugReads", count)) / count * 1e6;
+      const double geometry = r.seconds(name("BM_Geometry", count)) / count * 1e6;
+      const double f = count == 1 ? r.seconds(name("BM_FloorDraw", style, 1)) * 1e6
+                                  : perInstance(r, "BM_FloorDraw", style, count) * 1e6;
+      const double n = count == 1 ? r.seconds(name("BM_NodeDraw", style, 1)) * 1e6
+                                  : perInstance(r, "BM_NodeDraw", style, count) * 1e6;
+      // What the node's draw adds beyond its reads, its geometry and the floor's GL: the host's
+      // draw call and view, beginGL/endGL, and GL that runs slower after the host's work.
       std::printf("%-10s %9d %9.3f %9.3f %10.3f %11.3f %9.3f %9.3f\n", displayStyleName(style),
-                  count, f, n, n / f, p, g, n - f - p - g);
+                  count, f, n, n / f, reads, geometry, n - f - reads - geometry);
     }
   }
   std::printf("\n");
   for (int style : kStyles) {
+    if (!ranAll(r, style)) {
+      continue;
+    }
     const std::string label = displayStyleName(style);
-    const std::string node10k = name("BM_NodeDraw", style, 10000);
-    const std::string floor10k = name("BM_FloorDraw", style, 10000);
-    const std::string node1k = name("BM_NodeDraw", style, 1000);
-    if (r.has(node10k) && r.has(floor10k)) {
-      printRatio((label + ": node / floor, 10,000 instances").c_str(), r.seconds(node10k),
-                 r.seconds(floor10k), 1.2);
-    }
-    if (r.has(node10k) && r.has(node1k)) {
-      printRatio((label + ": node per instance, 10,000 / 1,000 instances").c_str(),
-                 (r.seconds(node10k) - empty) / 10000, (r.seconds(node1k) - empty) / 1000, 1.1);
-    }
+    printRatio((label + ": node / floor, frames of 10,000 instances").c_str(),
+               r.seconds(name("BM_NodeDraw", style, 10000)),
+               r.seconds(name("BM_FloorDraw", style, 10000)), 1.2);
+    printRatio((label + ": node per instance, 10,000 / 1,000 instances").c_str(),
+               perInstance(r, "BM_NodeDraw", style, 10000),
+               perInstance(r, "BM_NodeDraw", style, 1000), 1.1);
+    std::printf(
+        "%-64s %7.3f  (no target; for comparison)\n",
+        (label + ": floor per instance, 10,000 / 1,000 instances").c_str(),
+        perInstance(r, "BM_FloorDraw", style, 10000) / perInstance(r, "BM_FloorDraw", style, 1000));
   }
 }
 
