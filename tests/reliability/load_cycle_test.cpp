@@ -118,9 +118,12 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "%s: %d cycles of %d nodes in %.1f s; resident after the first %ld KiB, after the "
-      "last %ld KiB; %s after the first %ld bytes, after the last %ld bytes\n",
-      VISTREL_MODULE_NAME, kCycles, kNodesPerCycle, seconds, residentAfterFirst, residentAfterLast,
-      kMeasure, inUseAfterFirst, inUseAfterLast);
+      "last %ld KiB\n",
+      VISTREL_MODULE_NAME, kCycles, kNodesPerCycle, seconds, residentAfterFirst, residentAfterLast);
+#ifdef VISTREL_LEAK_CHECKER
+  std::printf("%s: %s after the first cycle %ld bytes, after the last %ld bytes\n",
+              VISTREL_MODULE_NAME, kMeasure, inUseAfterFirst, inUseAfterLast);
+#endif
   ASSERT_GT(residentAfterFirst, 0) << "no VmRSS in /proc/self/status";
   EXPECT_LE(inUseAfterLast - inUseAfterFirst, kGrowthBoundBytesPerCycle * (kCycles - 1))
       << kMeasure << " grew from " << inUseAfterFirst << " to " << inUseAfterLast << " bytes over "
