@@ -94,8 +94,8 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
 }
 
 vistrel_host::HostView viewportView() {
-  // Asking EGL whether the context is current would cost a system call per draw (libglvnd checks
-  // for a fork on every entry), which no host's beginGL pays.
+  // Asking EGL whether the context is current would cost a system call per draw (libglvnd's
+  // eglGetCurrentContext calls getpid), which no host's beginGL pays.
   return vistrel_host::HostView(nullptr, nullptr);
 }
 
