@@ -55,6 +55,12 @@ function(vistrel_add_host_module target)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/modules"
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT MSVC)
+    # The plug-in throws and catches nothing. Without exception tables the module links none of
+    # the compiler's exception runtime, which, linked statically into a DLL, keeps a heap block
+    # of its own (about 37 KiB) for every time the module is loaded.
+    target_compile_options(${target} PRIVATE -fno-exceptions)
+  endif()
   if(WIN32)
     # What the host SDKs' Windows plug-ins are compiled with: NT_PLUGIN selects the export
     # declarations of PLUGIN_EXPORT, _BOOL says the compiler has bool, REQUIRE_IOSTREAM picks the

@@ -15,7 +15,7 @@
 #include <maya/MPoint.h>
 #include <maya/MString.h>
 
-#include <new>
+#include <cstdlib>
 
 MTypeId vistrelNode::id(0x29191);
 
@@ -80,6 +80,16 @@ vistrelNode::vistrelNode() {}
 vistrelNode::~vistrelNode() {}
 
 void* vistrelNode::creator() { return new (std::nothrow) vistrelNode; }
+
+void* vistrelNode::operator new(std::size_t size, const std::nothrow_t&) VISTREL_NOTHROW {
+  return std::malloc(size);
+}
+
+void vistrelNode::operator delete(void* instance) VISTREL_NOTHROW { std::free(instance); }
+
+void vistrelNode::operator delete(void* instance, const std::nothrow_t&) VISTREL_NOTHROW {
+  std::free(instance);
+}
 
 MStatus vistrelNode::initialize() {
   MFnTypedAttribute typedAttribute;

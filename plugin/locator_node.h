@@ -13,6 +13,15 @@
 #include <maya/MStatus.h>
 #include <maya/MTypeId.h>
 
+#include <cstddef>
+#include <new>
+
+#if __cplusplus >= 201103L
+#define VISTREL_NOTHROW noexcept
+#else
+#define VISTREL_NOTHROW throw()
+#endif
+
 class vistrelNode : public MPxLocatorNode {
  public:
   vistrelNode();
@@ -29,6 +38,12 @@ class vistrelNode : public MPxLocatorNode {
   virtual bool isBounded() const;
 
   static void* creator();
+
+  // Instances come from the module's own allocator and go back to it through the virtual
+  // destructor. Neither throws, so the module needs none of the compiler's exception runtime.
+  static void* operator new(std::size_t size, const std::nothrow_t&) VISTREL_NOTHROW;
+  static void operator delete(void* instance) VISTREL_NOTHROW;
+  static void operator delete(void* instance, const std::nothrow_t&) VISTREL_NOTHROW;
   // Creates and adds the six attributes; returns the first failing status, else success.
   static MStatus initialize();
 
