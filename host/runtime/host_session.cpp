@@ -48,22 +48,17 @@ HostSession::HostSession() {
 HostSession::~HostSession() {
   // Nodes go first: their destructors live in the modules.
   HostCore::instance().reset();
-  for (auto& module : modules_) {
-    if (module->handle != nullptr) {
-      module->pluginObject = MObject();
-      closeModule(module->handle);
-    }
+  for (auto& [id, module] : modules_) {
+    module->pluginObject = MObject();
+    closeModule(module->handle);
   }
   setHostErrorStream(nullptr);
   sessionAlive = false;
 }
 
 HostSession::Module* HostSession::findModule(ModuleId module) const {
-  if (module < 0 || module >= static_cast<ModuleId>(modules_.size()) ||
-      modules_[module]->handle == nullptr) {
-    return nullptr;
-  }
-  return modules_[module].get();
+  const auto found = modules_.find(module);
+  return found != modules_.end() ? found->second.get() : nullptr;
 }
 
 ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
@@ -73,7 +68,7 @@ ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
     setError(error, path + ": " + reason);
     return -1;
   }
-  for (const auto& module : modules_) {
+  for (const auto& [id, module] : modules_) {
     if (module->handle == handle) {
       closeModule(handle);
       setError(error, path + ": already loaded");
@@ -89,13 +84,15 @@ ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
   if (module->initialize == nullptr || module->uninitialize == nullptr ||
       module->apiVersion == nullptr) {
     closeModule(handle);
-    setError(error, path + ": not a plug-in (needs initializePlugin, uninitializePlugin and "
-                           "MApiVersion)");
+    setError(error, path +
+                        ": not a plug-in (needs initializePlugin, uninitializePlugin and "
+                        "MApiVersion)");
     return -1;
   }
   module->pluginObject = HostCore::instance().newPluginObject(module->plugin);
-  modules_.push_back(std::move(module));
-  return static_cast<ModuleId>(modules_.size() - 1);
+  const ModuleId id = nextModule_++;
+  modules_[id] = std::move(module);
+  return id;
 }
 
 std::string HostSession::apiVersion(ModuleId module) const {
@@ -130,12 +127,15 @@ bool HostSession::unloadModule(ModuleId module, std::string* error) {
     return false;
   }
   found->pluginObject = MObject();
+  HostCore::instance().releasePluginObject(found->plugin);
   closeModule(found->handle);
-  found->handle = nullptr;
+  modules_.erase(module);
   return true;
 }
 
-bool HostSession::isLoaded(ModuleId module) const { return findModule(module) != nullptr; }
+bool HostSession::isLoaded(ModuleId module) const {
+  return findModule(module) != nullptr;
+}
 
 std::vector<PluginFunctionSetRecord> HostSession::functionSets(ModuleId module) const {
   const Module* found = findModule(module);
@@ -167,11 +167,17 @@ NodeId HostSession::createNode(const std::string& typeName, std::string* error) 
   return HostCore::instance().createNode(typeName, error);
 }
 
-bool HostSession::destroyNode(NodeId node) { return HostCore::instance().destroyNode(node); }
+bool HostSession::destroyNode(NodeId node) {
+  return HostCore::instance().destroyNode(node);
+}
 
-std::vector<NodeId> HostSession::nodes() const { return HostCore::instance().nodes(); }
+std::vector<NodeId> HostSession::nodes() const {
+  return HostCore::instance().nodes();
+}
 
-MPxNode* HostSession::instance(NodeId node) const { return HostCore::instance().instance(node); }
+MPxNode* HostSession::instance(NodeId node) const {
+  return HostCore::instance().instance(node);
+}
 
 MObject HostSession::nodeObject(NodeId node) const {
   return HostCore::instance().nodeObject(node);
@@ -267,13 +273,21 @@ void HostSession::injectFault(HostOperation op, int nth, int times, MStatus::MSt
   HostCore::instance().injectFault(op, nth, times, code);
 }
 
-void HostSession::clearFaults() { HostCore::instance().clearFaults(); }
+void HostSession::clearFaults() {
+  HostCore::instance().clearFaults();
+}
 
-int HostSession::operationCalls(HostOperation op) const { return HostCore::instance().calls(op); }
+int HostSession::operationCalls(HostOperation op) const {
+  return HostCore::instance().calls(op);
+}
 
-int HostSession::attributeObjectsAlive() const { return AttributeObject::alive(); }
+int HostSession::attributeObjectsAlive() const {
+  return AttributeObject::alive();
+}
 
-std::string HostSession::errorOutput() const { return errors_.str(); }
+std::string HostSession::errorOutput() const {
+  return errors_.str();
+}
 
 void HostSession::clearErrorOutput() {
   errors_.str("");

@@ -27,6 +27,7 @@
 #include <maya/MPxNode.h>
 #include <maya/MStatus.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -114,7 +115,9 @@ class HostSession {
   struct Module;
   Module* findModule(ModuleId module) const;
 
-  std::vector<std::unique_ptr<Module>> modules_;
+  // Unloaded modules are forgotten, so a long session keeps nothing per load.
+  std::map<ModuleId, std::unique_ptr<Module>> modules_;
+  ModuleId nextModule_ = 0;
   std::ostringstream errors_;
 };
 

@@ -85,6 +85,7 @@ void HostCore::reset() {
   types_.clear();
   pending_.reset();
   plugins_.clear();
+  nextPlugin_ = 0;
   faults_.clear();
   calls_.clear();
   nextNode_ = 1;
@@ -128,17 +129,18 @@ void HostCore::addBuiltInTypes() {
 
 MObject HostCore::newPluginObject(PluginId& id) {
   auto* plugin = new PluginObject;
-  plugin->plugin = static_cast<PluginId>(plugins_.size());
+  plugin->plugin = nextPlugin_++;
   id = plugin->plugin;
-  plugins_.push_back(MHostInternal::wrap(plugin));
-  return plugins_.back();
+  return plugins_[id] = MHostInternal::wrap(plugin);
+}
+
+void HostCore::releasePluginObject(PluginId id) {
+  plugins_.erase(id);
 }
 
 const PluginObject* HostCore::plugin(PluginId id) const {
-  if (id < 0 || id >= static_cast<PluginId>(plugins_.size())) {
-    return nullptr;
-  }
-  return MHostInternal::objectAs<PluginObject>(plugins_[id]);
+  const auto found = plugins_.find(id);
+  return found != plugins_.end() ? MHostInternal::objectAs<PluginObject>(found->second) : nullptr;
 }
 
 MStatus HostCore::registerNode(const PluginObject* owner, const MString& typeName,

@@ -128,6 +128,8 @@ class OPENMAYA_EXPORT HostCore {
 
   // Plug-in objects, one per loaded module (or per in-process registrant).
   MObject newPluginObject(PluginId& id);
+  // Forgets a plug-in object once its module is unloaded.
+  void releasePluginObject(PluginId id);
   const PluginObject* plugin(PluginId id) const;
 
   // Behind MFnPlugin and MPxNode::addAttribute.
@@ -215,7 +217,8 @@ class OPENMAYA_EXPORT HostCore {
   // many nodes the scene holds.
   std::unordered_map<NodeId, Node*> nodesById_;
   NodeId nextNode_ = 1;
-  std::vector<MObject> plugins_;
+  std::map<PluginId, MObject> plugins_;
+  PluginId nextPlugin_ = 0;
   std::map<HostOperation, Fault> faults_;
   std::map<HostOperation, int> calls_;
 };
