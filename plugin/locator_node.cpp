@@ -79,13 +79,17 @@ void transformCorner(const double local[4], const MMatrix& matrix, double world[
 vistrelNode::vistrelNode() {}
 vistrelNode::~vistrelNode() {}
 
-void* vistrelNode::creator() { return new (std::nothrow) vistrelNode; }
+void* vistrelNode::creator() {
+  return new (std::nothrow) vistrelNode;
+}
 
 void* vistrelNode::operator new(std::size_t size, const std::nothrow_t&) VISTREL_NOTHROW {
   return std::malloc(size);
 }
 
-void vistrelNode::operator delete(void* instance) VISTREL_NOTHROW { std::free(instance); }
+void vistrelNode::operator delete(void* instance) VISTREL_NOTHROW {
+  std::free(instance);
+}
 
 void vistrelNode::operator delete(void* instance, const std::nothrow_t&) VISTREL_NOTHROW {
   std::free(instance);
@@ -96,8 +100,8 @@ MStatus vistrelNode::initialize() {
   MFnNumericAttribute numericAttribute;
   MStatus status;
 
-  cameraMatrix = typedAttribute.create("cameraMatrix", "cm", MFnData::kMatrix, MObject::kNullObj,
-                                       &status);
+  cameraMatrix =
+      typedAttribute.create("cameraMatrix", "cm", MFnData::kMatrix, MObject::kNullObj, &status);
   if (!status) {
     return status;
   }
@@ -121,9 +125,13 @@ MStatus vistrelNode::initialize() {
   return MStatus::kSuccess;
 }
 
-MStatus vistrelNode::compute(const MPlug&, MDataBlock&) { return MStatus::kUnknownParameter; }
+MStatus vistrelNode::compute(const MPlug&, MDataBlock&) {
+  return MStatus::kUnknownParameter;
+}
 
-bool vistrelNode::isBounded() const { return false; }
+bool vistrelNode::isBounded() const {
+  return false;
+}
 
 void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle style,
                        M3dView::DisplayStatus) {
