@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "frustum_bench_common.h"
@@ -49,4 +51,19 @@ void BM_DrawFrustumMesa(benchmark::State& state) {
 // llvmpipe rasterizes on its own threads, so wall time is what counts.
 BENCHMARK(BM_DrawFrustumMesa)->VISTREL_BENCH_STYLES->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  // Made here, so that a machine without a usable EGL gets one line instead of an abort.
+  try {
+    context();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "frustum_mesa_bench: %s\n", e.what());
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,11 +312,17 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
     return 1;
   }
-  scene().context->makeCurrent();
-  const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("%s, LP_NUM_THREADS=%s\n", OffscreenGLContext::describeCurrent().c_str(),
-              threads != nullptr ? threads : "(unset: one rasterizer thread per core)");
-  checkSameScene();
+  // The context, the host and the module are set up here, and the scene checked, so that a
+  // failure among them gets one line instead of an abort.
+  try {
+    scene().context->makeCurrent();
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("%s, LP_NUM_THREADS=%s\n", OffscreenGLContext::describeCurrent().c_str(),
+                threads != nullptr ? threads : "(unset: one rasterizer thread per core)");
+    checkSameScene();
+  } catch (const std::exception& e) {
+    fail(e.what());
+  }
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   printFigures(reporter);
