@@ -56,8 +56,7 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle) {
   glShadeModel(GL_SMOOTH);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  glColor4f(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2],
-            kFrustumFaceColor[3]);
+  glColor4f(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2], kFrustumFaceColor[3]);
   glBegin(GL_QUADS);
   sendVertices(points, kFaceVertices, 24);
   glEnd();

@@ -14,7 +14,9 @@ void setPoint(double p[4], double x, double y, double z) {
 }
 
 // The drawn extents are single precision by design; the round trip must survive optimization.
-double roundToSingle(double value) { return static_cast<double>(static_cast<float>(value)); }
+double roundToSingle(double value) {
+  return static_cast<double>(static_cast<float>(value));
+}
 
 }  // namespace
 

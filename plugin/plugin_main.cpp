@@ -10,7 +10,9 @@
 #include <windows.h>
 
 // Nothing to set up or tear down per process or thread.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
+  return TRUE;
+}
 #endif
 
 const char MApiVersion[] = VISTREL_API_VERSION;

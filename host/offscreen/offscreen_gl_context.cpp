@@ -41,11 +41,21 @@ OffscreenGLContext::OffscreenGLContext(int width, int height)
   if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
     fail("eglBindAPI(EGL_OPENGL_API)");
   }
-  const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                                  EGL_OPENGL_BIT,   EGL_RED_SIZE,    8,
-                                  EGL_GREEN_SIZE,   8,               EGL_BLUE_SIZE,
-                                  8,                EGL_ALPHA_SIZE,  8,
-                                  EGL_DEPTH_SIZE,   24,              EGL_NONE};
+  const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_ALPHA_SIZE,
+                                  8,
+                                  EGL_DEPTH_SIZE,
+                                  24,
+                                  EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configCount = 0;
   if (eglChooseConfig(display, configAttribs, &config, 1, &configCount) != EGL_TRUE ||
@@ -93,7 +103,9 @@ void OffscreenGLContext::release() {
   }
 }
 
-bool OffscreenGLContext::isCurrent() const { return eglGetCurrentContext() == context_; }
+bool OffscreenGLContext::isCurrent() const {
+  return eglGetCurrentContext() == context_;
+}
 
 std::vector<unsigned char> OffscreenGLContext::readPixels() const {
   std::vector<unsigned char> bottomUp(static_cast<size_t>(width_) * height_ * 4);

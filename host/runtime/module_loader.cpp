@@ -22,7 +22,9 @@ void* moduleSymbol(void* module, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
-void closeModule(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
+void closeModule(void* module) {
+  FreeLibrary(static_cast<HMODULE>(module));
+}
 
 #else
 
@@ -36,9 +38,13 @@ void* openModule(const std::string& path, std::string* error) {
   return module;
 }
 
-void* moduleSymbol(void* module, const char* name) { return dlsym(module, name); }
+void* moduleSymbol(void* module, const char* name) {
+  return dlsym(module, name);
+}
 
-void closeModule(void* module) { dlclose(module); }
+void closeModule(void* module) {
+  dlclose(module);
+}
 
 #endif
 

@@ -25,9 +25,15 @@ class NodeTest : public InitializedModuleTest {
 // and the data block is left alone.
 TEST_F(NodeTest, ComputeAnswersUnknownParameterForEveryPlug) {
   ASSERT_TRUE(host.setDouble(node, "focalLength", 35.0));
-  const char* const plugs[] = {"cameraMatrix", "nearClip", "farClip",
-                               "horizontalFilmAperture", "verticalFilmAperture", "focalLength",
-                               "cm", "nc", "fl"};
+  const char* const plugs[] = {"cameraMatrix",
+                               "nearClip",
+                               "farClip",
+                               "horizontalFilmAperture",
+                               "verticalFilmAperture",
+                               "focalLength",
+                               "cm",
+                               "nc",
+                               "fl"};
   for (const char* plug : plugs) {
     int accesses = -1;
     const MStatus status = host.compute(node, plug, &accesses);

@@ -31,9 +31,8 @@ class DrawTest : public InitializedModuleTest {
                        const std::string& what) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      ASSERT_TRUE(sameCall(got[i], want[i]))
-          << what << ": call " << i << " is " << describe(got[i]) << ", expected "
-          << describe(want[i]);
+      ASSERT_TRUE(sameCall(got[i], want[i])) << what << ": call " << i << " is " << describe(got[i])
+                                             << ", expected " << describe(want[i]);
     }
   }
 
@@ -96,9 +95,9 @@ TEST_F(DrawTest, FollowsTheCameraWhenItsValuesChange) {
   values.matrix[3][0] = -20.0;
   setCamera(host, camera, values);
   const std::vector<Call> after = drawAndRecord(node, M3dView::kWireFrame);
-  expectSameCalls(after,
-                  expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
-                  "after the camera changed");
+  expectSameCalls(
+      after, expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
+      "after the camera changed");
   EXPECT_FALSE(sameCall(before[1 + 1], after[1 + 1])) << "the drawing did not change";
 }
 
@@ -117,9 +116,10 @@ TEST_F(DrawTest, TwoInstancesWithEqualValuesDrawTheSame) {
   for (const StyleCase& c : kStyles) {
     expectSameCalls(drawAndRecord(other, c.style), drawAndRecord(node, c.style), c.name);
   }
-  expectSameCalls(drawAndRecord(node, M3dView::kWireFrame),
-                  expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
-                  "values set by hand");
+  expectSameCalls(
+      drawAndRecord(node, M3dView::kWireFrame),
+      expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
+      "values set by hand");
 }
 
 // Focal length and apertures default to 0: every corner is not-a-number, the eye stays at the

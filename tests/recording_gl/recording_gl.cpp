@@ -29,23 +29,55 @@ void record(const char* name, int argCount, double a0 = 0, double a1 = 0, double
 
 }  // namespace
 
-std::size_t recordedGLCallCount() { return log().size(); }
-const RecordedGLCall* recordedGLCalls() { return log().empty() ? nullptr : &log()[0]; }
-void resetRecordedGL() { log().clear(); }
-void recordGLMarker(const char* text) { record(text, 0); }
+std::size_t recordedGLCallCount() {
+  return log().size();
+}
+const RecordedGLCall* recordedGLCalls() {
+  return log().empty() ? nullptr : &log()[0];
+}
+void resetRecordedGL() {
+  log().clear();
+}
+void recordGLMarker(const char* text) {
+  record(text, 0);
+}
 
-GL_ENTRY glBegin(GLenum mode) { record("glBegin", 1, mode); }
-GL_ENTRY glEnd() { record("glEnd", 0); }
-GL_ENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { record("glVertex3f", 3, x, y, z); }
-GL_ENTRY glColor3f(GLfloat r, GLfloat g, GLfloat b) { record("glColor3f", 3, r, g, b); }
+GL_ENTRY glBegin(GLenum mode) {
+  record("glBegin", 1, mode);
+}
+GL_ENTRY glEnd() {
+  record("glEnd", 0);
+}
+GL_ENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+  record("glVertex3f", 3, x, y, z);
+}
+GL_ENTRY glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+  record("glColor3f", 3, r, g, b);
+}
 GL_ENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
   record("glColor4f", 4, r, g, b, a);
 }
-GL_ENTRY glPushAttrib(GLbitfield mask) { record("glPushAttrib", 1, mask); }
-GL_ENTRY glPopAttrib() { record("glPopAttrib", 0); }
-GL_ENTRY glEnable(GLenum cap) { record("glEnable", 1, cap); }
-GL_ENTRY glDisable(GLenum cap) { record("glDisable", 1, cap); }
-GL_ENTRY glDepthFunc(GLenum func) { record("glDepthFunc", 1, func); }
-GL_ENTRY glShadeModel(GLenum mode) { record("glShadeModel", 1, mode); }
-GL_ENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) { record("glBlendFunc", 2, sfactor, dfactor); }
-GL_ENTRY glDepthMask(GLboolean flag) { record("glDepthMask", 1, flag); }
+GL_ENTRY glPushAttrib(GLbitfield mask) {
+  record("glPushAttrib", 1, mask);
+}
+GL_ENTRY glPopAttrib() {
+  record("glPopAttrib", 0);
+}
+GL_ENTRY glEnable(GLenum cap) {
+  record("glEnable", 1, cap);
+}
+GL_ENTRY glDisable(GLenum cap) {
+  record("glDisable", 1, cap);
+}
+GL_ENTRY glDepthFunc(GLenum func) {
+  record("glDepthFunc", 1, func);
+}
+GL_ENTRY glShadeModel(GLenum mode) {
+  record("glShadeModel", 1, mode);
+}
+GL_ENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) {
+  record("glBlendFunc", 2, sfactor, dfactor);
+}
+GL_ENTRY glDepthMask(GLboolean flag) {
+  record("glDepthMask", 1, flag);
+}

@@ -26,8 +26,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -60,7 +60,9 @@ class Report {
   int failures_ = 0;
 };
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 std::string hex(unsigned int value) {
   std::ostringstream out;
@@ -140,8 +142,8 @@ std::string firstDifference(const std::vector<std::string>& expected,
     const std::string a = i < actual.size() ? actual[i] : "(nothing)";
     if (anyNaN ? withUniformNaNs(e) != withUniformNaNs(a) : e != a) {
       return "call " + std::to_string(i) + " is '" + a + "', expected '" + e + "' (" +
-             std::to_string(actual.size()) + " calls, expected " +
-             std::to_string(expected.size()) + ")";
+             std::to_string(actual.size()) + " calls, expected " + std::to_string(expected.size()) +
+             ")";
     }
   }
   return "";
@@ -218,16 +220,15 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
     report.expect(a.longName == e.longName && a.shortName == e.shortName,
                   label + " named " + quoted(e.longName) + "/" + quoted(e.shortName),
                   quoted(a.longName) + "/" + quoted(a.shortName));
-    report.expect(a.numeric == e.numeric && a.type == e.type,
-                  label + (e.numeric ? " numeric" : " typed") + " of type " +
-                      std::to_string(e.type),
-                  std::string(a.numeric ? "numeric" : "typed") + " of type " +
-                      std::to_string(a.type));
+    report.expect(
+        a.numeric == e.numeric && a.type == e.type,
+        label + (e.numeric ? " numeric" : " typed") + " of type " + std::to_string(e.type),
+        std::string(a.numeric ? "numeric" : "typed") + " of type " + std::to_string(a.type));
     if (e.numeric) {
       const bool single = e.type == MFnNumericData::kFloat;
-      const bool same = single ? static_cast<float>(a.numericDefault) ==
-                                     static_cast<float>(e.defaultValue)
-                               : a.numericDefault == e.defaultValue;
+      const bool same =
+          single ? static_cast<float>(a.numericDefault) == static_cast<float>(e.defaultValue)
+                 : a.numericDefault == e.defaultValue;
       report.expect(same, label + " defaults to " + std::to_string(e.defaultValue),
                     std::to_string(a.numericDefault));
     } else {
@@ -308,8 +309,8 @@ void checkDrawing(Report& report, HostSession& host) {
     const std::string difference = firstDifference(expectedDraw(points, 3), calls, true);
     report.expect(drawn && difference.empty(),
                   "an unconnected node draws the identity camera with its defaults", difference);
-    report.expect(!std::isfinite(points.far0[0]),
-                  "with focal length 0 that shape is not finite", std::to_string(points.far0[0]));
+    report.expect(!std::isfinite(points.far0[0]), "with focal length 0 that shape is not finite",
+                  std::to_string(points.far0[0]));
     host.destroyNode(loose);
   }
 }
@@ -342,8 +343,7 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
     const MStatus status = host.initializePlugin(module);
     host.clearFaults();
     const std::string errors = host.errorOutput();
-    report.expect(status.statusCode() == code &&
-                      errors.find("registerNode") != std::string::npos &&
+    report.expect(status.statusCode() == code && errors.find("registerNode") != std::string::npos &&
                       host.typesOf(module).empty() && !host.nodeType("vistrelNode"),
                   std::string(f.label) +
                       ": initializePlugin returns status 2, perror says registerNode, nothing "
@@ -376,11 +376,10 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   const bool any = report.expect(!sets.empty(), "uninitializePlugin builds an MFnPlugin");
   if (any) {
     const auto& last = sets.back();
-    report.expect(last.vendor == "Unknown" && last.version == "Unknown" &&
-                      last.requiredApiVersion == "Any",
-                  "uninitializePlugin's MFnPlugin has \"Unknown\", \"Unknown\", \"Any\"",
-                  quoted(last.vendor) + ", " + quoted(last.version) + ", " +
-                      quoted(last.requiredApiVersion));
+    report.expect(
+        last.vendor == "Unknown" && last.version == "Unknown" && last.requiredApiVersion == "Any",
+        "uninitializePlugin's MFnPlugin has \"Unknown\", \"Unknown\", \"Any\"",
+        quoted(last.vendor) + ", " + quoted(last.version) + ", " + quoted(last.requiredApiVersion));
   }
   report.expect(!host.nodeType("vistrelNode"), "\"vistrelNode\" is no longer registered");
   std::string error;
@@ -430,8 +429,8 @@ int runScenario(const std::string& path) {
       checkUninitializeAndReload(report, host, module, path);
     }
   }
-  std::cout << VISTREL_MODULE_NAME << ": " << report.checks() << " checks, "
-            << report.failures() << " mismatches\n";
+  std::cout << VISTREL_MODULE_NAME << ": " << report.checks() << " checks, " << report.failures()
+            << " mismatches\n";
   return report.failures() == 0 ? 0 : 1;
 }
 
@@ -507,8 +506,8 @@ int runCycles(const std::string& path, long cycles, long maxGrowthKib) {
             << " cycles of load, initialize, create, draw (5 styles), destroy, uninitialize, "
                "unload\n"
             << "  private memory after cycle 1: " << afterFirst / 1024 << " KiB, after cycle "
-            << cycles << ": " << afterLast / 1024 << " KiB, growth " << growthKib
-            << " KiB (limit " << maxGrowthKib << " KiB)\n";
+            << cycles << ": " << afterLast / 1024 << " KiB, growth " << growthKib << " KiB (limit "
+            << maxGrowthKib << " KiB)\n";
   if (afterFirst < 0 || afterLast < 0) {
     std::cout << "  FAIL  the process's memory could not be read\n";
     return 1;

@@ -67,7 +67,9 @@ inline const std::vector<CameraCase>& cameraCases() {
   return cases;
 }
 
-inline MMatrix toMatrix(const double m[4][4]) { return MMatrix(m); }
+inline MMatrix toMatrix(const double m[4][4]) {
+  return MMatrix(m);
+}
 
 // Creates a host camera with the case's values; -1 (and the reason) on failure.
 inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const CameraCase& c,
@@ -76,13 +78,13 @@ inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const 
   if (camera < 0) {
     return -1;
   }
-  const bool ok = host.setMatrix(camera, "worldMatrix", toMatrix(c.worldMatrix), error) &&
-                  host.setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
-                  host.setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
-                  host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture,
-                                 error) &&
-                  host.setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture, error) &&
-                  host.setDouble(camera, "focalLength", c.focalLength, error);
+  const bool ok =
+      host.setMatrix(camera, "worldMatrix", toMatrix(c.worldMatrix), error) &&
+      host.setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
+      host.setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
+      host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture, error) &&
+      host.setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture, error) &&
+      host.setDouble(camera, "focalLength", c.focalLength, error);
   return ok ? camera : -1;
 }
 
@@ -93,9 +95,9 @@ inline std::vector<const double*> edgeOrder(const FrustumPoints& p) {
           p.near0, p.near1, p.near1, p.near2, p.near2, p.near3, p.near3, p.near0};
 }
 inline std::vector<const double*> quadOrder(const FrustumPoints& p) {
-  return {p.near0, p.near1, p.near2, p.near3, p.far0,  p.far1,  p.far2,  p.far3,
-          p.far0,  p.near0, p.near1, p.far1,  p.far3,  p.near3, p.near0, p.far0,
-          p.far2,  p.near2, p.near3, p.far3,  p.far1,  p.near1, p.near2, p.far2};
+  return {p.near0, p.near1, p.near2, p.near3, p.far0, p.far1,  p.far2,  p.far3,
+          p.far0,  p.near0, p.near1, p.far1,  p.far3, p.near3, p.near0, p.far0,
+          p.far2,  p.near2, p.near3, p.far3,  p.far1, p.near1, p.near2, p.far2};
 }
 
 inline std::uint32_t floatBits(float f) {
@@ -130,8 +132,7 @@ inline std::vector<RecordedGLCall> recordedCalls() {
 
 // A view whose beginGL and endGL show up in the recording as markers.
 inline vistrel_host::HostView recordingView() {
-  return vistrel_host::HostView([] { recordGLMarker("beginGL"); },
-                                [] { recordGLMarker("endGL"); });
+  return vistrel_host::HostView([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
 }
 
 }  // namespace scenario

@@ -15,9 +15,8 @@ class OPENMAYA_EXPORT MFnNumericAttribute : public MFnAttribute {
   virtual ~MFnNumericAttribute();
 
   // Returns the new attribute and makes it the current one; a null object on failure.
-  MObject create(const MString& fullName, const MString& briefName,
-                 MFnNumericData::Type unitType, double defaultValue = 0,
-                 MStatus* ReturnStatus = NULL);
+  MObject create(const MString& fullName, const MString& briefName, MFnNumericData::Type unitType,
+                 double defaultValue = 0, MStatus* ReturnStatus = NULL);
 };
 
 #endif

@@ -16,8 +16,12 @@ MMatrix::MMatrix(const double m[4][4]) {
   }
 }
 
-double MMatrix::operator()(unsigned int row, unsigned int col) const { return matrix[row][col]; }
-double& MMatrix::operator()(unsigned int row, unsigned int col) { return matrix[row][col]; }
+double MMatrix::operator()(unsigned int row, unsigned int col) const {
+  return matrix[row][col];
+}
+double& MMatrix::operator()(unsigned int row, unsigned int col) {
+  return matrix[row][col];
+}
 
 void MMatrix::get(double dest[4][4]) const {
   for (int i = 0; i < 4; ++i) {
@@ -37,4 +41,6 @@ bool MMatrix::operator==(const MMatrix& other) const {
   }
   return true;
 }
-bool MMatrix::operator!=(const MMatrix& other) const { return !(*this == other); }
+bool MMatrix::operator!=(const MMatrix& other) const {
+  return !(*this == other);
+}

@@ -37,18 +37,30 @@ std::ostream* errorStream = nullptr;
 
 namespace vistrel_host {
 
-std::ostream& hostErrorStream() { return errorStream != nullptr ? *errorStream : std::cerr; }
-void setHostErrorStream(std::ostream* stream) { errorStream = stream; }
+std::ostream& hostErrorStream() {
+  return errorStream != nullptr ? *errorStream : std::cerr;
+}
+void setHostErrorStream(std::ostream* stream) {
+  errorStream = stream;
+}
 
 }  // namespace vistrel_host
 
 MStatus::MStatus() : fCode(kSuccess) {}
 MStatus::MStatus(MStatusCode code) : fCode(code) {}
 
-bool MStatus::error() const { return fCode != kSuccess; }
-MStatus::MStatusCode MStatus::statusCode() const { return fCode; }
-void MStatus::clear() { fCode = kSuccess; }
-MString MStatus::errorString() const { return MString(meaning(fCode)); }
+bool MStatus::error() const {
+  return fCode != kSuccess;
+}
+MStatus::MStatusCode MStatus::statusCode() const {
+  return fCode;
+}
+void MStatus::clear() {
+  fCode = kSuccess;
+}
+MString MStatus::errorString() const {
+  return MString(meaning(fCode));
+}
 
 void MStatus::perror(const char* text) const {
   std::ostream& out = vistrel_host::hostErrorStream();
@@ -58,10 +70,22 @@ void MStatus::perror(const char* text) const {
   out << meaning(fCode) << '\n';
   out.flush();
 }
-void MStatus::perror(const MString& text) const { perror(text.asChar()); }
+void MStatus::perror(const MString& text) const {
+  perror(text.asChar());
+}
 
-MStatus::operator bool() const { return fCode == kSuccess; }
-bool MStatus::operator==(const MStatus& other) const { return fCode == other.fCode; }
-bool MStatus::operator==(MStatusCode code) const { return fCode == code; }
-bool MStatus::operator!=(const MStatus& other) const { return fCode != other.fCode; }
-bool MStatus::operator!=(MStatusCode code) const { return fCode != code; }
+MStatus::operator bool() const {
+  return fCode == kSuccess;
+}
+bool MStatus::operator==(const MStatus& other) const {
+  return fCode == other.fCode;
+}
+bool MStatus::operator==(MStatusCode code) const {
+  return fCode == code;
+}
+bool MStatus::operator!=(const MStatus& other) const {
+  return fCode != other.fCode;
+}
+bool MStatus::operator!=(MStatusCode code) const {
+  return fCode != code;
+}

@@ -17,9 +17,13 @@ char* copyText(const char* text) {
 MString::MString() : fText(copyText("")) {}
 MString::MString(const char* text) : fText(copyText(text)) {}
 MString::MString(const MString& other) : fText(copyText(other.fText)) {}
-MString::~MString() { delete[] fText; }
+MString::~MString() {
+  delete[] fText;
+}
 
-MString& MString::operator=(const MString& other) { return *this = other.fText; }
+MString& MString::operator=(const MString& other) {
+  return *this = other.fText;
+}
 
 MString& MString::operator=(const char* text) {
   char* copy = copyText(text);
@@ -28,12 +32,22 @@ MString& MString::operator=(const char* text) {
   return *this;
 }
 
-const char* MString::asChar() const { return fText; }
-unsigned int MString::length() const { return static_cast<unsigned int>(std::strlen(fText)); }
+const char* MString::asChar() const {
+  return fText;
+}
+unsigned int MString::length() const {
+  return static_cast<unsigned int>(std::strlen(fText));
+}
 
-bool MString::operator==(const MString& other) const { return *this == other.fText; }
+bool MString::operator==(const MString& other) const {
+  return *this == other.fText;
+}
 bool MString::operator==(const char* text) const {
   return std::strcmp(fText, text != nullptr ? text : "") == 0;
 }
-bool MString::operator!=(const MString& other) const { return !(*this == other); }
-bool MString::operator!=(const char* text) const { return !(*this == text); }
+bool MString::operator!=(const MString& other) const {
+  return !(*this == other);
+}
+bool MString::operator!=(const char* text) const {
+  return !(*this == text);
+}

@@ -2,6 +2,12 @@
 
 MTypeId::MTypeId() : fId(0) {}
 MTypeId::MTypeId(unsigned int id) : fId(id) {}
-unsigned int MTypeId::id() const { return fId; }
-bool MTypeId::operator==(const MTypeId& other) const { return fId == other.fId; }
-bool MTypeId::operator!=(const MTypeId& other) const { return fId != other.fId; }
+unsigned int MTypeId::id() const {
+  return fId;
+}
+bool MTypeId::operator==(const MTypeId& other) const {
+  return fId == other.fId;
+}
+bool MTypeId::operator!=(const MTypeId& other) const {
+  return fId != other.fId;
+}

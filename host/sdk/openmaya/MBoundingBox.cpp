@@ -11,6 +11,12 @@ MBoundingBox::MBoundingBox(const MPoint& corner1, const MPoint& corner2)
            std::max(corner1.z, corner2.z)),
       fEmpty(false) {}
 
-bool MBoundingBox::isEmpty() const { return fEmpty; }
-MPoint MBoundingBox::min() const { return fMin; }
-MPoint MBoundingBox::max() const { return fMax; }
+bool MBoundingBox::isEmpty() const {
+  return fEmpty;
+}
+MPoint MBoundingBox::min() const {
+  return fMin;
+}
+MPoint MBoundingBox::max() const {
+  return fMax;
+}

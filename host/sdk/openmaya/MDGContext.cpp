@@ -3,4 +3,6 @@
 MDGContext MDGContext::fsNormal;
 
 MDGContext::MDGContext() : fNormal(true) {}
-bool MDGContext::isNormal() const { return fNormal; }
+bool MDGContext::isNormal() const {
+  return fNormal;
+}

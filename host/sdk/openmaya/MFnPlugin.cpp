@@ -7,7 +7,9 @@ using vistrel_host::PluginObject;
 
 namespace {
 
-std::string text(const char* s) { return s != nullptr ? s : ""; }
+std::string text(const char* s) {
+  return s != nullptr ? s : "";
+}
 
 }  // namespace
 
@@ -30,8 +32,8 @@ MFnPlugin::~MFnPlugin() {}
 MStatus MFnPlugin::registerNode(const MString& typeName, const MTypeId& typeId,
                                 MCreatorFunction creatorFunction, MInitializeFunction initFunction,
                                 MPxNode::Type type, const MString* classification) {
-  return HostCore::instance().registerNode(MHostInternal::objectAs<PluginObject>(fObject),
-                                           typeName, typeId, creatorFunction, initFunction, type,
+  return HostCore::instance().registerNode(MHostInternal::objectAs<PluginObject>(fObject), typeName,
+                                           typeId, creatorFunction, initFunction, type,
                                            classification);
 }
 

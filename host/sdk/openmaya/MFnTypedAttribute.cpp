@@ -11,8 +11,7 @@ MFnTypedAttribute::MFnTypedAttribute() {}
 MFnTypedAttribute::~MFnTypedAttribute() {}
 
 MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName,
-                                  MFnData::Type type, MObject defaultData,
-                                  MStatus* ReturnStatus) {
+                                  MFnData::Type type, MObject defaultData, MStatus* ReturnStatus) {
   fObject = MObject();
   MStatus status;
   const MatrixDataObject* matrixDefault = MHostInternal::objectAs<MatrixDataObject>(defaultData);

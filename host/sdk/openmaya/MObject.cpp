@@ -22,8 +22,12 @@ void retain(void* p) {
 const MObject MObject::kNullObj;
 
 MObject::MObject() : fPtr(nullptr) {}
-MObject::MObject(const MObject& other) : fPtr(other.fPtr) { retain(fPtr); }
-MObject::~MObject() { release(fPtr); }
+MObject::MObject(const MObject& other) : fPtr(other.fPtr) {
+  retain(fPtr);
+}
+MObject::~MObject() {
+  release(fPtr);
+}
 
 MObject& MObject::operator=(const MObject& other) {
   retain(other.fPtr);
@@ -32,6 +36,12 @@ MObject& MObject::operator=(const MObject& other) {
   return *this;
 }
 
-bool MObject::isNull() const { return fPtr == nullptr; }
-bool MObject::operator==(const MObject& other) const { return fPtr == other.fPtr; }
-bool MObject::operator!=(const MObject& other) const { return fPtr != other.fPtr; }
+bool MObject::isNull() const {
+  return fPtr == nullptr;
+}
+bool MObject::operator==(const MObject& other) const {
+  return fPtr == other.fPtr;
+}
+bool MObject::operator!=(const MObject& other) const {
+  return fPtr != other.fPtr;
+}
