@@ -24,10 +24,12 @@
 #include <sstream>
 
 #ifdef _WIN32
+#include <windows.h>
+
+// After windows.h, whose types these use.
 #include <fcntl.h>
 #include <io.h>
 #include <psapi.h>
-#include <windows.h>
 #endif
 
 namespace {
