@@ -86,8 +86,8 @@ void HostCore::reset() {
   pending_.reset();
   plugins_.clear();
   nextPlugin_ = 0;
-  faults_.clear();
-  calls_.clear();
+  clearFaults();
+  calls_.fill(0);
   nextNode_ = 1;
   nodesById_.clear();
   addBuiltInTypes();
@@ -220,19 +220,19 @@ MStatus HostCore::addAttribute(const MObject& attribute) {
 }
 
 std::optional<MStatus> HostCore::fault(HostOperation op) {
-  ++calls_[op];
-  auto found = faults_.find(op);
-  if (found == faults_.end()) {
+  const int index = static_cast<int>(op);
+  ++calls_[index];
+  std::optional<Fault>& rule = faults_[index];
+  if (!rule) {
     return std::nullopt;
   }
-  Fault& rule = found->second;
-  if (rule.skip > 0) {
-    --rule.skip;
+  if (rule->skip > 0) {
+    --rule->skip;
     return std::nullopt;
   }
-  const MStatus status(rule.code);
-  if (rule.times > 0 && --rule.times == 0) {
-    faults_.erase(found);
+  const MStatus status(rule->code);
+  if (rule->times > 0 && --rule->times == 0) {
+    rule.reset();
   }
   return status;
 }
@@ -242,16 +242,15 @@ void HostCore::injectFault(HostOperation op, int nth, int times, MStatus::MStatu
   rule.skip = nth > 1 ? nth - 1 : 0;
   rule.times = times == 0 ? 1 : times;
   rule.code = code;
-  faults_[op] = rule;
+  faults_[static_cast<int>(op)] = rule;
 }
 
 void HostCore::clearFaults() {
-  faults_.clear();
+  faults_.fill(std::nullopt);
 }
 
 int HostCore::calls(HostOperation op) const {
-  auto found = calls_.find(op);
-  return found != calls_.end() ? found->second : 0;
+  return calls_[static_cast<int>(op)];
 }
 
 std::vector<std::string> HostCore::typeNames() const {
@@ -380,7 +379,7 @@ std::string HostCore::typeNameOf(NodeId node) const {
   return found != nullptr ? found->type->info.name : std::string();
 }
 
-int HostCore::attributeIndex(NodeId node, const std::string& name) const {
+int HostCore::attributeIndex(NodeId node, const char* name) const {
   const Node* found = findNode(node);
   if (found == nullptr) {
     return -1;

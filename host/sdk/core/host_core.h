@@ -15,6 +15,7 @@
 #include <maya/MString.h>
 #include <maya/MTypeId.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ enum class HostOperation {
   ThisMObject,  // the node's own object comes back null, as for a node not yet attached
   MatrixData,   // MFnMatrixData does not attach to the object it is given
 };
+const int kHostOperationCount = static_cast<int>(HostOperation::MatrixData) + 1;
 const char* operationName(HostOperation op);
 
 // An attribute as created through a function set, with the host's default flags.
@@ -157,7 +159,10 @@ class OPENMAYA_EXPORT HostCore {
   MPxNode* instance(NodeId node) const;
   MObject nodeObject(NodeId node) const;
   std::string typeNameOf(NodeId node) const;
-  int attributeIndex(NodeId node, const std::string& name) const;  // long or short name; -1
+  int attributeIndex(NodeId node, const char* name) const;
+  int attributeIndex(NodeId node, const std::string& name) const {
+    return attributeIndex(node, name.c_str());
+  }  // long or short name; -1
   MObject attributeObject(NodeId node, int attribute) const;
 
   // Values and connections.
@@ -219,8 +224,9 @@ class OPENMAYA_EXPORT HostCore {
   NodeId nextNode_ = 1;
   std::map<PluginId, MObject> plugins_;
   PluginId nextPlugin_ = 0;
-  std::map<HostOperation, Fault> faults_;
-  std::map<HostOperation, int> calls_;
+  // Indexed by HostOperation: every host call a plug-in makes looks here first.
+  std::array<std::optional<Fault>, kHostOperationCount> faults_;
+  std::array<int, kHostOperationCount> calls_{};
 };
 
 }  // namespace vistrel_host
