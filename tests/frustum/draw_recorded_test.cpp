@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,6 +123,11 @@ const StyleCase kStyles[] = {
     {-1, "outside the host's range", false},
     {5, "outside the host's range", false},
 };
+
+// Names the case in test listings instead of its raw bytes.
+void PrintTo(const StyleCase& c, std::ostream* out) {
+  *out << c.style << " (" << c.name << ")";
+}
 
 class RecordedDraw : public ::testing::TestWithParam<StyleCase> {
  protected:
