@@ -25,6 +25,13 @@
 
 namespace vistrel_host {
 
+// Hands a status back through an SDK call's optional MStatus* argument.
+inline void setStatus(MStatus* out, MStatus status) {
+  if (out != nullptr) {
+    *out = status;
+  }
+}
+
 // The host operations a plug-in calls that tests can make fail.
 enum class HostOperation {
   RegisterNode,

@@ -1,10 +1,11 @@
 #include <maya/MDagPath.h>
 
+#include "host_core.h"
+
 MDagPath::MDagPath() {}
 
 MObject MDagPath::node(MStatus* ReturnStatus) const {
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = fNode.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess;
-  }
+  vistrel_host::setStatus(ReturnStatus,
+                          fNode.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
   return fNode;
 }

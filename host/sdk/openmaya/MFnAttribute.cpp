@@ -6,15 +6,7 @@ using vistrel_host::AttributeObject;
 using vistrel_host::HostCore;
 using vistrel_host::HostOperation;
 
-namespace {
-
-void setStatus(MStatus* out, MStatus status) {
-  if (out != nullptr) {
-    *out = status;
-  }
-}
-
-}  // namespace
+using vistrel_host::setStatus;
 
 MFnAttribute::MFnAttribute() {}
 

@@ -1,14 +1,16 @@
 #include <maya/MFnBase.h>
+
 #include <maya/MFnData.h>
 #include <maya/MFnNumericData.h>
+
+#include "host_core.h"
 
 MFnBase::MFnBase() {}
 MFnBase::~MFnBase() {}
 
 MObject MFnBase::object(MStatus* ReturnStatus) const {
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = fObject.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess;
-  }
+  vistrel_host::setStatus(ReturnStatus,
+                          fObject.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
   return fObject;
 }
 

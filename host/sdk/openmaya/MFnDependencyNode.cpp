@@ -13,9 +13,7 @@ MFnDependencyNode::MFnDependencyNode(MObject& object, MStatus* ReturnStatus) {
   if (isNode) {
     fObject = object;
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = isNode ? MStatus::kSuccess : MStatus::kInvalidParameter;
-  }
+  vistrel_host::setStatus(ReturnStatus, isNode ? MStatus::kSuccess : MStatus::kInvalidParameter);
 }
 
 MFnDependencyNode::~MFnDependencyNode() {}
@@ -35,8 +33,6 @@ MPlug MFnDependencyNode::findPlug(const MString& attrName, MStatus* ReturnStatus
       plug = MPlug(fObject, core.attributeObject(node, attribute));
     }
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = status;
-  }
+  vistrel_host::setStatus(ReturnStatus, status);
   return plug;
 }

@@ -13,17 +13,16 @@ MFnMatrixData::MFnMatrixData(const MObject& object, MStatus* ReturnStatus) {
   if (isMatrix && !failure) {
     fObject = object;
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = failure ? *failure : isMatrix ? MStatus::kSuccess : MStatus::kInvalidParameter;
-  }
+  vistrel_host::setStatus(ReturnStatus, failure    ? *failure
+                                        : isMatrix ? MStatus::kSuccess
+                                                   : MStatus::kInvalidParameter);
 }
 
 MFnMatrixData::~MFnMatrixData() {}
 
 const MMatrix& MFnMatrixData::matrix(MStatus* ReturnStatus) const {
   const MatrixDataObject* data = MHostInternal::objectAs<MatrixDataObject>(fObject);
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = data != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter;
-  }
+  vistrel_host::setStatus(ReturnStatus,
+                          data != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
   return data != nullptr ? data->matrix : fIdentity;
 }

@@ -50,8 +50,6 @@ MObject MFnNumericAttribute::create(const MString& fullName, const MString& brie
                                          : defaultValue;
     fObject = MHostInternal::wrap(attribute);
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = status;
-  }
+  vistrel_host::setStatus(ReturnStatus, status);
   return fObject;
 }

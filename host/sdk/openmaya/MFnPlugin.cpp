@@ -22,9 +22,8 @@ MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version,
     fObject = object;
     plugin->functionSets.push_back({text(vendor), text(version), text(requiredApiVersion)});
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = plugin != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter;
-  }
+  vistrel_host::setStatus(ReturnStatus,
+                          plugin != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
 }
 
 MFnPlugin::~MFnPlugin() {}

@@ -34,8 +34,6 @@ MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefN
     }
     fObject = MHostInternal::wrap(attribute);
   }
-  if (ReturnStatus != nullptr) {
-    *ReturnStatus = status;
-  }
+  vistrel_host::setStatus(ReturnStatus, status);
   return fObject;
 }

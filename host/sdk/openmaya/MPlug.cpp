@@ -6,14 +6,9 @@ using vistrel_host::HostCore;
 using vistrel_host::HostOperation;
 using vistrel_host::MatrixDataObject;
 using vistrel_host::NodeId;
+using vistrel_host::setStatus;
 
 namespace {
-
-void setStatus(MStatus* out, MStatus status) {
-  if (out != nullptr) {
-    *out = status;
-  }
-}
 
 // What every read does first: the injected fault, then the plug's node and attribute index.
 MStatus locateForRead(const MObject& nodeObject, const MObject& attributeObject, NodeId& node,
