@@ -31,7 +31,7 @@ const AttributeInfo& attributeInfoOf(const MObject& attribute) {
 
 }  // namespace
 
-AttributeObject::AttributeObject() {
+AttributeObject::AttributeObject() : HostObject(kKind) {
   ++aliveAttributes;
 }
 AttributeObject::~AttributeObject() {

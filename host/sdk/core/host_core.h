@@ -89,11 +89,16 @@ struct NodeTypeInfo {
 };
 
 // Whatever an MObject refers to; shared by reference count.
+// Each kind says what it is, so that a handle is checked without a dynamic_cast on every plug read.
 struct HostObject {
+  enum class Kind { Attribute, Node, MatrixData, Plugin };
+  explicit HostObject(Kind k) : kind(k) {}
   virtual ~HostObject() = default;
+  const Kind kind;
   int refs = 0;
 };
 struct OPENMAYA_EXPORT AttributeObject : HostObject {
+  static const Kind kKind = Kind::Attribute;
   AttributeObject();
   ~AttributeObject() override;
   AttributeObject(const AttributeObject&) = delete;
@@ -102,12 +107,18 @@ struct OPENMAYA_EXPORT AttributeObject : HostObject {
   static int alive();  // attribute objects in existence, the built-in types' included
 };
 struct NodeObject : HostObject {
+  static const Kind kKind = Kind::Node;
+  NodeObject() : HostObject(kKind) {}
   NodeId node = -1;  // -1 once the node is gone
 };
 struct MatrixDataObject : HostObject {
+  static const Kind kKind = Kind::MatrixData;
+  MatrixDataObject() : HostObject(kKind) {}
   MMatrix matrix;
 };
 struct PluginObject : HostObject {
+  static const Kind kKind = Kind::Plugin;
+  PluginObject() : HostObject(kKind) {}
   PluginId plugin = -1;
   std::vector<PluginFunctionSetRecord> functionSets;
 };
@@ -254,7 +265,8 @@ class MHostInternal {
   }
   template <class T>
   static T* objectAs(const MObject& o) {
-    return dynamic_cast<T*>(object(o));
+    HostObject* target = object(o);
+    return target != nullptr && target->kind == T::kKind ? static_cast<T*>(target) : nullptr;
   }
   static HostObject* instanceObject(const MPxNode& node) {
     return static_cast<HostObject*>(node.instance);
