@@ -22,7 +22,12 @@ class FND_EXPORT MString {
   bool operator!=(const char* text) const;
 
  private:
+  void assign(const char* text);
+
+  // Short texts, attribute names among them, live inside the string itself.
+  enum { kInlineSize = 32 };
   char* fText;
+  char fInline[kInlineSize];
 };
 
 #endif

@@ -2,34 +2,41 @@
 
 #include <cstring>
 
-namespace {
-
-char* copyText(const char* text) {
-  const char* source = text != nullptr ? text : "";
-  const std::size_t size = std::strlen(source) + 1;
-  char* copy = new char[size];
-  std::memcpy(copy, source, size);
-  return copy;
+MString::MString() : fText(fInline) {
+  fInline[0] = '\0';
 }
-
-}  // namespace
-
-MString::MString() : fText(copyText("")) {}
-MString::MString(const char* text) : fText(copyText(text)) {}
-MString::MString(const MString& other) : fText(copyText(other.fText)) {}
+MString::MString(const char* text) : fText(fInline) {
+  assign(text);
+}
+MString::MString(const MString& other) : fText(fInline) {
+  assign(other.fText);
+}
 MString::~MString() {
-  delete[] fText;
+  if (fText != fInline) {
+    delete[] fText;
+  }
 }
 
 MString& MString::operator=(const MString& other) {
-  return *this = other.fText;
+  assign(other.fText);
+  return *this;
 }
 
 MString& MString::operator=(const char* text) {
-  char* copy = copyText(text);
-  delete[] fText;
-  fText = copy;
+  assign(text);
   return *this;
+}
+
+// The text may be this string's own, so it is copied before the old storage goes.
+void MString::assign(const char* text) {
+  const char* source = text != nullptr ? text : "";
+  const std::size_t size = std::strlen(source) + 1;
+  char* storage = size <= kInlineSize ? fInline : new char[size];
+  std::memmove(storage, source, size);
+  if (fText != fInline && fText != storage) {
+    delete[] fText;
+  }
+  fText = storage;
 }
 
 const char* MString::asChar() const {

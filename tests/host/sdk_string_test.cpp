@@ -1,0 +1,56 @@
+// MString keeps short texts inside itself and long ones on the heap; every way of making or
+// changing one must keep the text intact across that boundary (the sanitize build also checks
+// that no storage is lost or freed twice).
+#include <gtest/gtest.h>
+#include <maya/MString.h>
+
+#include <string>
+
+namespace {
+
+const std::string kTexts[] = {
+    "",
+    "cm",
+    "horizontalFilmAperture",
+    std::string(31, 'a'),  // the longest text kept inside
+    std::string(32, 'b'),  // the shortest kept on the heap
+    std::string(200, 'c'),
+};
+
+TEST(MStringTest, KeepsTheTextThroughEveryCopyAndAssignment) {
+  for (const std::string& first : kTexts) {
+    for (const std::string& second : kTexts) {
+      SCOPED_TRACE("'" + first + "' then '" + second + "'");
+      MString s(first.c_str());
+      EXPECT_EQ(s.asChar(), first);
+      EXPECT_EQ(s.length(), first.size());
+
+      MString copy(s);
+      s = second.c_str();
+      EXPECT_EQ(copy.asChar(), first);
+      EXPECT_EQ(s.asChar(), second);
+
+      copy = s;
+      EXPECT_EQ(copy.asChar(), second);
+      EXPECT_TRUE(copy == s);
+      EXPECT_EQ(copy != first.c_str(), first != second);
+
+      const MString& self = copy;
+      copy = self;
+      EXPECT_EQ(copy.asChar(), second);
+      copy = copy.asChar();
+      EXPECT_EQ(copy.asChar(), second);
+    }
+  }
+}
+
+TEST(MStringTest, NullIsTheEmptyText) {
+  MString s(static_cast<const char*>(nullptr));
+  EXPECT_STREQ(s.asChar(), "");
+  s = "x";
+  s = static_cast<const char*>(nullptr);
+  EXPECT_EQ(s.length(), 0u);
+  EXPECT_TRUE(MString() == "");
+}
+
+}  // namespace
