@@ -60,6 +60,9 @@ file(WRITE "${CMAKE_BINARY_DIR}/sanitizer-environment.cmake"
      "# Written by cmake/Sanitizers.cmake.\n"
      "if(NOT DEFINED ENV{ASAN_OPTIONS})\n  set(ENV{ASAN_OPTIONS} \"${VISTREL_ASAN_OPTIONS}\")\nendif()\n"
      "if(NOT DEFINED ENV{LSAN_OPTIONS})\n  set(ENV{LSAN_OPTIONS} \"${VISTREL_LSAN_OPTIONS}\")\nendif()\n"
-     "if(NOT DEFINED ENV{UBSAN_OPTIONS})\n  set(ENV{UBSAN_OPTIONS} \"${VISTREL_UBSAN_OPTIONS}\")\nendif()\n")
+     "if(NOT DEFINED ENV{UBSAN_OPTIONS})\n  set(ENV{UBSAN_OPTIONS} \"${VISTREL_UBSAN_OPTIONS}\")\nendif()\n"
+     # Once Mesa's on-disk shader cache holds entries (earlier runs fill it), the leak checker's
+     # tracer crashes at exit in the GL tests; they run without that cache.
+     "if(NOT DEFINED ENV{MESA_SHADER_CACHE_DISABLE})\n  set(ENV{MESA_SHADER_CACHE_DISABLE} true)\nendif()\n")
 set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY TEST_INCLUDE_FILES
                                                       "${CMAKE_BINARY_DIR}/sanitizer-environment.cmake")
