@@ -190,7 +190,8 @@ void expectSameState(const GLStateSnapshot& before, const GLStateSnapshot& after
   }
 }
 
-// Two host states: GL's defaults, and one where every value differs from what the faces set.
+// Host states before a draw: GL's defaults, one where every value differs from what the faces
+// set, and one with the depth test on and the depth mask off.
 struct HostState {
   const char* name;
   bool blend, depthTest, depthMask;
