@@ -87,9 +87,9 @@ VH_API int VH_CALL vh_attribute_flag(const VhObject* attribute, int flag, int* v
  * runs; end with the initializer's status keeps the type or forgets it. */
 VH_API int VH_CALL vh_plugin_add_function_set(VhObject* plugin, const char* vendor,
                                               const char* version, const char* requiredApiVersion);
-VH_API int VH_CALL vh_register_node_begin(VhObject* plugin, const char* typeName,
-                                          unsigned typeId, void* creator, int hasInitializer,
-                                          int kind, const char* classification);
+VH_API int VH_CALL vh_register_node_begin(VhObject* plugin, const char* typeName, unsigned typeId,
+                                          void* creator, int hasInitializer, int kind,
+                                          const char* classification);
 VH_API int VH_CALL vh_register_node_end(int initializerStatus);
 VH_API int VH_CALL vh_deregister_node(VhObject* plugin, unsigned typeId);
 VH_API int VH_CALL vh_add_attribute(VhObject* attribute);

@@ -46,6 +46,8 @@ class HostStatus {
   int statusCode() const { return code_; }
   bool operator==(const HostStatus& other) const { return code_ == other.code_; }
   bool operator!=(const HostStatus& other) const { return code_ != other.code_; }
+  bool operator==(int code) const { return code_ == code; }
+  bool operator!=(int code) const { return code_ != code; }
 
  private:
   int code_;
@@ -122,7 +124,7 @@ struct VhObject {
 
 namespace vistrel_host {
 
-struct AttributeObject : VhObject {
+struct VISTREL_CORE_EXPORT AttributeObject : VhObject {
   static const int kKind = VH_ATTRIBUTE;
   AttributeObject();
   ~AttributeObject() override;

@@ -255,8 +255,8 @@ bool HostSession::setMatrix(NodeId node, const std::string& attribute, const Mat
   return HostCore::instance().setMatrix(node, attribute, value, error);
 }
 
-bool HostSession::setMatrix(NodeId node, const std::string& attribute,
-                            const double (&value)[4][4], std::string* error) {
+bool HostSession::setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
+                            std::string* error) {
   Matrix4 matrix;
   std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
   return setMatrix(node, attribute, matrix, error);
@@ -315,8 +315,7 @@ bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
   return true;
 }
 
-HostStatus HostSession::compute(NodeId node, const std::string& attribute,
-                                int* dataBlockAccesses) {
+HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {
   const HostCore& core = HostCore::instance();
   void* target = core.instance(node);
   const int index = core.attributeIndex(node, attribute);

@@ -6,19 +6,13 @@
 #include <maya/MTypes.h>
 
 #if defined(_WIN32)
-#include "windows.h"
 #include <gl/Gl.h>
+#include "windows.h"
 #endif
 
 class OPENMAYAUI_EXPORT M3dView {
  public:
-  enum DisplayStyle {
-    kBoundingBox,
-    kFlatShaded,
-    kGouraudShaded,
-    kWireFrame,
-    kPoints
-  };
+  enum DisplayStyle { kBoundingBox, kFlatShaded, kGouraudShaded, kWireFrame, kPoints };
 
   enum DisplayStatus {
     kActive,

@@ -10,7 +10,7 @@
 class OPENMAYA_EXPORT MFnAttribute : public MFnBase {
   declareMFn(MFnAttribute, MFnBase)
 
-  bool isStorable(MStatus* ReturnStatus = NULL) const;
+      bool isStorable(MStatus* ReturnStatus = NULL) const;
   bool isConnectable(MStatus* ReturnStatus = NULL) const;
   MStatus setStorable(bool state);
   MStatus setConnectable(bool state);

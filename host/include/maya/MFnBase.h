@@ -8,40 +8,37 @@
 #include <maya/MTypes.h>
 
 // The members every function set declares first.
-#define declareMinimalMFn(MFnClass)                 \
- public:                                           \
-  virtual MFn::Type type() const;                  \
-  virtual ~MFnClass();                             \
-                                                   \
- protected:                                        \
-  virtual const char* className() const;           \
-                                                   \
- private:                                          \
-  MFnClass& operator=(const MFnClass&) const;      \
-  MFnClass& operator=(const MFnClass&);            \
-  MFnClass* operator&() const;                     \
-  MFnClass* operator&();                           \
-                                                   \
+#define declareMinimalMFn(MFnClass)           \
+ public:                                      \
+  virtual MFn::Type type() const;             \
+  virtual ~MFnClass();                        \
+                                              \
+ protected:                                   \
+  virtual const char* className() const;      \
+                                              \
+ private:                                     \
+  MFnClass& operator=(const MFnClass&) const; \
+  MFnClass& operator=(const MFnClass&);       \
+  MFnClass* operator&() const;                \
+  MFnClass* operator&();                      \
+                                              \
  public:
 
-#define declareMFn(MFnClass, MFnParentClass)        \
-  declareMinimalMFn(MFnClass)                      \
-  MFnClass() {}                                    \
-  MFnClass(MObject& object, MStatus* ret = NULL);  \
+#define declareMFn(MFnClass, MFnParentClass)      \
+  declareMinimalMFn(MFnClass) MFnClass() {}       \
+  MFnClass(MObject& object, MStatus* ret = NULL); \
   MFnClass(const MObject& object, MStatus* ret = NULL);
 
-#define declareMFnNoConstructor(MFnClass, MFnParentClass) \
-  declareMinimalMFn(MFnClass)                            \
-  MFnClass(MObject& object, MStatus* ret = NULL);        \
+#define declareMFnNoConstructor(MFnClass, MFnParentClass)                     \
+  declareMinimalMFn(MFnClass) MFnClass(MObject& object, MStatus* ret = NULL); \
   MFnClass(const MObject& object, MStatus* ret = NULL);
 
 #if MAYA_API_VERSION >= 600
 #define declareMinimalMFnDisallowCopyConstructor(MFnClass) \
-  declareMinimalMFn(MFnClass)                             \
-                                                          \
- private:                                                 \
-  MFnClass(const MFnClass&);                              \
-                                                          \
+  declareMinimalMFn(MFnClass)                              \
+                                                           \
+      private : MFnClass(const MFnClass&);                 \
+                                                           \
  public:
 #endif
 

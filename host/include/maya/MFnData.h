@@ -8,29 +8,29 @@
 class OPENMAYA_EXPORT MFnData : public MFnBase {
   declareMFnNoConstructor(MFnData, MFnBase)
 
-  enum Type {
-    kInvalid,
-    kNumeric,
-    kPlugin,
-    kPluginGeometry,
-    kString,
-    kMatrix,
-    kStringArray,
-    kDoubleArray,
-    kIntArray,
-    kPointArray,
-    kVectorArray,
-    kComponentList,
-    kMesh,
-    kLattice,
-    kNurbsCurve,
-    kNurbsSurface,
-    kSphere,
-    kDynArrayAttrs,
-    kDynSweptGeometry,
-    kSubdSurface,
-    kLast
-  };
+      enum Type {
+        kInvalid,
+        kNumeric,
+        kPlugin,
+        kPluginGeometry,
+        kString,
+        kMatrix,
+        kStringArray,
+        kDoubleArray,
+        kIntArray,
+        kPointArray,
+        kVectorArray,
+        kComponentList,
+        kMesh,
+        kLattice,
+        kNurbsCurve,
+        kNurbsSurface,
+        kSphere,
+        kDynArrayAttrs,
+        kDynSweptGeometry,
+        kSubdSurface,
+        kLast
+      };
 
   MFnData();
 };

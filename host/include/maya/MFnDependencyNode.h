@@ -12,9 +12,9 @@
 class OPENMAYA_EXPORT MFnDependencyNode : public MFnBase {
   declareMFn(MFnDependencyNode, MFnBase)
 
-  // The plug of the attribute with this long or short name, or of this attribute; a null plug
-  // on failure.
-  MPlug findPlug(const MObject& attr, MStatus* ReturnStatus = NULL) const;
+      // The plug of the attribute with this long or short name, or of this attribute; a null plug
+      // on failure.
+      MPlug findPlug(const MObject& attr, MStatus* ReturnStatus = NULL) const;
   MPlug findPlug(const MString& attrName, MStatus* ReturnStatus = NULL) const;
 #if MAYA_API_VERSION >= 600
   MPlug findPlug(const MObject& attr, bool wantNetworkedPlug, MStatus* ReturnStatus = NULL) const;

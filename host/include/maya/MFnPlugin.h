@@ -34,9 +34,8 @@ class OPENMAYA_EXPORT MFnPlugin : public MFnBase {
   virtual const char* className() const;
 
  private:
-  MFnPlugin(const MObject& object, const char* vendor = "Unknown",
-            const char* version = "Unknown", const char* requiredApiVersion = "Any",
-            MStatus* ReturnStatus = 0L);
+  MFnPlugin(const MObject& object, const char* vendor = "Unknown", const char* version = "Unknown",
+            const char* requiredApiVersion = "Any", MStatus* ReturnStatus = 0L);
   MFnPlugin& operator=(const MFnPlugin&) const;
   MFnPlugin& operator=(const MFnPlugin&);
   MFnPlugin* operator&() const;
@@ -46,7 +45,8 @@ class OPENMAYA_EXPORT MFnPlugin : public MFnBase {
 #if defined(NT_PLUGIN) && (MAYA_API_VERSION < 700 || !defined(MNoPluginEntry))
 HINSTANCE MhInstPlugin;
 
-extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD /* dwReason */, LPVOID /* lpReserved */) {
+extern "C" int APIENTRY DllMain(HINSTANCE hInstance, DWORD /* dwReason */,
+                                LPVOID /* lpReserved */) {
   MhInstPlugin = hInstance;
   return 1;
 }

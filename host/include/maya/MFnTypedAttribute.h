@@ -13,10 +13,10 @@
 class OPENMAYA_EXPORT MFnTypedAttribute : public MFnAttribute {
   declareMFn(MFnTypedAttribute, MFnAttribute)
 
-  // Each returns the new attribute and makes it the current one; a null object on failure. The
-  // stand-in makes matrix attributes only.
-  MObject create(const MString& fullName, const MString& briefName, const MTypeId& id,
-                 MObject defaultData = MObject::kNullObj, MStatus* ReturnStatus = NULL);
+      // Each returns the new attribute and makes it the current one; a null object on failure. The
+      // stand-in makes matrix attributes only.
+      MObject create(const MString& fullName, const MString& briefName, const MTypeId& id,
+                     MObject defaultData = MObject::kNullObj, MStatus* ReturnStatus = NULL);
   MObject create(const MString& fullName, const MString& briefName, MFnData::Type type,
                  MObject defaultData = MObject::kNullObj, MStatus* ReturnStatus = NULL);
   MObject create(const MString& fullName, const MString& briefName, MFnData::Type type,

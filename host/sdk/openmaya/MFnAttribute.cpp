@@ -22,15 +22,15 @@ MFnAttribute::MFnAttribute(const MObject& object, MStatus* ret) {
 
 bool MFnAttribute::isStorable(MStatus* ReturnStatus) const {
   int value = 0;
-  MHostInternal::setStatus(ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this),
-                                                           VH_FLAG_STORABLE, &value));
+  MHostInternal::setStatus(
+      ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this), VH_FLAG_STORABLE, &value));
   return value != 0;
 }
 
 bool MFnAttribute::isConnectable(MStatus* ReturnStatus) const {
   int value = 0;
-  MHostInternal::setStatus(ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this),
-                                                           VH_FLAG_CONNECTABLE, &value));
+  MHostInternal::setStatus(
+      ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this), VH_FLAG_CONNECTABLE, &value));
   return value != 0;
 }
 

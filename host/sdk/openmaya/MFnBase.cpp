@@ -66,13 +66,13 @@ const char* MFnData::className() const {
 }
 MFnData::MFnData() {}
 MFnData::MFnData(MObject& object, MStatus* ret) {
-  MHostInternal::setStatus(ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS
-                                                                       : VH_INVALID_PARAMETER);
+  MHostInternal::setStatus(
+      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
   setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
 }
 MFnData::MFnData(const MObject& object, MStatus* ret) {
-  MHostInternal::setStatus(ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS
-                                                                       : VH_INVALID_PARAMETER);
+  MHostInternal::setStatus(
+      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
   setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
 }
 

@@ -46,9 +46,9 @@ MObject MFnNumericAttribute::create(const MString& fullName, const MString& brie
   VhObject* created = NULL;
   int status = VH_INVALID_PARAMETER;
   if (isScalar(unitType)) {
-    status = vh_numeric_attribute_create(fullName.asChar(), briefName.asChar(), unitType,
-                                         unitType == MFnNumericData::kFloat, defaultValue,
-                                         &created);
+    status =
+        vh_numeric_attribute_create(fullName.asChar(), briefName.asChar(), unitType,
+                                    unitType == MFnNumericData::kFloat, defaultValue, &created);
   }
   MObject attribute = MHostInternal::adopt(created);
   MHostInternal::attach(*this, created);

@@ -27,10 +27,10 @@ const char* MFnPlugin::className() const {
 MStatus MFnPlugin::registerNode(const MString& typeName, const MTypeId& typeId,
                                 MCreatorFunction creatorFunction, MInitializeFunction initFunction,
                                 MPxNode::Type type, const MString* classification) {
-  const int begun = vh_register_node_begin(
-      MHostInternal::handle(*this), typeName.asChar(), typeId.id(),
-      reinterpret_cast<void*>(creatorFunction), initFunction != NULL, type,
-      classification != NULL ? classification->asChar() : NULL);
+  const int begun =
+      vh_register_node_begin(MHostInternal::handle(*this), typeName.asChar(), typeId.id(),
+                             reinterpret_cast<void*>(creatorFunction), initFunction != NULL, type,
+                             classification != NULL ? classification->asChar() : NULL);
   if (begun != VH_SUCCESS) {
     return MHostInternal::status(begun);
   }

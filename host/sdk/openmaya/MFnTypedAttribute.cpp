@@ -29,8 +29,7 @@ MObject MFnTypedAttribute::create(const MString&, const MString&, const MTypeId&
 }
 
 MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName,
-                                  MFnData::Type type, MObject defaultData,
-                                  MStatus* ReturnStatus) {
+                                  MFnData::Type type, MObject defaultData, MStatus* ReturnStatus) {
   VhObject* created = NULL;
   int status = VH_INVALID_PARAMETER;
   if (type == MFnData::kMatrix) {

@@ -26,8 +26,7 @@ MPlug& MPlug::operator=(const MPlug& other) {
 
 MObject MPlug::attribute(MStatus* ReturnStatus) const {
   MObject attribute = MHostInternal::adopt(vh_plug_attribute(MHostInternal::handle(*this)));
-  MHostInternal::setStatus(ReturnStatus,
-                           attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
+  MHostInternal::setStatus(ReturnStatus, attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
   return attribute;
 }
 
