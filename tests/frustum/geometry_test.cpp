@@ -162,16 +162,6 @@ TEST(FrustumGeometry, ZeroFocalLengthAndAperturesGiveNotANumberCornersAndAFinite
   }
 }
 
-TEST(FrustumGeometry, NothingIsDividedByW) {
-  // A camera matrix with a projective last column: w comes out different from 1 and stays.
-  const double m[4][4] = {{1, 0, 0, 0.5}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 2}};
-  const FrustumPoints p = computeFrustumPoints(makeInputs(m, 0.1, 1000, 1.417, 0.945, 35));
-  EXPECT_EQ(p.eye[3], 2.0);
-  EXPECT_EQ(p.far0[3], p.far0[0] * 0.5 + 2.0);
-  EXPECT_EQ(p.far0[0],
-            static_cast<double>(static_cast<float>(1000.001 * ((1.417 * 0.5) / (35 * 0.03937)))));
-}
-
 // FrustumGeometryBits: the bit-exact tests, also run with the geometry built at -O1, -O2 and -O3.
 
 TEST(FrustumGeometryBits, HalfExtentsAreSinglePrecisionAndDepthsAreNot) {
@@ -185,6 +175,16 @@ TEST(FrustumGeometryBits, HalfExtentsAreSinglePrecisionAndDepthsAreNot) {
   // The rounding is of the double product, not of its factors.
   const double tanX = (1.417 * 0.5) / (35 * 0.03937);
   EXPECT_EQ(p.far0[0], static_cast<double>(static_cast<float>(1000.001 * tanX)));
+}
+
+TEST(FrustumGeometryBits, NothingIsDividedByW) {
+  // A camera matrix with a projective last column: w comes out different from 1 and stays.
+  const double m[4][4] = {{1, 0, 0, 0.5}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 2}};
+  const FrustumPoints p = computeFrustumPoints(makeInputs(m, 0.1, 1000, 1.417, 0.945, 35));
+  EXPECT_EQ(p.eye[3], 2.0);
+  EXPECT_EQ(p.far0[3], p.far0[0] * 0.5 + 2.0);
+  EXPECT_EQ(p.far0[0],
+            static_cast<double>(static_cast<float>(1000.001 * ((1.417 * 0.5) / (35 * 0.03937)))));
 }
 
 // Expected bits worked out outside the compiler under test, by tests/frustum/golden_points.py.
