@@ -89,6 +89,14 @@ ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
                         "MApiVersion)");
     return -1;
   }
+  // Another version's module calls into other virtual slots and layouts: refuse it unregistered.
+  const std::string hostVersion = std::to_string(MAYA_API_VERSION);
+  if (hostVersion != module->apiVersion) {
+    const std::string built = module->apiVersion;
+    closeModule(handle);
+    setError(error, path + ": built for API " + built + ", this host is " + hostVersion);
+    return -1;
+  }
   module->pluginObject = HostCore::instance().newPluginObject(module->plugin);
   const ModuleId id = nextModule_++;
   modules_[id] = std::move(module);
