@@ -94,9 +94,12 @@ bool readModuleApiVersion(const std::string& path, std::string& version, std::st
     return false;
   }
   const Elf64_Ehdr header = at<Elf64_Ehdr>(bytes, 0);
-  if (header.e_type != ET_DYN || header.e_shentsize != sizeof(Elf64_Shdr) ||
-      !inside(header.e_shoff, std::uint64_t(header.e_shnum) * sizeof(Elf64_Shdr), total)) {
+  if (header.e_type != ET_DYN || header.e_shentsize != sizeof(Elf64_Shdr)) {
     error = notShared;
+    return false;
+  }
+  if (!inside(header.e_shoff, std::uint64_t(header.e_shnum) * sizeof(Elf64_Shdr), total)) {
+    error = path + ": cut short (its section table lies past the end of the file)";
     return false;
   }
   const auto section = [&](std::uint64_t i) {
