@@ -3,6 +3,8 @@
 // calls into the wrong virtual slots and its draw never runs.
 #include <gtest/gtest.h>
 
+#include "all_modules.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,27 +13,6 @@
 #include "run_program.h"
 
 namespace {
-
-struct Deliverable {
-  std::string api;
-  std::string path;
-};
-
-// VISTREL_ALL_MODULES: "api=path;api=path;...", from the deliverables table.
-std::vector<Deliverable> allModules() {
-  std::vector<Deliverable> modules;
-  const std::string text = VISTREL_ALL_MODULES;
-  for (std::string::size_type start = 0; start < text.size();) {
-    std::string::size_type end = text.find(';', start);
-    if (end == std::string::npos)
-      end = text.size();
-    const std::string row = text.substr(start, end - start);
-    const std::string::size_type equals = row.find('=');
-    modules.push_back({row.substr(0, equals), row.substr(equals + 1)});
-    start = end + 1;
-  }
-  return modules;
-}
 
 RgbImage render(const Deliverable& module) {
   const std::string path =
