@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -22,7 +23,8 @@ struct BadInput {
 std::string outputPath() {
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& c : name) {
-    if (c == '/') c = '_';
+    if (c == '/')
+      c = '_';
   }
   return std::string(VISTREL_TEST_OUTPUT_DIR) + "/bad_input_" + name + ".png";
 }
@@ -39,12 +41,23 @@ const BadInput kBadInputs[] = {
     {"not-a-number", {"--focal-length", "nan"}, "'nan' is not a finite number"},
     {"infinity", {"--far", "inf"}, "'inf' is not a finite number"},
     {"number with a leading space", {"--near", " 1"}, "' 1' is not a finite number"},
+    {"number that would be 0 as a double", {"--near", "1e-400"}, "'1e-400' is too small"},
+    {"number beyond a double", {"--far", "1e400"}, "'1e400' is too large for a double"},
     {"camera with too few numbers", {"--camera", "1,2,3"}, "expected 6 numbers"},
     {"camera with 7 numbers", {"--camera", "1,2,3,4,5,6,7"}, "got 7"},
     {"camera matrix with 15 numbers", {"--camera", "1,0,0,0,0,1,0,0,0,0,1,0,0,0,0"}, "got 15"},
     {"camera with an empty element", {"--camera", "1,2,,4,5,6"}, "'' in '1,2,,4,5,6'"},
     {"camera with a word", {"--camera", "1,2,3,four,5,6"}, "'four' in"},
     {"camera aimed at itself", {"--camera", "1,2,3,1,2,3"}, "position and aim point coincide"},
+    {"single-valued flag given twice",
+     {"--size", "640x480", "--size", "320x240"},
+     "--size given twice (it takes one value"},
+    {"lens flag given twice for one camera",
+     {"--camera", "0,0,5,0,0,0", "--far", "5", "--far", "6"},
+     "--far given twice for camera 0"},
+    {"lens flag given twice before any camera",
+     {"--focal-length", "35", "--focal-length", "50"},
+     "--focal-length given twice before the first --camera"},
     {"film aperture with one number", {"--film-aperture", "1.417"}, "expected 2 numbers"},
     {"unknown style", {"--style", "shaded"}, "unknown display style 'shaded'"},
     {"style names are case-sensitive", {"--style", "Wireframe"}, "'Wireframe'"},
@@ -65,7 +78,12 @@ const BadInput kBadInputs[] = {
     {"module that is not a shared library",
      {"--module", VISTREL_TEST_SOURCE_DIR "/CMakeLists.txt"},
      "cannot load module"},
+    {"module that is a folder", {"--module", VISTREL_TEST_SOURCE_DIR}, "is a directory"},
+    {"module cut short", {"--module", VISTREL_TRUNCATED_MODULE}, "cannot load module"},
     {"library that is not a plug-in", {"--module", VISTREL_NOT_A_MODULE}, "not a plug-in"},
+    {"module for an API version no host here has",
+     {"--module", VISTREL_FUTURE_MODULE},
+     "built for API 800; vistrel-view has hosts for API 500, 600, 650 and 700"},
     {"module that fails to initialize",
      {"--module", VISTREL_REFUSING_MODULE},
      "failed to initialize: registerNode"},
@@ -79,15 +97,20 @@ const BadInput kBadInputs[] = {
 };
 
 // Keeps GoogleTest from printing the case as raw bytes.
-void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.why; }
+void PrintTo(const BadInput& bad, std::ostream* out) {
+  *out << bad.why;
+}
 
 class ViewBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(ViewBadInput, OneLineAndNonZeroExit) {
   const BadInput& bad = GetParam();
   unlink(outputPath().c_str());
-  std::vector<std::string> args = {"--output", outputPath()};
-  args.insert(args.end(), bad.args.begin(), bad.args.end());
+  // Each case writes to its own path, unless the case is about --output itself.
+  std::vector<std::string> args = bad.args;
+  if (std::find(args.begin(), args.end(), "--output") == args.end()) {
+    args.insert(args.begin(), {"--output", outputPath()});
+  }
   const ProgramResult result = runProgram(VISTREL_VIEW_PROGRAM, args);
 
   EXPECT_EQ(result.signal, 0) << bad.why << ": killed by signal " << result.signal;
@@ -110,14 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Table, ViewBadInput, ::testing::ValuesIn(kBadInputs),
                            return name;
                          });
 
+// A module argument is a file: a bare name is the file in the current folder, never a search of
+// the library path, and a load failure names the path once.
+TEST(ViewModulePath, ABareNameIsTheFileInTheCurrentFolder) {
+  const std::string output = std::string(VISTREL_TEST_OUTPUT_DIR) + "/bare_module_name.png";
+  unlink(output.c_str());
+  const ProgramResult found = runProgram(
+      VISTREL_VIEW_PROGRAM, {"--module", VISTREL_DEFAULT_MODULE_NAME, "--output", output},
+      VISTREL_MODULES_DIR);
+  EXPECT_EQ(found.exitStatus, 0) << found.err;
+  EXPECT_EQ(access(output.c_str(), F_OK), 0);
+
+  const ProgramResult missing =
+      runProgram(VISTREL_VIEW_PROGRAM, {"--module", "no_such_module.so", "--output", output},
+                 VISTREL_TEST_OUTPUT_DIR);
+  EXPECT_EQ(missing.err,
+            "vistrel-view: cannot load module: ./no_such_module.so: No such file or directory\n");
+}
+
+TEST(ViewModulePath, ALoadFailureNamesThePathOnce) {
+  for (const char* module : {"/nonexistent/vistrel.so", VISTREL_TEST_SOURCE_DIR "/CMakeLists.txt",
+                             VISTREL_NOT_A_MODULE, VISTREL_REFUSING_MODULE}) {
+    const ProgramResult result =
+        runProgram(VISTREL_VIEW_PROGRAM,
+                   {"--module", module, "--output", VISTREL_TEST_OUTPUT_DIR "/path_once.png"});
+    const std::string& line = result.err;
+    const std::string::size_type first = line.find(module);
+    EXPECT_NE(first, std::string::npos) << line;
+    EXPECT_EQ(line.find(module, first + 1), std::string::npos) << "named twice: " << line;
+  }
+}
+
 TEST(ViewHelp, ExplainsEveryFlagAndExitsZero) {
   const ProgramResult result = runProgram(VISTREL_VIEW_PROGRAM, {"--help"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
   for (const char* flag :
        {"--module", "--camera", "--near", "--far", "--focal-length", "--film-aperture", "--active",
-        "--style", "--size", "--output", "--overview", "--help", "boundingBox", "flat", "smooth",
-        "wireframe", "points", "vistrel_win_7"}) {
+        "--style", "--size", "--output", "--overview", "-h, --help", "boundingBox", "flat",
+        "smooth", "wireframe", "points", "vistrel_win_7"}) {
     EXPECT_NE(result.out.find(flag), std::string::npos) << "--help does not mention " << flag;
   }
 }

@@ -12,7 +12,9 @@ struct ProgramResult {
   std::string err;
 };
 
-ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args);
+// Runs in workingDirectory when one is given.
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDirectory = "");
 
 // The lines of a text, without their newlines; a last line without a newline counts too.
 std::vector<std::string> linesOf(const std::string& text);

@@ -64,10 +64,15 @@ TEST(ViewOptions, MatrixFormKeepsEveryValueInPlace) {
   }
 }
 
+TEST(ViewOptions, ASubnormalNumberIsAValue) {
+  const ViewOptions options = parsed({"--near", "1e-320"});
+  EXPECT_EQ(options.cameras[0].nearClipPlane, 1e-320);
+}
+
 TEST(ViewOptions, ActiveAndStylesInOrder) {
-  const ViewOptions options =
-      parsed({"--active", "0,2", "--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0", "--camera",
-              "0,5,0,0,0,0", "--style", "wireframe,boundingBox", "--style", "points,flat"});
+  const ViewOptions options = parsed(
+      {"--active", "0", "--active", "2", "--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0",
+       "--camera", "0,5,0,0,0,0", "--style", "wireframe,boundingBox", "--style", "points,flat"});
   ASSERT_EQ(options.cameras.size(), 3u);
   EXPECT_TRUE(options.cameras[0].active);
   EXPECT_FALSE(options.cameras[1].active);
@@ -115,6 +120,29 @@ TEST(ViewOptions, LookAtPutsTheAimPointOnTheViewAxis) {
       }
     }
     EXPECT_GE(in.cameraMatrix[1][1], 0.0) << c.why << ": the camera's up has no downward tilt";
+  }
+}
+
+// Where the difference of the two points overflows or its square vanishes, the camera still
+// looks from eye to aim: its z row points from aim back to eye.
+TEST(ViewOptions, LookAtHoldsForAnyFiniteDistance) {
+  const struct {
+    const char* why;
+    double eye[3];
+    double aim[3];
+    double z[3];
+  } cases[] = {
+      {"1e200 away", {1e200, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+      {"from one end of the doubles to the other", {0, 0, -1.7e308}, {0, 0, 1.7e308}, {0, 0, -1}},
+      {"a subnormal apart", {0, 0, 0}, {0, 0, -1e-320}, {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    double m[4][4];
+    ASSERT_TRUE(lookAtCameraMatrix(c.eye, c.aim, m)) << c.why;
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(m[2][j], c.z[j]) << c.why << ", component " << j;
+      EXPECT_EQ(m[3][j], c.eye[j]) << c.why;
+    }
   }
 }
 

@@ -1,7 +1,5 @@
 #include "host_frustum_drawer.h"
 
-#include <unistd.h>
-
 #include <stdexcept>
 
 #include <maya/M3dView.h>
@@ -16,18 +14,14 @@ std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
-}  // namespace
-
-std::string defaultModulePath(const std::string& moduleName) {
-  char exe[4096];
-  const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string folder = ".";
-  if (length > 0) {
-    folder.assign(exe, static_cast<std::size_t>(length));
-    folder = folder.substr(0, folder.rfind('/'));
-  }
-  return folder + "/../modules/" + moduleName + ".so";
+// The host puts the path before the loader's reason, which often starts with the path itself.
+std::string pathOnce(const std::string& path, const std::string& reason) {
+  const std::string prefix = path + ": ";
+  return reason.compare(0, 2 * prefix.size(), prefix + prefix) == 0 ? reason.substr(prefix.size())
+                                                                    : reason;
 }
+
+}  // namespace
 
 HostFrustumDrawer::HostFrustumDrawer() : host_(new vistrel_host::HostSession) {}
 
@@ -51,7 +45,7 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
   std::string reason;
   drawer->module_ = host.loadModule(modulePath, &reason);
   if (drawer->module_ < 0) {
-    error = "cannot load module: " + reason;
+    error = "cannot load module: " + pathOnce(modulePath, reason);
     return nullptr;
   }
   const vistrel_host::HostStatus status = host.initializePlugin(drawer->module_);

@@ -46,7 +46,4 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
   std::vector<int> nodes_;
 };
 
-// <folder of the running program>/../modules/<name>.so: the module of the same build.
-std::string defaultModulePath(const std::string& moduleName);
-
 #endif

@@ -1,9 +1,11 @@
 #include "view_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -28,14 +30,27 @@ std::string quoted(const std::string& text) {
   return "'" + text + "'";
 }
 
-bool parseNumber(const std::string& text, double& value) {
+// On failure, why says what is wrong with the text, to follow it in the message.
+bool parseNumber(const std::string& text, double& value, std::string& why) {
+  why = "is not a finite number";
   if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) {
     return false;
   }
   errno = 0;
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
-  return errno == 0 && *end == '\0' && std::isfinite(value);
+  if (*end != '\0' || !std::isfinite(value)) {
+    if (*end == '\0' && errno == ERANGE) {
+      why = "is too large for a double (beyond 1.8e308)";
+    }
+    return false;
+  }
+  // strtod reports a subnormal result as a range error too; only a value lost to zero is one.
+  if (errno == ERANGE && value == 0) {
+    why = "is too small for a double: it would be 0";
+    return false;
+  }
+  return true;
 }
 
 bool parseInteger(const std::string& text, long& value) {
@@ -66,8 +81,9 @@ bool parseNumberList(const std::string& flag, const std::string& text, std::vect
   values.clear();
   for (const std::string& part : split(text, ',')) {
     double value = 0;
-    if (!parseNumber(part, value)) {
-      error = flag + ": " + quoted(part) + " in " + quoted(text) + " is not a finite number";
+    std::string why;
+    if (!parseNumber(part, value, why)) {
+      error = flag + ": " + quoted(part) + " in " + quoted(text) + " " + why;
       return false;
     }
     values.push_back(value);
@@ -77,8 +93,9 @@ bool parseNumberList(const std::string& flag, const std::string& text, std::vect
 
 bool parseScalar(const std::string& flag, const std::string& text, double& value,
                  std::string& error) {
-  if (!parseNumber(text, value)) {
-    error = flag + ": " + quoted(text) + " is not a finite number";
+  std::string why;
+  if (!parseNumber(text, value, why)) {
+    error = flag + ": " + quoted(text) + " " + why;
     return false;
   }
   return true;
@@ -254,11 +271,30 @@ bool takesValue(const std::string& flag) {
 }  // namespace
 
 bool lookAtCameraMatrix(const double eye[3], const double aim[3], double m[4][4]) {
-  double f[3] = {aim[0] - eye[0], aim[1] - eye[1], aim[2] - eye[2]};
-  const double length = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-  if (!(length > 0) || !std::isfinite(length)) {
+  double f[3];
+  double largest = 0;
+  for (int j = 0; j < 3; ++j) {
+    f[j] = aim[j] - eye[j];
+    if (!std::isfinite(f[j])) {
+      // The difference of two finite numbers can overflow; half of each cannot, and halving
+      // keeps the direction.
+      f[0] = aim[0] * 0.5 - eye[0] * 0.5;
+      f[1] = aim[1] * 0.5 - eye[1] * 0.5;
+      f[2] = aim[2] * 0.5 - eye[2] * 0.5;
+      break;
+    }
+  }
+  for (double c : f) {
+    largest = std::max(largest, std::fabs(c));
+  }
+  if (!(largest > 0) || !std::isfinite(largest)) {
     return false;
   }
+  // Scaled so the largest component is 1: its square can neither overflow nor vanish.
+  for (double& c : f) {
+    c /= largest;
+  }
+  const double length = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
   // The camera looks down its -z axis, so +z points back from the aim point.
   const double z[3] = {-f[0] / length, -f[1] / length, -f[2] / length};
   double up[3] = {0, 1, 0};
@@ -298,8 +334,10 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
                       std::string& error) {
   options = ViewOptions();
   Lens lens;
-  std::string active;
-  bool sawActive = false;
+  std::vector<std::string> active;
+  // Flags given once per run, and lens flags given once per camera (or once before the first).
+  std::set<std::string> given;
+  std::set<std::string> lensGiven;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::string value;
@@ -333,6 +371,21 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       }
       value = args[++i];
     }
+    const bool lensFlag = flag == "--near" || flag == "--far" || flag == "--focal-length" ||
+                          flag == "--film-aperture";
+    const bool repeatable = flag == "--camera" || flag == "--style" || flag == "--active";
+    if (lensFlag && !lensGiven.insert(flag).second) {
+      error =
+          flag + " given twice " +
+          (options.cameras.empty() ? std::string("before the first --camera")
+                                   : "for camera " + std::to_string(options.cameras.size() - 1)) +
+          " (try --help)";
+      return false;
+    }
+    if (!lensFlag && !repeatable && !given.insert(flag).second) {
+      error = flag + " given twice (it takes one value; try --help)";
+      return false;
+    }
     if (flag == "--module") {
       if (value.empty()) {
         error = "--module needs a path";
@@ -345,14 +398,13 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
         return false;
       }
       options.cameras.push_back(camera);
-    } else if (flag == "--near" || flag == "--far" || flag == "--focal-length" ||
-               flag == "--film-aperture") {
+      lensGiven.clear();
+    } else if (lensFlag) {
       if (!applyLensFlag(flag, value, lens, options.cameras, error)) {
         return false;
       }
     } else if (flag == "--active") {
-      active = value;
-      sawActive = true;
+      active.push_back(value);
     } else if (flag == "--style") {
       if (!parseStyles(value, options.styles, error)) {
         return false;
@@ -396,8 +448,10 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
     lookAtCameraMatrix(eye, aim, camera.worldMatrix);
     options.cameras.push_back(camera);
   }
-  if (sawActive && !applyActive(active, options.cameras, error)) {
-    return false;
+  for (const std::string& list : active) {
+    if (!applyActive(list, options.cameras, error)) {
+      return false;
+    }
   }
   if (options.styles.empty()) {
     options.styles.push_back(kViewSmoothShaded);
@@ -414,16 +468,22 @@ std::string viewUsage() {
   std::ostringstream out;
   out << "usage: vistrel-view [flags]\n"
          "\n"
-         "Loads a vistrel module into the stand-in host, creates a camera and a vistrelNode fed\n"
-         "by it for every --camera, and draws the scene from an overview camera into an offscreen\n"
-         "OpenGL context, one panel per display style, side by side. Writes a PNG.\n"
+         "Loads a vistrel module into the stand-in host of the module's own version (its\n"
+         "MApiVersion), creates a camera and a vistrelNode fed by it for every --camera, and "
+         "draws\n"
+         "the scene from an overview camera into an offscreen OpenGL context, one panel per\n"
+         "display style, side by side. Writes a PNG.\n"
          "\n"
-         "Flags (a value may also be given as --flag=value):\n"
-         "  --module PATH          the module to load (default: modules/vistrel_win_7.so of this\n"
+         "Flags (a value may also be given as --flag=value). --camera, --style and --active may\n"
+         "be repeated; a lens flag may be given once per camera; any other flag at most once.\n"
+         "  --module PATH          the module file to load, as a path (a bare name is in the\n"
+         "                         current folder; default: modules/vistrel_win_7.so of this\n"
          "                         build, found next to the bin/ folder that holds vistrel-view)\n"
          "  --camera X,Y,Z,AX,AY,AZ\n"
          "                         a camera at position X,Y,Z looking at the aim point AX,AY,AZ,\n"
-         "                         +y up (repeatable: one node per camera, numbered from 0)\n"
+         "                         +y up; when it looks within 0.08 degrees of straight up or "
+         "down,\n"
+         "                         -z up (repeatable: one node per camera, numbered from 0)\n"
          "  --camera M00,M01,...,M33\n"
          "                         a camera given by its 16-value camera-to-world matrix, row by\n"
          "                         row, points as row vectors, translation in the last row\n"
@@ -432,7 +492,10 @@ std::string viewUsage() {
       << ")\n"
          "  --far D                far clip plane distance (default "
       << kDefaultFarClip
-      << ")\n"
+      << ", so that the frustum\n"
+         "                         fills the picture; the node's own farClip defaults to 1000\n"
+         "                         and a new host camera's to 10000, but the preview sets every\n"
+         "                         camera's value and the node reads it through its connection)\n"
          "  --focal-length MM      focal length in millimetres (default "
       << kDefaultFocalLength
       << ")\n"
@@ -443,19 +506,32 @@ std::string viewUsage() {
          "                         --camera they set the values of every camera that follows.\n"
          "  --active LIST          cameras drawn as selected, in the host's active colour: "
          "numbers\n"
-         "                         such as 0,2, or all, or none (default none: dormant colour)\n"
+         "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"
+         "                         default none: every camera in the dormant colour)\n"
          "  --style LIST           display styles, one panel each, left to right: boundingBox,\n"
-         "                         flat, smooth, wireframe, points (repeatable; default smooth)\n"
+         "                         flat, smooth, wireframe, points (repeatable, the lists add up;\n"
+         "                         default smooth). The node draws the twelve edges in every "
+         "style\n"
+         "                         and the faces only in flat and smooth, so boundingBox, points\n"
+         "                         and wireframe panels show the edges only.\n"
          "  --size WxH             size of each panel in pixels, 16 to "
       << kMaxPanelSide
       << " a side (default 640x480)\n"
-         "  --output PATH          the PNG to write (default vistrel-view.png)\n"
+         "  --output PATH          the PNG to write, or - for standard output (default\n"
+         "                         vistrel-view.png). It is written to a temporary file beside\n"
+         "                         it (beside a symbolic link's target) and renamed into place,\n"
+         "                         so a failed run leaves PATH as it was; a PATH that exists and\n"
+         "                         is not a regular file is refused.\n"
          "  --overview X,Y,Z,AX,AY,AZ\n"
          "                         where the overview camera stands and looks (default: framed\n"
          "                         around every camera's frustum)\n"
-         "  --help                 print this text and exit\n"
+         "  -h, --help             print this text and exit\n"
          "\n"
          "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"
+         "Example: vistrel-view --camera -3,1.5,2,2,0.5,-3 --far 6 --camera "
+         "3.5,1,-1.5,-1.5,0.5,3.5\n"
+         "         --focal-length 50 --far 5 --active 1 --style wireframe,smooth --size 480x360\n"
+         "         --output frustums.png\n"
          "Every failure prints one line on stderr. A bad flag or value exits with status 2; a\n"
          "module that will not load or initialize, an output that cannot be written or a\n"
          "failure to draw exits with status 1.\n";
