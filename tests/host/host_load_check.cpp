@@ -1,6 +1,7 @@
 // host_load_check <module>: loads a module through the host runtime, checks what it registers
 // against this build's deliverable texts, creates and destroys a node, and unloads it. Prints one
 // line; exits 0 when everything matched.
+#include "expected_deliverables.h"
 #include "host_session.h"
 #include "vistrel_deliverable.h"
 
@@ -30,15 +31,16 @@ int main(int argc, char** argv) {
   if (module < 0) {
     return fail(path, error);
   }
-  if (host.apiVersion(module) != VISTREL_API_VERSION) {
+  const ExpectedDeliverable expected = expectedDeliverable(VISTREL_MODULE_NAME);
+  if (host.apiVersion(module) != expected.apiVersion) {
     return fail(path, "MApiVersion is \"" + host.apiVersion(module) + "\", expected \"" +
-                          VISTREL_API_VERSION "\"");
+                          expected.apiVersion + "\"");
   }
   if (!host.initializePlugin(module)) {
     return fail(path, "initializePlugin failed: " + host.errorOutput());
   }
   const auto sets = host.functionSets(module);
-  if (sets.size() != 1 || sets[0].vendor != VISTREL_VENDOR || sets[0].version != "2.5") {
+  if (sets.size() != 1 || sets[0].vendor != expected.vendor || sets[0].version != "2.5") {
     return fail(path, "registered with the wrong vendor or version");
   }
   const auto type = host.nodeType("vistrelNode");
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   if (!host.uninitializePlugin(module) || !host.unloadModule(module, &error)) {
     return fail(path, "uninitialize or unload failed: " + host.errorOutput() + error);
   }
-  std::cout << path << ": MApiVersion " << VISTREL_API_VERSION << ", vistrelNode registered by \""
-            << VISTREL_VENDOR << "\", created, destroyed and unloaded\n";
+  std::cout << path << ": MApiVersion " << expected.apiVersion << ", vistrelNode registered by \""
+            << expected.vendor << "\", created, destroyed and unloaded\n";
   return 0;
 }

@@ -3,7 +3,9 @@
 #ifndef VISTREL_HOST_TEST_SUPPORT_H
 #define VISTREL_HOST_TEST_SUPPORT_H
 
+#include "expected_deliverables.h"
 #include "frustum_draw.h"
+#include "frustum_drawing_check.h"
 #include "frustum_geometry.h"
 #include "host_session.h"
 #include "sdk_internal.h"
@@ -70,8 +72,11 @@ inline HostView recordingView() {
   return HostView([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
 }
 
-// What one draw of these points must record: beginGL, the frustum drawing, endGL.
-inline std::vector<Call> expectedDraw(const FrustumPoints& points, int style) {
+// What the library's own drawing of these points records, between beginGL and endGL. Built from
+// the code under test, so it checks only that the node and host pass everything through (a
+// plumbing check); what the drawing must be is held against the independent reference
+// (referenceDrawingFault).
+inline std::vector<Call> libraryDrawThroughTheNode(const FrustumPoints& points, int style) {
   resetRecordedGL();
   recordGLMarker("beginGL");
   drawFrustum(points, style);
@@ -126,6 +131,28 @@ inline FrustumInputs inputsThroughNode(const CameraValues& c) {
   in.verticalFilmAperture = c.verticalFilmAperture;
   in.focalLength = c.focalLength;
   return in;
+}
+
+// Empty when one draw of the node records exactly the reference drawing of these values;
+// otherwise the first thing wrong.
+inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
+                                         int style) {
+  resetRecordedGL();
+  HostView view(nullptr, nullptr);
+  if (!host.draw(node, view, style)) {
+    return "the host refused the draw";
+  }
+  reference::Camera camera;
+  std::memcpy(camera.matrix, in.cameraMatrix, sizeof camera.matrix);
+  camera.nearClip = in.nearClip;
+  camera.farClip = in.farClip;
+  camera.horizontalFilmAperture = in.horizontalFilmAperture;
+  camera.verticalFilmAperture = in.verticalFilmAperture;
+  camera.focalLength = in.focalLength;
+  const std::string fault = reference::checkDrawing(reference::frustum(camera), style,
+                                                    recordedGLCalls(), recordedGLCallCount());
+  resetRecordedGL();
+  return fault;
 }
 
 // A session with the module under test loaded.

@@ -21,7 +21,7 @@ TEST(LoadCycle, LoadDrawUnloadRepeatsWithTheSameResult) {
     std::string error;
     const ModuleId module = host.loadModule(VISTREL_MODULE_PATH, &error);
     ASSERT_GE(module, 0) << error;
-    ASSERT_EQ(host.apiVersion(module), VISTREL_API_VERSION);
+    ASSERT_EQ(host.apiVersion(module), expectedDeliverable(VISTREL_MODULE_NAME).apiVersion);
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
 
     const NodeId camera = host.createNode("camera");

@@ -15,8 +15,9 @@ using vistrel_host::NodeTypeInfo;
 using vistrel_host::PluginFunctionSetRecord;
 
 TEST_F(ModuleTest, ExportsTheApiVersionOfItsHost) {
-  EXPECT_EQ(host.apiVersion(module), VISTREL_API_VERSION) << VISTREL_MODULE_PATH;
-  EXPECT_EQ(std::to_string(MAYA_API_VERSION), VISTREL_API_VERSION)
+  const ExpectedDeliverable expected = expectedDeliverable(VISTREL_MODULE_NAME);
+  EXPECT_EQ(host.apiVersion(module), expected.apiVersion) << VISTREL_MODULE_PATH;
+  EXPECT_EQ(std::to_string(MAYA_API_VERSION), expected.apiVersion)
       << "the test and the module must be built against the same host version";
 }
 
@@ -25,7 +26,7 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
 
   const std::vector<PluginFunctionSetRecord> sets = host.functionSets(module);
   ASSERT_EQ(sets.size(), 1u);
-  EXPECT_EQ(sets[0].vendor, VISTREL_VENDOR);
+  EXPECT_EQ(sets[0].vendor, expectedDeliverable(VISTREL_MODULE_NAME).vendor);
   EXPECT_EQ(sets[0].version, "2.5");
   EXPECT_EQ(sets[0].requiredApiVersion, "Any");
 

@@ -80,7 +80,8 @@ TEST_F(DrawTest, EachStyleDrawsTheConnectedCamerasFrustumBetweenBeginAndEnd) {
       EXPECT_EQ(calls[61].name, "glPopAttrib");
     }
     EXPECT_EQ(calls.back().name, "endGL");
-    expectSameCalls(calls, expectedDraw(points, c.style), c.name);
+    expectSameCalls(calls, libraryDrawThroughTheNode(points, c.style), c.name);
+    EXPECT_EQ(referenceDrawingFault(host, node, inputsThroughNode(values), c.style), "");
   }
 }
 
@@ -95,9 +96,11 @@ TEST_F(DrawTest, FollowsTheCameraWhenItsValuesChange) {
   values.matrix[3][0] = -20.0;
   setCamera(host, camera, values);
   const std::vector<Call> after = drawAndRecord(node, M3dView::kWireFrame);
-  expectSameCalls(
-      after, expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
-      "after the camera changed");
+  expectSameCalls(after,
+                  libraryDrawThroughTheNode(computeFrustumPoints(inputsThroughNode(values)),
+                                            M3dView::kWireFrame),
+                  "after the camera changed");
+  EXPECT_EQ(referenceDrawingFault(host, node, inputsThroughNode(values), M3dView::kWireFrame), "");
   EXPECT_FALSE(sameCall(before[1 + 1], after[1 + 1])) << "the drawing did not change";
 }
 
@@ -116,10 +119,12 @@ TEST_F(DrawTest, TwoInstancesWithEqualValuesDrawTheSame) {
   for (const StyleCase& c : kStyles) {
     expectSameCalls(drawAndRecord(other, c.style), drawAndRecord(node, c.style), c.name);
   }
-  expectSameCalls(
-      drawAndRecord(node, M3dView::kWireFrame),
-      expectedDraw(computeFrustumPoints(inputsThroughNode(values)), M3dView::kWireFrame),
-      "values set by hand");
+  expectSameCalls(drawAndRecord(node, M3dView::kWireFrame),
+                  libraryDrawThroughTheNode(computeFrustumPoints(inputsThroughNode(values)),
+                                            M3dView::kWireFrame),
+                  "values set by hand");
+  EXPECT_EQ(referenceDrawingFault(host, other, inputsThroughNode(values), M3dView::kFlatShaded),
+            "");
 }
 
 // Focal length and apertures default to 0: every corner is not-a-number, the eye stays at the
@@ -139,12 +144,29 @@ TEST_F(DrawTest, AnUnconnectedNodeDrawsTheNotANumberShape) {
         }
       }
     }
-    FrustumInputs defaults = FrustumInputs();
-    const MMatrix identity;
-    identity.get(defaults.cameraMatrix);
-    defaults.nearClip = 0.1f;
-    defaults.farClip = 1000.0f;
-    expectSameCalls(calls, expectedDraw(computeFrustumPoints(defaults), c.style), c.name);
+    // Every corner is not-a-number whatever the clip planes are; the clip defaults are held by
+    // the next test.
+    FrustumInputs zeros = FrustumInputs();
+    zeros.cameraMatrix[0][0] = zeros.cameraMatrix[1][1] = 1;
+    zeros.cameraMatrix[2][2] = zeros.cameraMatrix[3][3] = 1;
+    expectSameCalls(calls, libraryDrawThroughTheNode(computeFrustumPoints(zeros), c.style), c.name);
+  }
+}
+
+// Given only a lens, a node draws with the clip planes it declares: 0.1 and 1,000, each kept in
+// single precision.
+TEST_F(DrawTest, AnUnconnectedNodeDrawsWithTheDeclaredClipDefaults) {
+  ASSERT_TRUE(host.setDouble(node, "hfa", 1.417));
+  ASSERT_TRUE(host.setDouble(node, "vfa", 0.945));
+  ASSERT_TRUE(host.setDouble(node, "fl", 35.0));
+  FrustumInputs want = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
+                        0.100000001490116119384765625,  // 0.1 as a float
+                        1000.0,
+                        1.417,
+                        0.945,
+                        35.0};
+  for (const StyleCase& c : kStyles) {
+    EXPECT_EQ(referenceDrawingFault(host, node, want, c.style), "") << c.name;
   }
 }
 

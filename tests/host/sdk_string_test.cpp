@@ -1,6 +1,6 @@
-// MString keeps short texts inside itself and long ones on the heap; every way of making or
-// changing one must keep the text intact across that boundary (the sanitize build also checks
-// that no storage is lost or freed twice).
+// MString holds its text in the host's storage; every way of making or changing one must keep
+// the text intact, whatever its length (the sanitize build also checks that no storage is lost or
+// freed twice).
 #include <gtest/gtest.h>
 #include <maya/MString.h>
 

@@ -9,6 +9,7 @@
 // With --cycles it then loads, initializes, creates and draws nodes, destroys them, uninitializes
 // and unloads the module N times, and reports the process's private memory after the first and
 // the last cycle; more growth than K KiB between the two is a failure.
+#include "expected_deliverables.h"
 #include "scenario_support.h"
 #include "vistrel_deliverable.h"
 
@@ -41,6 +42,7 @@ using vistrel_host::ModuleId;
 using vistrel_host::NodeId;
 
 const unsigned int kTypeId = 0x29191;
+const ExpectedDeliverable kExpected = expectedDeliverable(VISTREL_MODULE_NAME);
 
 class Report {
  public:
@@ -172,15 +174,15 @@ const char* const kStyleNames[] = {"bounding box", "flat shaded", "smooth shaded
 
 void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module) {
   report.section("exports and registration");
-  report.expect(host.apiVersion(module) == VISTREL_API_VERSION,
-                "MApiVersion is " + quoted(VISTREL_API_VERSION), quoted(host.apiVersion(module)));
+  report.expect(host.apiVersion(module) == kExpected.apiVersion,
+                "MApiVersion is " + quoted(kExpected.apiVersion), quoted(host.apiVersion(module)));
   const vistrel_host::HostStatus status = host.initializePlugin(module);
   report.expect(static_cast<bool>(status), "initializePlugin succeeds", statusText(status));
   const auto sets = host.functionSets(module);
   const bool oneSet = report.expect(sets.size() == 1, "initializePlugin builds one MFnPlugin",
                                     std::to_string(sets.size()));
   if (oneSet) {
-    report.expect(sets[0].vendor == VISTREL_VENDOR, "vendor " + quoted(VISTREL_VENDOR),
+    report.expect(sets[0].vendor == kExpected.vendor, "vendor " + quoted(kExpected.vendor),
                   quoted(sets[0].vendor));
     report.expect(sets[0].version == "2.5", "plug-in version \"2.5\"", quoted(sets[0].version));
     report.expect(sets[0].requiredApiVersion == "Any", "required API version \"Any\"",
@@ -392,8 +394,8 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   if (!report.expect(again >= 0, "LoadLibrary loads the module again", error)) {
     return;
   }
-  report.expect(host.apiVersion(again) == VISTREL_API_VERSION,
-                "the reloaded module's MApiVersion is " + quoted(VISTREL_API_VERSION),
+  report.expect(host.apiVersion(again) == kExpected.apiVersion,
+                "the reloaded module's MApiVersion is " + quoted(kExpected.apiVersion),
                 quoted(host.apiVersion(again)));
   vistrel_host::HostStatus init = host.initializePlugin(again);
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
