@@ -1,6 +1,7 @@
 #include "host_core.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <set>
 
@@ -138,6 +139,7 @@ void HostCore::addBuiltInTypes() {
   worldMatrix->info.shortName = "wm";
   worldMatrix->info.type = kMatrixDataType;
   worldMatrix->info.hasMatrixDefault = true;
+  worldMatrix->info.array = true;  // one element per instance; the stand-in has one instance
   type->attributes.emplace_back(worldMatrix);
   for (const Numeric& n : numerics) {
     auto* attribute = new AttributeObject;
@@ -438,8 +440,15 @@ std::string HostCore::typeNameOf(NodeId node) const {
 
 int HostCore::attributeIndex(NodeId node, const char* name) const {
   const Node* found = findNode(node);
-  if (found == nullptr) {
+  if (found == nullptr || name == nullptr) {
     return -1;
+  }
+  // An array attribute's element 0, as a user names it ("worldMatrix[0]"), is the attribute: the
+  // stand-in keeps one element.
+  const std::size_t length = std::strlen(name);
+  if (length > 3 && std::strcmp(name + length - 3, "[0]") == 0) {
+    const int array = attributeIndex(node, std::string(name, length - 3).c_str());
+    return array >= 0 && attributeInfo(*found, array)->array ? array : -1;
   }
   const auto& attributes = found->type->attributes;
   for (std::size_t i = 0; i < attributes.size(); ++i) {

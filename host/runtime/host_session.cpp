@@ -291,7 +291,7 @@ std::optional<Matrix4> HostSession::readMatrix(NodeId node, const std::string& a
 }
 
 bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) {
-  static const char* const pairs[][2] = {{"worldMatrix", "cameraMatrix"},
+  static const char* const pairs[][2] = {{"worldMatrix[0]", "cameraMatrix"},
                                          {"nearClipPlane", "nearClip"},
                                          {"farClipPlane", "farClip"},
                                          {"horizontalFilmAperture", "horizontalFilmAperture"},

@@ -97,7 +97,7 @@ class HostSession {
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
   std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
-  // The six connections a user makes from a camera to a frustum node: worldMatrix,
+  // The six connections a user makes from a camera to a frustum node: worldMatrix[0],
   // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
   // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
   bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);

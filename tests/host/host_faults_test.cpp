@@ -167,7 +167,8 @@ std::string describeFault(const HostFault& f) {
 
 // Empty when the node draws, in a shaded style, the frustum of these inputs.
 std::string checkDraw(HostSession& host, NodeId node, const FrustumInputs& inputs) {
-  const std::vector<Call> want = libraryDrawThroughTheNode(computeFrustumPoints(inputs), M3dView::kFlatShaded);
+  const std::vector<Call> want =
+      libraryDrawThroughTheNode(computeFrustumPoints(inputs), M3dView::kFlatShaded);
   resetRecordedGL();
   HostView view = recordingView();
   if (!host.draw(node, view, M3dView::kFlatShaded)) {

@@ -8,8 +8,8 @@
 #include "frustum_drawing_check.h"
 #include "frustum_geometry.h"
 #include "host_session.h"
-#include "sdk_internal.h"
 #include "recording_gl.h"
+#include "sdk_internal.h"
 #include "vistrel_deliverable.h"
 
 #include <gtest/gtest.h>

@@ -53,8 +53,8 @@ TEST(SdkAttributeFlags, HoldWhatWasSetEitherWay) {
   for (const FlagCase& c : kCases) {
     SCOPED_TRACE(c.name);
     current = c;
-    ASSERT_TRUE(plugin.registerNode("flagNode", MTypeId(id), FlagNode::creator,
-                                    FlagNode::initialize));
+    ASSERT_TRUE(
+        plugin.registerNode("flagNode", MTypeId(id), FlagNode::creator, FlagNode::initialize));
     EXPECT_EQ(readStorable, c.storable) << "isStorable";
     EXPECT_EQ(readConnectable, c.connectable) << "isConnectable";
     const auto type = host.nodeType("flagNode");
