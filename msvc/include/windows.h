@@ -29,6 +29,16 @@ VISTREL_DECLARE_HANDLE(HWND);
 #undef VISTREL_DECLARE_HANDLE
 typedef HINSTANCE HMODULE;
 
+// Declared with C linkage, so a DLL's DllMain is the one the module runtime calls even when its
+// definition leaves out extern "C".
+#ifdef __cplusplus
+extern "C" {
+#endif
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
+#ifdef __cplusplus
+}
+#endif
+
 #define DLL_PROCESS_DETACH 0
 #define DLL_PROCESS_ATTACH 1
 #define DLL_THREAD_ATTACH 2

@@ -1,9 +1,9 @@
 // What the Microsoft C runtime would give each DLL we build in Microsoft mode, which links no
 // Microsoft library: the entry point that constructs static objects at load and destroys them at
 // unload, atexit, _fltused, the global allocation functions over msvcrt.dll's heap, std::nothrow.
-#include <new>
 #include <stdlib.h>
 #include <windows.h>
+#include <new>
 
 extern "C" {
 

@@ -2,8 +2,8 @@
 // and destroyed at unload, and its own DllMain, as the host SDK's MFnPlugin.h puts one there.
 #include "toy_sdk.h"
 
-#include <new>
 #include <windows.h>
+#include <new>
 
 namespace {
 
