@@ -12,7 +12,8 @@
 #     <dir>/<target>.lib (default dir: msvc/ in the current binary dir) from a .def file; STDCALL:
 #     names written name@N bind to the DLL's undecorated name.
 #   vistrel_msvc_sdk_includes(<api> <out-var>)
-#     the stand-in SDK's include folders for one API version, for INCLUDES.
+#     the stand-in SDK's include folders for one API version, for INCLUDES; with
+#     DEFINES ${VISTREL_MSVC_MODULE_DEFINES} for a module.
 #   vistrel_msvc_link_import(<target> <dll target>...)
 #     links a target of the preset's own compiler (mingw) against Microsoft-mode DLLs.
 #
@@ -47,6 +48,9 @@ set(VISTREL_MSVC_COMPILE_FLAGS
     -fno-exceptions -fno-rtti -fno-stack-protector -fno-threadsafe-statics
     -nostdlibinc -isystem "${VISTREL_MSVC_ROOT}/include")
 set(VISTREL_MSVC_WARNING_FLAGS -Wall -Wextra -Werror)
+# What the host SDKs' Windows plug-ins are compiled with (NT_PLUGIN: the plug-in entry code in
+# MFnPlugin.h; _BOOL: the compiler has bool; REQUIRE_IOSTREAM: the standard stream headers).
+set(VISTREL_MSVC_MODULE_DEFINES NT_PLUGIN REQUIRE_IOSTREAM _BOOL)
 # /Brepro: no time stamps, so the same inputs give the same bytes.
 set(VISTREL_MSVC_LINK_FLAGS /nologo /dll /machine:x86 /nodefaultlib /opt:ref /Brepro)
 
