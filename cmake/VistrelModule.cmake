@@ -11,6 +11,12 @@ foreach(api 500 600 650 700)
 endforeach()
 
 set(VISTREL_MODULE_EXPORTS_MAP "${CMAKE_CURRENT_LIST_DIR}/vistrel_module.map")
+# Off Windows the SDK's PLUGIN_EXPORT is empty; a module here gives its exports default
+# visibility, as the export map expects.
+set(VISTREL_MODULE_DEFINITIONS _BOOL REQUIRE_IOSTREAM)
+if(NOT WIN32)
+  list(APPEND VISTREL_MODULE_DEFINITIONS "PLUGIN_EXPORT=__attribute__((visibility(\"default\")))")
+endif()
 
 # An interface target for the SDK of one API version: the stand-in's, or one found under its root.
 function(vistrel_host_sdk_target api out)
@@ -61,11 +67,12 @@ function(vistrel_add_host_module target)
     # of its own (about 37 KiB) for every time the module is loaded.
     target_compile_options(${target} PRIVATE -fno-exceptions)
   endif()
+  # What the host SDKs' plug-ins are compiled with: _BOOL says the compiler has bool,
+  # REQUIRE_IOSTREAM picks the standard streams over the old ones.
+  target_compile_definitions(${target} PRIVATE ${VISTREL_MODULE_DEFINITIONS})
   if(WIN32)
-    # What the host SDKs' Windows plug-ins are compiled with: NT_PLUGIN selects the export
-    # declarations of PLUGIN_EXPORT, _BOOL says the compiler has bool, REQUIRE_IOSTREAM picks the
-    # standard streams over the old ones. The stand-in ignores them; a real SDK needs them.
-    target_compile_definitions(${target} PRIVATE NT_PLUGIN REQUIRE_IOSTREAM _BOOL)
+    # NT_PLUGIN: the Windows declarations, and the DLL entry point the SDK header defines.
+    target_compile_definitions(${target} PRIVATE NT_PLUGIN)
     set_target_properties(${target} PROPERTIES SUFFIX ".mll")
     if(NOT MSVC)
       # mingw's static runtime objects carry DWARF sections; a released module needs none.

@@ -101,7 +101,7 @@ void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& 
     next.matrix[entry / 4][entry % 4] = in.value();
     trail += std::string(" set ") + name + "[" + std::to_string(entry) +
              "]=" + reference::describe(next.matrix[entry / 4][entry % 4]);
-    accepted = host.setMatrix(target, name, MMatrix(next.matrix));
+    accepted = host.setMatrix(target, name, next.matrix);
     if (accepted) {
       std::memcpy(held.matrix, next.matrix, sizeof held.matrix);
     }

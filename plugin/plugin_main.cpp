@@ -3,19 +3,9 @@
 #include "locator_node.h"
 #include "vistrel_deliverable.h"
 
+// Defines MApiVersion from the SDK's own version, and on Windows the DLL entry point.
 #include <maya/MFnPlugin.h>
 #include <maya/MPxNode.h>
-
-#ifdef _WIN32
-#include <windows.h>
-
-// Nothing to set up or tear down per process or thread.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
-  return TRUE;
-}
-#endif
-
-const char MApiVersion[] = VISTREL_API_VERSION;
 
 MStatus initializePlugin(MObject obj) {
   MStatus status;

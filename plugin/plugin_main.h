@@ -1,5 +1,6 @@
-// The module's boundary with the host: the entry points it exports, undecorated, and the API
-// version text the host checks before loading it. Compiles as C++98.
+// The module's boundary with the host: the entry points it exports, undecorated. The API version
+// text the host checks before loading a module, MApiVersion, is defined by <maya/MFnPlugin.h>.
+// Compiles as C++98.
 #ifndef VISTREL_PLUGIN_MAIN_H
 #define VISTREL_PLUGIN_MAIN_H
 
@@ -18,8 +19,6 @@ extern "C" {
 PLUGIN_EXPORT MStatus initializePlugin(MObject obj);
 // Deregisters it; a refusal is reported with "deregisterNode" and returned.
 PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj);
-// The host API version the module was built for, as digits.
-PLUGIN_EXPORT extern const char MApiVersion[];
 }
 
 #if defined(__clang__)

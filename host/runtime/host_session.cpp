@@ -1,12 +1,6 @@
 #include "host_session.h"
 
-#include "host_error_stream.h"
 #include "module_loader.h"
-
-#include <maya/MDagPath.h>
-#include <maya/MDataBlock.h>
-#include <maya/MPlug.h>
-#include <maya/MPxLocatorNode.h>
 
 #include <stdexcept>
 
@@ -14,7 +8,8 @@ namespace vistrel_host {
 
 namespace {
 
-using EntryPoint = MStatus (*)(MObject);
+// MPxNode::kLocatorNode.
+const int kLocatorNodeKind = 1;
 
 bool sessionAlive = false;
 
@@ -24,35 +19,76 @@ void setError(std::string* error, const std::string& text) {
   }
 }
 
+#ifdef _WIN32
+const char* const kSdkLibrary = "OpenMayaUI.dll";
+#else
+const char* const kSdkLibrary = "libOpenMayaUI.so";
+#endif
+
+// Loads the host's own SDK libraries, as the host application has them before any module, so a
+// module binds to them; loading them installs the bridge into plug-in code.
+void* loadHostSdk() {
+  std::string reason;
+  void* sdk = openModule(kSdkLibrary, &reason, /*global=*/true);
+  if (sdk == nullptr) {
+    throw std::runtime_error(std::string("cannot load the host SDK: ") + kSdkLibrary + ": " +
+                             reason);
+  }
+  const HostCore& core = HostCore::instance();
+  if (core.nodeBridge() == nullptr || core.locatorBridge() == nullptr ||
+      core.bridgeApiVersion() != HostSession::hostApiVersion()) {
+    closeModule(sdk);
+    throw std::runtime_error("the host SDK loaded is for API " +
+                             std::to_string(core.bridgeApiVersion()) + ", this host is " +
+                             std::to_string(HostSession::hostApiVersion()));
+  }
+  return sdk;
+}
+
+void VH_CALL beginTrampoline(void* view) {
+  static_cast<HostViewBinding*>(view)->beginGL();
+}
+
+void VH_CALL endTrampoline(void* view) {
+  static_cast<HostViewBinding*>(view)->endGL();
+}
+
 }  // namespace
 
 struct HostSession::Module {
   std::string path;
   void* handle = nullptr;
-  EntryPoint initialize = nullptr;
-  EntryPoint uninitialize = nullptr;
+  void* initialize = nullptr;
+  void* uninitialize = nullptr;
   const char* apiVersion = nullptr;
   PluginId plugin = -1;
-  MObject pluginObject;
+  ObjectRef pluginObject;
 };
+
+int HostSession::hostApiVersion() {
+  return VISTREL_HOST_API_VERSION;
+}
 
 HostSession::HostSession() {
   if (sessionAlive) {
     throw std::logic_error("only one HostSession may exist at a time");
   }
+  sdk_ = loadHostSdk();
   sessionAlive = true;
   HostCore::instance().reset();
-  setHostErrorStream(&errors_);
+  HostCore::instance().setErrorStream(&errors_);
 }
 
 HostSession::~HostSession() {
   // Nodes go first: their destructors live in the modules.
   HostCore::instance().reset();
+  inProcessPlugins_.clear();
   for (auto& [id, module] : modules_) {
-    module->pluginObject = MObject();
+    module->pluginObject = ObjectRef();
     closeModule(module->handle);
   }
-  setHostErrorStream(nullptr);
+  HostCore::instance().setErrorStream(nullptr);
+  closeModule(sdk_);
   sessionAlive = false;
 }
 
@@ -78,8 +114,8 @@ ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
   auto module = std::make_unique<Module>();
   module->path = path;
   module->handle = handle;
-  module->initialize = reinterpret_cast<EntryPoint>(moduleSymbol(handle, "initializePlugin"));
-  module->uninitialize = reinterpret_cast<EntryPoint>(moduleSymbol(handle, "uninitializePlugin"));
+  module->initialize = moduleSymbol(handle, "initializePlugin");
+  module->uninitialize = moduleSymbol(handle, "uninitializePlugin");
   module->apiVersion = static_cast<const char*>(moduleSymbol(handle, "MApiVersion"));
   if (module->initialize == nullptr || module->uninitialize == nullptr ||
       module->apiVersion == nullptr) {
@@ -87,6 +123,14 @@ ModuleId HostSession::loadModule(const std::string& path, std::string* error) {
     setError(error, path +
                         ": not a plug-in (needs initializePlugin, uninitializePlugin and "
                         "MApiVersion)");
+    return -1;
+  }
+  // A module for another version's interface would call into the wrong slots.
+  const std::string ownVersion = std::to_string(hostApiVersion());
+  if (module->apiVersion != ownVersion) {
+    const std::string built = module->apiVersion;
+    closeModule(handle);
+    setError(error, path + ": built for API " + built + ", this host is " + ownVersion);
     return -1;
   }
   module->pluginObject = HostCore::instance().newPluginObject(module->plugin);
@@ -100,20 +144,22 @@ std::string HostSession::apiVersion(ModuleId module) const {
   return found != nullptr ? found->apiVersion : "";
 }
 
-MStatus HostSession::initializePlugin(ModuleId module) {
+HostStatus HostSession::initializePlugin(ModuleId module) {
   Module* found = findModule(module);
   if (found == nullptr) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  return found->initialize(found->pluginObject);
+  return HostCore::instance().nodeBridge()->callEntryPoint(found->initialize,
+                                                           found->pluginObject.get());
 }
 
-MStatus HostSession::uninitializePlugin(ModuleId module) {
+HostStatus HostSession::uninitializePlugin(ModuleId module) {
   Module* found = findModule(module);
   if (found == nullptr) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  return found->uninitialize(found->pluginObject);
+  return HostCore::instance().nodeBridge()->callEntryPoint(found->uninitialize,
+                                                           found->pluginObject.get());
 }
 
 bool HostSession::unloadModule(ModuleId module, std::string* error) {
@@ -126,7 +172,7 @@ bool HostSession::unloadModule(ModuleId module, std::string* error) {
     setError(error, found->path + ": its node types are still registered");
     return false;
   }
-  found->pluginObject = MObject();
+  found->pluginObject = ObjectRef();
   HostCore::instance().releasePluginObject(found->plugin);
   closeModule(found->handle);
   modules_.erase(module);
@@ -150,9 +196,10 @@ std::vector<std::string> HostSession::typesOf(ModuleId module) const {
                           : std::vector<std::string>();
 }
 
-MObject HostSession::inProcessPluginObject() {
+VhObject* HostSession::inProcessPluginObject() {
   PluginId id = -1;
-  return HostCore::instance().newPluginObject(id);
+  inProcessPlugins_.push_back(HostCore::instance().newPluginObject(id));
+  return inProcessPlugins_.back().get();
 }
 
 std::vector<std::string> HostSession::registeredTypes() const {
@@ -176,11 +223,26 @@ std::vector<NodeId> HostSession::nodes() const {
 }
 
 MPxNode* HostSession::instance(NodeId node) const {
-  return HostCore::instance().instance(node);
+  return static_cast<MPxNode*>(HostCore::instance().instance(node));
 }
 
-MObject HostSession::nodeObject(NodeId node) const {
+VhObject* HostSession::nodeObject(NodeId node) const {
   return HostCore::instance().nodeObject(node);
+}
+
+std::optional<int> HostSession::nodeKind(NodeId node) const {
+  void* target = HostCore::instance().instance(node);
+  if (target == nullptr) {
+    return std::nullopt;
+  }
+  return HostCore::instance().nodeBridge()->nodeType(target);
+}
+
+std::optional<bool> HostSession::isBounded(NodeId node) const {
+  if (nodeKind(node) != kLocatorNodeKind) {
+    return std::nullopt;
+  }
+  return HostCore::instance().locatorBridge()->isBounded(HostCore::instance().instance(node)) != 0;
 }
 
 bool HostSession::setDouble(NodeId node, const std::string& attribute, double value,
@@ -188,9 +250,16 @@ bool HostSession::setDouble(NodeId node, const std::string& attribute, double va
   return HostCore::instance().setDouble(node, attribute, value, error);
 }
 
-bool HostSession::setMatrix(NodeId node, const std::string& attribute, const MMatrix& value,
+bool HostSession::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
                             std::string* error) {
   return HostCore::instance().setMatrix(node, attribute, value, error);
+}
+
+bool HostSession::setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
+                            std::string* error) {
+  Matrix4 matrix;
+  std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
+  return setMatrix(node, attribute, matrix, error);
 }
 
 bool HostSession::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
@@ -206,16 +275,16 @@ bool HostSession::disconnect(NodeId destination, const std::string& destinationA
 std::optional<double> HostSession::readDouble(NodeId node, const std::string& attribute) const {
   const HostCore& core = HostCore::instance();
   double value = 0;
-  if (!core.readDouble(node, core.attributeIndex(node, attribute), value)) {
+  if (core.readDouble(node, core.attributeIndex(node, attribute), value) != VH_SUCCESS) {
     return std::nullopt;
   }
   return value;
 }
 
-std::optional<MMatrix> HostSession::readMatrix(NodeId node, const std::string& attribute) const {
+std::optional<Matrix4> HostSession::readMatrix(NodeId node, const std::string& attribute) const {
   const HostCore& core = HostCore::instance();
-  MMatrix value;
-  if (!core.readMatrix(node, core.attributeIndex(node, attribute), value)) {
+  Matrix4 value;
+  if (core.readMatrix(node, core.attributeIndex(node, attribute), value) != VH_SUCCESS) {
     return std::nullopt;
   }
   return value;
@@ -236,40 +305,36 @@ bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) 
   return true;
 }
 
-bool HostSession::draw(NodeId node, HostView& view, M3dView::DisplayStyle style,
-                       M3dView::DisplayStatus status) {
-  const HostCore& core = HostCore::instance();
-  MPxLocatorNode* locator = dynamic_cast<MPxLocatorNode*>(core.instance(node));
-  if (locator == nullptr) {
+bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
+  if (nodeKind(node) != kLocatorNodeKind) {
     return false;
   }
-  M3dView hostView;
-  MHostInternal::bind(hostView, &view);
-  MDagPath path;
-  MHostInternal::setDagNode(path, core.nodeObject(node));
-  locator->draw(hostView, path, style, status);
+  const HostCore& core = HostCore::instance();
+  const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view)};
+  core.locatorBridge()->draw(core.instance(node), core.nodeObject(node), style, status, &binding);
   return true;
 }
 
-MStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {
+HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {
   const HostCore& core = HostCore::instance();
-  MPxNode* target = core.instance(node);
+  void* target = core.instance(node);
   const int index = core.attributeIndex(node, attribute);
   if (target == nullptr || index < 0) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  const MPlug plug(core.nodeObject(node), core.attributeObject(node, index));
-  DataBlockState state;
-  state.node = node;
-  std::unique_ptr<MDataBlock> block = MHostInternal::newDataBlock(&state);
-  const MStatus result = target->compute(plug, *block);
+  auto* plug = new PlugObject;
+  plug->node = node;
+  plug->attribute = index;
+  const ObjectRef plugRef(plug);
+  int accesses = 0;
+  const int result = core.nodeBridge()->compute(target, plug, &accesses);
   if (dataBlockAccesses != nullptr) {
-    *dataBlockAccesses = state.accesses;
+    *dataBlockAccesses = accesses;
   }
   return result;
 }
 
-void HostSession::injectFault(HostOperation op, int nth, int times, MStatus::MStatusCode code) {
+void HostSession::injectFault(HostOperation op, int nth, int times, int code) {
   HostCore::instance().injectFault(op, nth, times, code);
 }
 

@@ -15,17 +15,15 @@
 // What MStatus::perror prints is captured (errorOutput) instead of going to stderr. Every host
 // operation a plug-in can see fail can be made to fail on demand (injectFault). The destructor
 // destroys all nodes, forgets all types and unloads every module still loaded.
+//
+// The session speaks in plain values (status codes, Matrix4, display styles as numbers), not
+// in the SDK's classes: on Windows it is built with another compiler than the SDK and modules,
+// and every call into plug-in code goes through the SDK libraries' bridge (host_api.h).
 #ifndef VISTREL_HOST_SESSION_H
 #define VISTREL_HOST_SESSION_H
 
 #include "host_core.h"
 #include "host_view.h"
-
-#include <maya/M3dView.h>
-#include <maya/MMatrix.h>
-#include <maya/MObject.h>
-#include <maya/MPxNode.h>
-#include <maya/MStatus.h>
 
 #include <map>
 #include <memory>
@@ -34,32 +32,43 @@
 #include <string>
 #include <vector>
 
+class MPxNode;
+
 namespace vistrel_host {
 
 using ModuleId = int;
 
+// M3dView::kDormant.
+const int kDormantDisplayStatus = 2;
+
 class HostSession {
  public:
-  // Throws std::logic_error while another session exists.
+  // Throws std::logic_error while another session exists, and std::runtime_error when the
+  // host's SDK libraries of this version cannot be loaded.
   HostSession();
   ~HostSession();
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
+  // The host API version of the SDK this runtime was built with (500, 600, 650 or 700).
+  static int hostApiVersion();
+
   // Modules. loadModule returns -1 (and the reason) when the file cannot be opened, lacks
-  // initializePlugin, uninitializePlugin or MApiVersion, or is loaded already.
+  // initializePlugin, uninitializePlugin or MApiVersion, was built for another API version, or
+  // is loaded already.
   ModuleId loadModule(const std::string& path, std::string* error = nullptr);
   std::string apiVersion(ModuleId module) const;  // the module's MApiVersion text
-  MStatus initializePlugin(ModuleId module);      // with the module's plug-in object
-  MStatus uninitializePlugin(ModuleId module);
+  HostStatus initializePlugin(ModuleId module);   // with the module's plug-in object
+  HostStatus uninitializePlugin(ModuleId module);
   // Refused while node types the module registered are still known (uninitialize first).
   bool unloadModule(ModuleId module, std::string* error = nullptr);
   bool isLoaded(ModuleId module) const;
   // Every MFnPlugin built on the module's plug-in object, in order.
   std::vector<PluginFunctionSetRecord> functionSets(ModuleId module) const;
   std::vector<std::string> typesOf(ModuleId module) const;
-  // A plug-in object not tied to a module, for registering types from the test process itself.
-  MObject inProcessPluginObject();
+  // A plug-in object not tied to a module, for registering types from the test process itself
+  // (the session keeps the reference).
+  VhObject* inProcessPluginObject();
 
   // Node types.
   std::vector<std::string> registeredTypes() const;
@@ -70,36 +79,40 @@ class HostSession {
   bool destroyNode(NodeId node);  // through the node's virtual destructor
   std::vector<NodeId> nodes() const;
   MPxNode* instance(NodeId node) const;  // null for the host's own nodes (cameras)
-  MObject nodeObject(NodeId node) const;
+  VhObject* nodeObject(NodeId node) const;
+  // What the node's own type() and isBounded() answer; nothing for the host's own nodes.
+  std::optional<int> nodeKind(NodeId node) const;
+  std::optional<bool> isBounded(NodeId node) const;
 
   // Attribute values by long or short name. Float attributes keep single precision. A connected
   // destination cannot be set. Reads follow connections, as a plug's getValue does.
   bool setDouble(NodeId node, const std::string& attribute, double value,
                  std::string* error = nullptr);
-  bool setMatrix(NodeId node, const std::string& attribute, const MMatrix& value,
+  bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
+                 std::string* error = nullptr);
+  bool setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
                  std::string* error = nullptr);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                const std::string& destinationAttribute, std::string* error = nullptr);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
-  std::optional<MMatrix> readMatrix(NodeId node, const std::string& attribute) const;
+  std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
   // The six connections a user makes from a camera to a frustum node: worldMatrix,
   // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
   // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
   bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
 
-  // Calls into a node. draw is refused (false) for a node that is not a plug-in locator.
-  bool draw(NodeId node, HostView& view, M3dView::DisplayStyle style,
-            M3dView::DisplayStatus status = M3dView::kDormant);
+  // Calls into a node. draw is refused (false) for a node that is not a plug-in locator. The
+  // style and status are M3dView::DisplayStyle and M3dView::DisplayStatus values.
+  bool draw(NodeId node, HostView& view, int style, int status = kDormantDisplayStatus);
   // compute on the plug of the named attribute; *dataBlockAccesses counts what it did to the
   // data block. kInvalidParameter when there is no such plug-in node or attribute.
-  MStatus compute(NodeId node, const std::string& attribute, int* dataBlockAccesses = nullptr);
+  HostStatus compute(NodeId node, const std::string& attribute, int* dataBlockAccesses = nullptr);
 
   // Fault injection: counting from now, the nth call of the operation and the times - 1 calls
   // after it fail with `code` (times -1: every call from the nth on). One rule per operation;
   // a new one replaces the old. operationCalls counts every call since the session began.
-  void injectFault(HostOperation op, int nth = 1, int times = 1,
-                   MStatus::MStatusCode code = MStatus::kFailure);
+  void injectFault(HostOperation op, int nth = 1, int times = 1, int code = VH_FAILURE);
   void clearFaults();
   int operationCalls(HostOperation op) const;
 
@@ -118,6 +131,8 @@ class HostSession {
   // Unloaded modules are forgotten, so a long session keeps nothing per load.
   std::map<ModuleId, std::unique_ptr<Module>> modules_;
   ModuleId nextModule_ = 0;
+  std::vector<ObjectRef> inProcessPlugins_;
+  void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
 };
 

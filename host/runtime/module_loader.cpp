@@ -10,7 +10,7 @@ namespace vistrel_host {
 
 #ifdef _WIN32
 
-void* openModule(const std::string& path, std::string* error) {
+void* openModule(const std::string& path, std::string* error, bool) {
   HMODULE module = LoadLibraryA(path.c_str());
   if (module == nullptr && error != nullptr) {
     *error = "LoadLibrary failed with error " + std::to_string(GetLastError());
@@ -28,9 +28,10 @@ void closeModule(void* module) {
 
 #else
 
-void* openModule(const std::string& path, std::string* error) {
-  // Local scope: the module's GL calls bind to whatever GL the process itself was linked with.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+void* openModule(const std::string& path, std::string* error, bool global) {
+  // Local scope for modules: their GL calls bind to whatever GL the process itself was linked
+  // with.
+  void* module = dlopen(path.c_str(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
   if (module == nullptr && error != nullptr) {
     const char* reason = dlerror();
     *error = reason != nullptr ? reason : "dlopen failed";

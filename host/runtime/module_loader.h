@@ -6,8 +6,9 @@
 
 namespace vistrel_host {
 
-// Null on failure, with the loader's reason in *error.
-void* openModule(const std::string& path, std::string* error);
+// Null on failure, with the loader's reason in *error. A global library's symbols are seen by
+// what is loaded after it (on Windows every library's are).
+void* openModule(const std::string& path, std::string* error, bool global = false);
 // Null when the module has no such export.
 void* moduleSymbol(void* module, const char* name);
 void closeModule(void* module);

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -88,6 +90,27 @@ class MesaDraw : public ::testing::Test {
 
 std::unique_ptr<OffscreenGLContext> MesaDraw::context_;
 
+struct Style {
+  int value;
+  const char* name;
+};
+
+void PrintTo(const Style& s, std::ostream* out) {
+  *out << s.value << " (" << s.name << ")";
+}
+
+std::string styleTestName(const ::testing::TestParamInfo<Style>& info) {
+  return info.param.name;
+}
+
+const Style kShadedStyles[] = {{1, "FlatShaded"}, {2, "SmoothShaded"}};
+// The host's five styles and one outside its range.
+const Style kStyles[] = {{0, "BoundingBox"}, {1, "FlatShaded"}, {2, "SmoothShaded"},
+                         {3, "Wireframe"},   {4, "Points"},     {7, "Style7"}};
+
+class MesaShadedDraw : public MesaDraw, public ::testing::WithParamInterface<Style> {};
+class MesaNewNodeDraw : public MesaDraw, public ::testing::WithParamInterface<Style> {};
+
 TEST_F(MesaDraw, WireframeLightsTheEdgesAndNothingOutsideTheFarRectangle) {
   drawFrustum(knownFrustum(), 3);
   ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -117,43 +140,45 @@ TEST_F(MesaDraw, WireframeLightsTheEdgesAndNothingOutsideTheFarRectangle) {
   EXPECT_TRUE(isBackground(pixelAt(rgba, 0.2, -0.5)));
 }
 
-TEST_F(MesaDraw, ShadedStylesBlendTwoFaceLayersOverTheBackground) {
-  const float* face = kFrustumFaceColor;
-  const double a = face[3];
-  for (int style : {1, 2}) {
-    SetUp();
-    drawFrustum(knownFrustum(), style);
-    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "style " << style;
-    const std::vector<unsigned char> rgba = context_->readPixels();
-    // Looking down the axis, every ray inside the far rectangle crosses two faces: the near and
-    // far planes inside the near rectangle, the far plane and one side face outside it.
-    const double points[][2] = {{5, 1}, {-6, 3}, {2, -7}, {0.2, -0.5}};
-    for (const auto& p : points) {
-      const unsigned char* px = pixelAt(rgba, p[0], p[1]);
-      for (int c = 0; c < 3; ++c) {
-        const double once = face[c] * a + kBackground[c] * (1 - a);
-        const double twice = face[c] * a + once * (1 - a);
-        EXPECT_NEAR(px[c], twice * 255, 2.0)
-            << "style " << style << ", point (" << p[0] << ", " << p[1] << "), channel " << c;
-      }
+// Two layers of the faces' colour (0.05, 0.6, 0.2) at alpha 0.2 over the background 0.25, worked
+// out by hand: once 0.2 * face + 0.8 * 0.25 = (0.21, 0.32, 0.24), twice 0.2 * face + 0.8 * once =
+// (0.178, 0.376, 0.232), times 255.
+const double kTwoFaceLayers[3] = {45.39, 95.88, 59.16};
+
+TEST_P(MesaShadedDraw, BlendsTwoFaceLayersOverTheBackground) {
+  const int style = GetParam().value;
+  drawFrustum(knownFrustum(), style);
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const std::vector<unsigned char> rgba = context_->readPixels();
+  // Looking down the axis, every ray inside the far rectangle crosses two faces: the near and
+  // far planes inside the near rectangle, the far plane and one side face outside it.
+  const double points[][2] = {{5, 1}, {-6, 3}, {2, -7}, {0.2, -0.5}};
+  for (const auto& p : points) {
+    const unsigned char* px = pixelAt(rgba, p[0], p[1]);
+    for (int c = 0; c < 3; ++c) {
+      // The framebuffer's 8 bits round each layer: within 2 of the exact blend.
+      EXPECT_NEAR(px[c], kTwoFaceLayers[c], 2.0)
+          << "point (" << p[0] << ", " << p[1] << "), channel " << c;
     }
-    EXPECT_TRUE(isBackground(pixelAt(rgba, 11.5, 11.5))) << "style " << style;
-    EXPECT_TRUE(isBackground(pixelAt(rgba, -11.5, 0))) << "style " << style;
   }
+  EXPECT_TRUE(isBackground(pixelAt(rgba, 11.5, 11.5)));
+  EXPECT_TRUE(isBackground(pixelAt(rgba, -11.5, 0)));
 }
 
-TEST_F(MesaDraw, TheNotANumberShapeOfANewNodeLightsNoPixel) {
-  for (int style : {0, 1, 2, 3, 4}) {
-    SetUp();
-    drawFrustum(newNodeFrustum(), style);
-    const std::vector<unsigned char> rgba = context_->readPixels();
-    int lit = 0;
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-      lit += isBackground(&rgba[i]) ? 0 : 1;
-    }
-    EXPECT_EQ(lit, 0) << "style " << style;
+INSTANTIATE_TEST_SUITE_P(ShadedStyles, MesaShadedDraw, ::testing::ValuesIn(kShadedStyles),
+                         styleTestName);
+
+TEST_P(MesaNewNodeDraw, TheNotANumberShapeLightsNoPixel) {
+  drawFrustum(newNodeFrustum(), GetParam().value);
+  const std::vector<unsigned char> rgba = context_->readPixels();
+  int lit = 0;
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    lit += isBackground(&rgba[i]) ? 0 : 1;
   }
+  EXPECT_EQ(lit, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, MesaNewNodeDraw, ::testing::ValuesIn(kStyles), styleTestName);
 
 struct GLStateSnapshot {
   GLboolean blend, depthTest, depthMask;
@@ -200,8 +225,8 @@ struct HostState {
 };
 
 const HostState kHostStates[] = {
-    {"GL defaults", false, false, true, GL_LESS, GL_SMOOTH, GL_ONE, GL_ZERO, {1, 1, 1, 1}},
-    {"every value changed",
+    {"GLDefaults", false, false, true, GL_LESS, GL_SMOOTH, GL_ONE, GL_ZERO, {1, 1, 1, 1}},
+    {"EveryValueChanged",
      true,
      false,
      true,
@@ -210,7 +235,7 @@ const HostState kHostStates[] = {
      GL_ONE,
      GL_ONE,
      {0.3f, 0.4f, 0.5f, 0.75f}},
-    {"depth test on",
+    {"DepthTestOn",
      false,
      true,
      false,
@@ -221,24 +246,36 @@ const HostState kHostStates[] = {
      {0.0f, 0.0f, 1.0f, 1.0f}},
 };
 
-TEST_F(MesaDraw, EveryStyleLeavesTheStateAsItFoundIt) {
-  for (const HostState& h : kHostStates) {
-    for (int style : {0, 1, 2, 3, 4, 7}) {
-      SetUp();
-      h.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-      h.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-      glDepthMask(h.depthMask ? GL_TRUE : GL_FALSE);
-      glDepthFunc(h.depthFunc);
-      glShadeModel(h.shadeModel);
-      glBlendFunc(h.blendSrc, h.blendDst);
-      glColor4fv(h.colour);
-      const GLStateSnapshot before = GLStateSnapshot::read();
-      drawFrustum(knownFrustum(), style);
-      const GLStateSnapshot after = GLStateSnapshot::read();
-      EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-      expectSameState(before, after, std::string(h.name) + ", style " + std::to_string(style));
-    }
-  }
+void PrintTo(const HostState& h, std::ostream* out) {
+  *out << h.name;
 }
+
+class MesaStateDraw : public MesaDraw,
+                      public ::testing::WithParamInterface<std::tuple<HostState, Style>> {};
+
+TEST_P(MesaStateDraw, LeavesTheStateAsItFoundIt) {
+  const HostState& h = std::get<0>(GetParam());
+  const int style = std::get<1>(GetParam()).value;
+  h.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  h.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  glDepthMask(h.depthMask ? GL_TRUE : GL_FALSE);
+  glDepthFunc(h.depthFunc);
+  glShadeModel(h.shadeModel);
+  glBlendFunc(h.blendSrc, h.blendDst);
+  glColor4fv(h.colour);
+  const GLStateSnapshot before = GLStateSnapshot::read();
+  drawFrustum(knownFrustum(), style);
+  const GLStateSnapshot after = GLStateSnapshot::read();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  expectSameState(before, after, std::string(h.name) + ", style " + std::to_string(style));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostStatesAndStyles, MesaStateDraw,
+                         ::testing::Combine(::testing::ValuesIn(kHostStates),
+                                            ::testing::ValuesIn(kStyles)),
+                         [](const ::testing::TestParamInfo<std::tuple<HostState, Style>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace

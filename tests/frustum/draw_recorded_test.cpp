@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -154,45 +155,73 @@ INSTANTIATE_TEST_SUITE_P(EveryStyle, RecordedDraw, ::testing::ValuesIn(kStyles),
                                         : "Style" + std::to_string(s);
                          });
 
-TEST(RecordedDrawVertices, FarCornersCarryTheNearestFloatOfTheirDepth) {
+// Depths worked out by hand: far0 lies at -(1000 + 0.001) in double, and the nearest float to that
+// is -1000.0009765625 (floats are 2^-14 apart there).
+struct VertexCase {
+  const char* name;
+  double hfa, vfa, focalLength;
+  int style;
+  std::size_t calls;
+  int notANumberVertices;
+  double far0Depth;    // as the geometry gives it
+  double vertexDepth;  // as glVertex3f receives it
+};
+
+const double kNaN = std::nan("");
+
+const VertexCase kVertexCases[] = {
+    {"WorkedLensWireframe", 1.417, 0.945, 35, 3, 26, 0, -1000.001, -1000.0009765625},
+    {"WorkedLensSmoothShaded", 1.417, 0.945, 35, 2, 26 + 35, 0, -1000.001, -1000.0009765625},
+    // A new node's apertures and focal length are 0: every vertex but the four eye ends is NaN.
+    {"NewNodeLensFlatShaded", 0, 0, 0, 1, 26 + 35, 20 + 24, kNaN, kNaN},
+};
+
+void PrintTo(const VertexCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RecordedVertices : public ::testing::TestWithParam<VertexCase> {
+ protected:
+  void SetUp() override { resetRecordedGL(); }
+};
+
+TEST_P(RecordedVertices, CarryTheNearestFloatOfEachCoordinateAndNotANumberUnchanged) {
+  const VertexCase& c = GetParam();
   FrustumInputs in = {};
   for (int i = 0; i < 4; ++i) {
     in.cameraMatrix[i][i] = 1;
   }
   in.nearClip = 0.1;
   in.farClip = 1000;
-  in.horizontalFilmAperture = 1.417;
-  in.verticalFilmAperture = 0.945;
-  in.focalLength = 35;
-  resetRecordedGL();
-  drawFrustum(computeFrustumPoints(in), 3);
-  const std::vector<Call> calls = recorded();
-  ASSERT_EQ(calls.size(), 26u);
-  const float farZ = -1000.001f;
-  EXPECT_NE(static_cast<double>(farZ), -1000.001) << "the depth is not itself a float";
-  EXPECT_EQ(calls[1].args[2], static_cast<double>(farZ)) << "far0 is the first vertex";
-  EXPECT_EQ(calls[9].args[2], static_cast<double>(farZ)) << "far0 opens the far rectangle";
-}
+  in.horizontalFilmAperture = c.hfa;
+  in.verticalFilmAperture = c.vfa;
+  in.focalLength = c.focalLength;
+  const FrustumPoints p = computeFrustumPoints(in);
+  EXPECT_TRUE(sameValue(p.far0[2], c.far0Depth))
+      << std::setprecision(17) << "far0's depth is " << p.far0[2] << ", expected " << c.far0Depth;
 
-TEST(RecordedDrawVertices, NonFiniteCoordinatesAreSentUnchanged) {
-  FrustumInputs in = {};
-  for (int i = 0; i < 4; ++i) {
-    in.cameraMatrix[i][i] = 1;
-  }
-  in.nearClip = 0.1;
-  in.farClip = 1000;  // apertures and focal length 0: a new node's values
-  resetRecordedGL();
-  drawFrustum(computeFrustumPoints(in), 1);
+  drawFrustum(p, c.style);
   const std::vector<Call> calls = recorded();
-  ASSERT_EQ(calls.size(), 26u + 35u);
-  int nanVertices = 0;
-  for (const Call& c : calls) {
-    if (c.name == "glVertex3f" && std::isnan(c.args[0]) && std::isnan(c.args[1]) &&
-        std::isnan(c.args[2])) {
-      ++nanVertices;
+  ASSERT_EQ(calls.size(), c.calls);
+  // far0 is the first vertex and opens the far rectangle.
+  for (const std::size_t i : {1u, 9u}) {
+    EXPECT_TRUE(sameValue(calls[i].args[2], c.vertexDepth))
+        << std::setprecision(17) << "call " << i << ", " << calls[i].name << ", depth "
+        << calls[i].args[2] << ", expected " << c.vertexDepth;
+  }
+  int notANumber = 0;
+  for (const Call& call : calls) {
+    if (call.name == "glVertex3f" && std::isnan(call.args[0]) && std::isnan(call.args[1]) &&
+        std::isnan(call.args[2])) {
+      ++notANumber;
     }
   }
-  EXPECT_EQ(nanVertices, 20 + 24) << "every vertex but the four eye ends is not-a-number";
+  EXPECT_EQ(notANumber, c.notANumberVertices) << "vertices with every coordinate not-a-number";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lenses, RecordedVertices, ::testing::ValuesIn(kVertexCases),
+                         [](const ::testing::TestParamInfo<VertexCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

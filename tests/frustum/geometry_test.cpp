@@ -48,10 +48,12 @@ bool isSingle(double v) {
 
 TEST(FrustumGeometry, WorkedExample) {
   const FrustumPoints p = computeFrustumPoints(workedExample());
-  const double tanX = (1.417 * 0.5) / (35 * 0.03937);
-  const double tanY = (0.945 * 0.5) / (35 * 0.03937);
-  EXPECT_NEAR(tanX, 0.51417, 1e-5);
-  EXPECT_NEAR(tanY, 0.34290, 1e-5);
+  // Both rectangles open at the tangents 0.7085 / 1.37795 and 0.4725 / 1.37795; the float
+  // rounding of the half extents moves the ratios by under 2e-8.
+  EXPECT_NEAR(p.far0[0] / 1000.001, 0.51416960, 5e-8) << "horizontal tangent, far";
+  EXPECT_NEAR(p.near0[0] / 0.099, 0.51416960, 5e-8) << "horizontal tangent, near";
+  EXPECT_NEAR(p.far0[1] / 1000.001, 0.34290069, 5e-8) << "vertical tangent, far";
+  EXPECT_NEAR(p.near0[1] / 0.099, 0.34290069, 5e-8) << "vertical tangent, near";
 
   const double eye[4] = {0, 0, 0, 1};
   const double far0[4] = {514.170, 342.901, -1000.001, 1};
@@ -89,19 +91,6 @@ TEST(FrustumGeometry, ZeroAperturesCollapseEachRectangleOntoTheAxis) {
     EXPECT_EQ(q[2], depth) << kPointNames[i];
     EXPECT_EQ(q[3], 1.0) << kPointNames[i];
   }
-}
-
-TEST(FrustumGeometry, HalfExtentsAreSinglePrecisionAndDepthsAreNot) {
-  const FrustumPoints p = computeFrustumPoints(workedExample());
-  for (int i = 1; i < 9; ++i) {
-    const double* q = pointAt(p, i);
-    EXPECT_TRUE(isSingle(q[0])) << kPointNames[i] << ".x = " << q[0];
-    EXPECT_TRUE(isSingle(q[1])) << kPointNames[i] << ".y = " << q[1];
-    EXPECT_FALSE(isSingle(q[2])) << kPointNames[i] << ".z = " << q[2];
-  }
-  // The rounding is of the double product, not of its factors.
-  const double tanX = (1.417 * 0.5) / (35 * 0.03937);
-  EXPECT_EQ(p.far0[0], static_cast<double>(static_cast<float>(1000.001 * tanX)));
 }
 
 TEST(FrustumGeometry, TranslationMovesEveryPointAndKeepsTheShape) {
@@ -173,7 +162,22 @@ TEST(FrustumGeometry, ZeroFocalLengthAndAperturesGiveNotANumberCornersAndAFinite
   }
 }
 
-TEST(FrustumGeometry, NothingIsDividedByW) {
+// FrustumGeometryBits: the bit-exact tests, also run with the geometry built at -O1, -O2 and -O3.
+
+TEST(FrustumGeometryBits, HalfExtentsAreSinglePrecisionAndDepthsAreNot) {
+  const FrustumPoints p = computeFrustumPoints(workedExample());
+  for (int i = 1; i < 9; ++i) {
+    const double* q = pointAt(p, i);
+    EXPECT_TRUE(isSingle(q[0])) << kPointNames[i] << ".x = " << q[0];
+    EXPECT_TRUE(isSingle(q[1])) << kPointNames[i] << ".y = " << q[1];
+    EXPECT_FALSE(isSingle(q[2])) << kPointNames[i] << ".z = " << q[2];
+  }
+  // The rounding is of the double product, not of its factors.
+  const double tanX = (1.417 * 0.5) / (35 * 0.03937);
+  EXPECT_EQ(p.far0[0], static_cast<double>(static_cast<float>(1000.001 * tanX)));
+}
+
+TEST(FrustumGeometryBits, NothingIsDividedByW) {
   // A camera matrix with a projective last column: w comes out different from 1 and stays.
   const double m[4][4] = {{1, 0, 0, 0.5}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 2}};
   const FrustumPoints p = computeFrustumPoints(makeInputs(m, 0.1, 1000, 1.417, 0.945, 35));
@@ -195,7 +199,7 @@ const GoldenCase kGolden[] = {
 #include "golden_points.inc"
 };
 
-TEST(FrustumGeometry, GoldenBitPatterns) {
+TEST(FrustumGeometryBits, GoldenBitPatterns) {
   for (const GoldenCase& g : kGolden) {
     const FrustumPoints p = computeFrustumPoints(
         makeInputs(g.matrix, g.nearClip, g.farClip, g.hfa, g.vfa, g.focalLength));

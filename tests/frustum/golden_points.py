@@ -43,6 +43,8 @@ CASES = [
     ('rotated and moved', rotation_y_then_translate(30, (12.5, -3.25, 7)), (0.5, 250, 0.98, 0.735, 50)),
     ('projective last column', [[1, 0, 0, 0.25], [0, 2, 0, 0], [0.5, 0, 1, -0.125], [3, 4, 5, 1]],
      (1.0, 10.0, 1.0, 1.0, 24.0)),
+    # fl * 0.03937 is subnormal here, so dividing by fl and then by 0.03937 rounds differently.
+    ('subnormal focal length', IDENTITY, (0.1, 1000, 1e-307, 1e-307, 2.5e-317)),
 ]
 
 for name, m, v in CASES:

@@ -210,7 +210,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
   if (f.phase == kRegistration) {
     const int addsBefore = host.operationCalls(Op::AddAttribute);
     host.injectFault(f.op, f.nth, f.times, f.code);
-    const MStatus status = host.initializePlugin(module);
+    const vistrel_host::HostStatus status = host.initializePlugin(module);
     host.clearFaults();
     EXPECT_EQ(status.statusCode(), f.code);
     EXPECT_EQ(host.errorOutput(), f.perror);
@@ -288,7 +288,7 @@ TEST(HostFaults, EachFailingHostCallHasItsDefinedResult) {
 }
 
 TEST_F(InitializedModuleTest, ASecondRegistrationOfTheTypeIsRefused) {
-  const MStatus status = host.initializePlugin(module);
+  const vistrel_host::HostStatus status = host.initializePlugin(module);
   EXPECT_EQ(status.statusCode(), MStatus::kFailure);
   EXPECT_EQ(host.errorOutput(), "registerNode: Failure\n");
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
@@ -315,7 +315,7 @@ class OtherNode : public MPxNode {
 };
 
 TEST_F(InitializedModuleTest, AnotherTypeWithTheSameNameOrIdIsRefused) {
-  MObject pluginObject = host.inProcessPluginObject();
+  MObject pluginObject = MHostInternal::wrap(host.inProcessPluginObject());
   MFnPlugin plugin(pluginObject, "test", "1", "Any");
   struct Case {
     const char* name;
@@ -344,7 +344,7 @@ TEST_F(InitializedModuleTest, AnotherTypeWithTheSameNameOrIdIsRefused) {
             MStatus::kNotFound);
   EXPECT_FALSE(host.nodeType("thirdNode").has_value());
   // Only the plug-in that registered a type may deregister it.
-  MObject otherPlugin = host.inProcessPluginObject();
+  MObject otherPlugin = MHostInternal::wrap(host.inProcessPluginObject());
   MFnPlugin stranger(otherPlugin);
   EXPECT_FALSE(stranger.deregisterNode(MTypeId(0x29191)));
   EXPECT_TRUE(host.nodeType("vistrelNode").has_value());

@@ -6,6 +6,7 @@
 #include "frustum_draw.h"
 #include "frustum_geometry.h"
 #include "host_session.h"
+#include "sdk_internal.h"
 #include "recording_gl.h"
 #include "vistrel_deliverable.h"
 
@@ -106,7 +107,7 @@ inline CameraValues skewCamera() {
 }
 
 inline void setCamera(HostSession& host, NodeId camera, const CameraValues& c) {
-  host.setMatrix(camera, "worldMatrix", MMatrix(c.matrix));
+  host.setMatrix(camera, "worldMatrix", c.matrix);
   host.setDouble(camera, "nearClipPlane", c.nearClip);
   host.setDouble(camera, "farClipPlane", c.farClip);
   host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture);

@@ -36,7 +36,7 @@ TEST_F(NodeTest, ComputeAnswersUnknownParameterForEveryPlug) {
                                "fl"};
   for (const char* plug : plugs) {
     int accesses = -1;
-    const MStatus status = host.compute(node, plug, &accesses);
+    const vistrel_host::HostStatus status = host.compute(node, plug, &accesses);
     EXPECT_EQ(status.statusCode(), MStatus::kUnknownParameter) << plug;
     EXPECT_EQ(accesses, 0) << plug << ": compute touched the data block";
   }
@@ -57,8 +57,8 @@ TEST_F(NodeTest, IsAnUnboundedLocator) {
 TEST_F(NodeTest, EachInstanceHasItsOwnObject) {
   const NodeId other = host.createNode("vistrelNode");
   ASSERT_GE(other, 0);
-  EXPECT_EQ(host.instance(node)->thisMObject(), host.nodeObject(node));
-  EXPECT_EQ(host.instance(other)->thisMObject(), host.nodeObject(other));
+  EXPECT_EQ(MHostInternal::handle(host.instance(node)->thisMObject()), host.nodeObject(node));
+  EXPECT_EQ(MHostInternal::handle(host.instance(other)->thisMObject()), host.nodeObject(other));
   EXPECT_NE(host.nodeObject(node), host.nodeObject(other));
   EXPECT_TRUE(host.destroyNode(other));
   EXPECT_TRUE(host.destroyNode(node));
@@ -67,7 +67,7 @@ TEST_F(NodeTest, EachInstanceHasItsOwnObject) {
 }
 
 TEST_F(NodeTest, DeregistrationIsRefusedWhileNodesExist) {
-  const MStatus refused = host.uninitializePlugin(module);
+  const vistrel_host::HostStatus refused = host.uninitializePlugin(module);
   EXPECT_FALSE(refused);
   EXPECT_EQ(host.errorOutput(), "deregisterNode: Failure\n");
   EXPECT_TRUE(host.nodeType("vistrelNode").has_value());

@@ -106,7 +106,7 @@ TEST_F(DrawTest, TwoInstancesWithEqualValuesDrawTheSame) {
   ASSERT_GE(other, 0);
   const CameraValues values = skewCamera();
   for (NodeId n : {node, other}) {
-    ASSERT_TRUE(host.setMatrix(n, "cameraMatrix", MMatrix(values.matrix)));
+    ASSERT_TRUE(host.setMatrix(n, "cameraMatrix", values.matrix));
     ASSERT_TRUE(host.setDouble(n, "nearClip", values.nearClip));
     ASSERT_TRUE(host.setDouble(n, "farClip", values.farClip));
     ASSERT_TRUE(host.setDouble(n, "hfa", values.horizontalFilmAperture));

@@ -74,15 +74,15 @@ bool sameBits(double a, double b) {
 
 // Empty when the node holds exactly the values it should see.
 std::string checkHeld(HostSession& host, NodeId node, const reference::Camera& want) {
-  const std::optional<MMatrix> matrix = host.readMatrix(node, kNodeAttributes[0]);
+  const std::optional<vistrel_host::Matrix4> matrix = host.readMatrix(node, kNodeAttributes[0]);
   if (!matrix) {
     return "cameraMatrix cannot be read";
   }
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      if (!sameBits((*matrix)(i, j), want.matrix[i][j])) {
+      if (!sameBits(matrix->m[i][j], want.matrix[i][j])) {
         return "cameraMatrix[" + std::to_string(i) + "][" + std::to_string(j) + "] holds " +
-               reference::describe((*matrix)(i, j));
+               reference::describe(matrix->m[i][j]);
       }
     }
   }

@@ -66,7 +66,7 @@ inline double* scalarField(reference::Camera& c, int input) {
 // Sets all six values on a camera node (or, with the node's names, on a vistrelNode).
 inline bool setValues(HostSession& host, NodeId node, const char* const names[6],
                       const reference::Camera& c, std::string* error) {
-  if (!host.setMatrix(node, names[0], MMatrix(c.matrix), error)) {
+  if (!host.setMatrix(node, names[0], c.matrix, error)) {
     return false;
   }
   reference::Camera copy = c;

@@ -14,11 +14,12 @@
 
 #include <maya/MFnData.h>
 #include <maya/MFnNumericData.h>
-#include <maya/MPxLocatorNode.h>
+#include <maya/MPxNode.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -72,7 +73,7 @@ std::string hex(unsigned int value) {
   return out.str();
 }
 
-std::string statusText(const MStatus& status) {
+std::string statusText(const vistrel_host::HostStatus& status) {
   return "status " + std::to_string(static_cast<int>(status.statusCode()));
 }
 
@@ -116,7 +117,7 @@ std::vector<std::string> expectedDraw(const FrustumPoints& points, int style) {
 std::vector<std::string> recordedDraw(HostSession& host, NodeId node, int style, bool* drawn) {
   vistrel_host::HostView view = scenario::recordingView();
   resetRecordedGL();
-  *drawn = host.draw(node, view, static_cast<M3dView::DisplayStyle>(style));
+  *drawn = host.draw(node, view, style);
   std::vector<std::string> calls;
   for (const RecordedGLCall& c : scenario::recordedCalls()) {
     calls.push_back(scenario::describeCall(c));
@@ -155,8 +156,9 @@ std::string firstDifference(const std::vector<std::string>& expected,
 // matrix or zero, as the node's drawing starts from those.
 FrustumInputs inputsSeenBy(const HostSession& host, NodeId node) {
   FrustumInputs in = {};
-  const MMatrix matrix = host.readMatrix(node, "cameraMatrix").value_or(MMatrix());
-  matrix.get(in.cameraMatrix);
+  const vistrel_host::Matrix4 matrix =
+      host.readMatrix(node, "cameraMatrix").value_or(vistrel_host::Matrix4());
+  std::memcpy(in.cameraMatrix, matrix.m, sizeof in.cameraMatrix);
   in.nearClip = host.readDouble(node, "nearClip").value_or(0);
   in.farClip = host.readDouble(node, "farClip").value_or(0);
   in.horizontalFilmAperture = host.readDouble(node, "horizontalFilmAperture").value_or(0);
@@ -172,7 +174,7 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
   report.section("exports and registration");
   report.expect(host.apiVersion(module) == VISTREL_API_VERSION,
                 "MApiVersion is " + quoted(VISTREL_API_VERSION), quoted(host.apiVersion(module)));
-  const MStatus status = host.initializePlugin(module);
+  const vistrel_host::HostStatus status = host.initializePlugin(module);
   report.expect(static_cast<bool>(status), "initializePlugin succeeds", statusText(status));
   const auto sets = host.functionSets(module);
   const bool oneSet = report.expect(sets.size() == 1, "initializePlugin builds one MFnPlugin",
@@ -251,17 +253,16 @@ void checkNodes(Report& report, HostSession& host) {
   if (!report.expect(node >= 0, "a vistrelNode is created", error)) {
     return;
   }
-  MPxNode* instance = host.instance(node);
-  if (!report.expect(instance != nullptr, "the node has its plug-in instance")) {
+  if (!report.expect(host.instance(node) != nullptr, "the node has its plug-in instance")) {
     return;
   }
-  report.expect(instance->type() == MPxNode::kLocatorNode, "the instance is a locator",
-                std::to_string(instance->type()));
-  report.expect(!static_cast<MPxLocatorNode*>(instance)->isBounded(), "isBounded is false");
+  const int kind = host.nodeKind(node).value_or(-1);
+  report.expect(kind == MPxNode::kLocatorNode, "the instance is a locator", std::to_string(kind));
+  report.expect(host.isBounded(node) == false, "isBounded is false");
   for (const char* attribute : {"cameraMatrix", "nearClip", "farClip", "horizontalFilmAperture",
                                 "verticalFilmAperture", "focalLength"}) {
     int accesses = -1;
-    const MStatus status = host.compute(node, attribute, &accesses);
+    const vistrel_host::HostStatus status = host.compute(node, attribute, &accesses);
     report.expect(status.statusCode() == MStatus::kUnknownParameter && accesses == 0,
                   std::string("compute on ") + attribute +
                       " answers status 5 and leaves the data block untouched",
@@ -307,7 +308,7 @@ void checkDrawing(Report& report, HostSession& host) {
   if (report.expect(loose >= 0, "an unconnected node is created", error)) {
     const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, loose));
     bool drawn = false;
-    const auto calls = recordedDraw(host, loose, M3dView::kWireFrame, &drawn);
+    const auto calls = recordedDraw(host, loose, kWireFrame, &drawn);
     const std::string difference = firstDifference(expectedDraw(points, 3), calls, true);
     report.expect(drawn && difference.empty(),
                   "an unconnected node draws the identity camera with its defaults", difference);
@@ -320,7 +321,7 @@ void checkDrawing(Report& report, HostSession& host) {
 void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   report.section("refused registration and deregistration");
   const MStatus::MStatusCode code = MStatus::kInsufficientMemory;
-  MStatus status = host.uninitializePlugin(module);
+  vistrel_host::HostStatus status = host.uninitializePlugin(module);
   report.expect(status && host.typesOf(module).empty(), "the type is deregistered first",
                 statusText(status));
   struct Fault {
@@ -342,7 +343,7 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   for (const Fault& f : faults) {
     host.clearErrorOutput();
     host.injectFault(f.op, f.nth, 1, code);
-    const MStatus status = host.initializePlugin(module);
+    const vistrel_host::HostStatus status = host.initializePlugin(module);
     host.clearFaults();
     const std::string errors = host.errorOutput();
     report.expect(status.statusCode() == code && errors.find("registerNode") != std::string::npos &&
@@ -372,7 +373,7 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
 void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId module,
                                 const std::string& path) {
   report.section("uninitialize, unload, load again");
-  const MStatus status = host.uninitializePlugin(module);
+  const vistrel_host::HostStatus status = host.uninitializePlugin(module);
   report.expect(static_cast<bool>(status), "uninitializePlugin succeeds", statusText(status));
   const auto sets = host.functionSets(module);
   const bool any = report.expect(!sets.empty(), "uninitializePlugin builds an MFnPlugin");
@@ -394,14 +395,14 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   report.expect(host.apiVersion(again) == VISTREL_API_VERSION,
                 "the reloaded module's MApiVersion is " + quoted(VISTREL_API_VERSION),
                 quoted(host.apiVersion(again)));
-  MStatus init = host.initializePlugin(again);
+  vistrel_host::HostStatus init = host.initializePlugin(again);
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
   const NodeId node = host.createNode("vistrelNode", &error);
   bool drawn = false;
   std::string difference = "no node";
   if (camera >= 0 && node >= 0 && host.connectCamera(camera, node, &error)) {
     const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, node));
-    const auto calls = recordedDraw(host, node, M3dView::kGouraudShaded, &drawn);
+    const auto calls = recordedDraw(host, node, kGouraudShaded, &drawn);
     difference = drawn ? firstDifference(expectedDraw(points, 2), calls) : "draw refused";
   }
   report.expect(init && difference.empty(),

@@ -7,8 +7,6 @@
 #include "host_session.h"
 #include "recording_gl.h"
 
-#include <maya/MMatrix.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -67,10 +65,6 @@ inline const std::vector<CameraCase>& cameraCases() {
   return cases;
 }
 
-inline MMatrix toMatrix(const double m[4][4]) {
-  return MMatrix(m);
-}
-
 // Creates a host camera with the case's values; -1 (and the reason) on failure.
 inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const CameraCase& c,
                                          std::string* error) {
@@ -79,7 +73,7 @@ inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const 
     return -1;
   }
   const bool ok =
-      host.setMatrix(camera, "worldMatrix", toMatrix(c.worldMatrix), error) &&
+      host.setMatrix(camera, "worldMatrix", c.worldMatrix, error) &&
       host.setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
       host.setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
       host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture, error) &&

@@ -23,7 +23,7 @@ bool dump(HostSession& host, NodeId node, const std::string& label) {
   for (int style = 0; style <= 4; ++style) {
     vistrel_host::HostView view = scenario::recordingView();
     resetRecordedGL();
-    if (!host.draw(node, view, static_cast<M3dView::DisplayStyle>(style))) {
+    if (!host.draw(node, view, style)) {
       std::cerr << "vertex_dump: the host refused to draw " << label << "\n";
       return false;
     }

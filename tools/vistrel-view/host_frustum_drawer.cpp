@@ -8,6 +8,7 @@
 #include <maya/MMatrix.h>
 
 #include "host_session.h"
+#include "sdk_internal.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     error = "cannot load module: " + reason;
     return nullptr;
   }
-  const MStatus status = host.initializePlugin(drawer->module_);
+  const vistrel_host::HostStatus status = host.initializePlugin(drawer->module_);
   if (status != MStatus::kSuccess) {
     const std::string said = firstLine(host.errorOutput());
     error = "module " + modulePath + " failed to initialize" +
@@ -68,7 +69,7 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
       return nullptr;
     }
     const bool set =
-        host.setMatrix(cameraNode, "worldMatrix", MMatrix(camera.worldMatrix), &reason) &&
+        host.setMatrix(cameraNode, "worldMatrix", camera.worldMatrix, &reason) &&
         host.setDouble(cameraNode, "nearClipPlane", camera.nearClipPlane, &reason) &&
         host.setDouble(cameraNode, "farClipPlane", camera.farClipPlane, &reason) &&
         host.setDouble(cameraNode, "horizontalFilmAperture", camera.horizontalFilmAperture,
@@ -108,5 +109,5 @@ void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active
 }
 
 MObject HostFrustumDrawer::nodeObject(std::size_t node) const {
-  return host_->nodeObject(nodes_[node]);
+  return MHostInternal::wrap(host_->nodeObject(nodes_[node]));
 }

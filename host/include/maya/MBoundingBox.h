@@ -1,23 +1,28 @@
 // An axis-aligned box; a default box is empty.
-#ifndef VISTREL_MAYA_MBOUNDINGBOX_H
-#define VISTREL_MAYA_MBOUNDINGBOX_H
+#ifndef _MBoundingBox
+#define _MBoundingBox
 
 #include <maya/MPoint.h>
 #include <maya/MTypes.h>
 
+#if defined(_WIN32)
+#undef min
+#undef max
+#endif
+
 class OPENMAYA_EXPORT MBoundingBox {
  public:
   MBoundingBox();
+  MBoundingBox(const MBoundingBox& src);
   MBoundingBox(const MPoint& corner1, const MPoint& corner2);
+  ~MBoundingBox();
 
-  bool isEmpty() const;
+  MBoundingBox& operator=(const MBoundingBox& other);
   MPoint min() const;
   MPoint max() const;
 
  private:
-  MPoint fMin;
-  MPoint fMax;
-  bool fEmpty;
+  double data[6];
 };
 
 #endif

@@ -1,18 +1,32 @@
 // The context in which a plug is evaluated; fsNormal is the current time.
-#ifndef VISTREL_MAYA_MDGCONTEXT_H
-#define VISTREL_MAYA_MDGCONTEXT_H
+#ifndef _MDGContext
+#define _MDGContext
 
+#include <maya/MStatus.h>
 #include <maya/MTypes.h>
+
+class MTime;
 
 class OPENMAYA_EXPORT MDGContext {
  public:
   MDGContext();
-  bool isNormal() const;
+  MDGContext(const MTime& when);
+  MDGContext(const MDGContext& in);
+  ~MDGContext();
+
+  bool isNormal(MStatus* ReturnStatus = NULL) const;
+  MStatus getTime(MTime& result);
+  MDGContext& operator=(const MDGContext& src);
 
   static MDGContext fsNormal;
 
  private:
-  bool fNormal;
+  friend class MPlug;
+  friend class MDataBlock;
+  const char* className() const;
+  MDGContext(const void*);
+  const void* data;
+  bool fOwn;
 };
 
 #endif

@@ -1,6 +1,6 @@
 // The path of one instance of a scene node.
-#ifndef VISTREL_MAYA_MDAGPATH_H
-#define VISTREL_MAYA_MDAGPATH_H
+#ifndef _MDagPath
+#define _MDagPath
 
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
@@ -9,11 +9,13 @@
 class OPENMAYA_EXPORT MDagPath {
  public:
   MDagPath();
+  MDagPath(const MDagPath& src);
+  virtual ~MDagPath();
   MObject node(MStatus* ReturnStatus = NULL) const;
 
  private:
   friend class MHostInternal;
-  MObject fNode;
+  void* data;
 };
 
 #endif

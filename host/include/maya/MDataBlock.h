@@ -1,25 +1,24 @@
 // The storage a node's compute works on; only the host makes one.
-#ifndef VISTREL_MAYA_MDATABLOCK_H
-#define VISTREL_MAYA_MDATABLOCK_H
+#ifndef _MDataBlock
+#define _MDataBlock
 
 #include <maya/MStatus.h>
 #include <maya/MTypes.h>
 
+class MObject;
 class MPlug;
 
 class OPENMAYA_EXPORT MDataBlock {
  public:
-  ~MDataBlock();
-
+  virtual ~MDataBlock();
   // Marks the plug's value as computed.
   MStatus setClean(const MPlug& plug);
+  MStatus setClean(const MObject& attribute);
 
  private:
   friend class MHostInternal;
-  MDataBlock();
-  MDataBlock(const MDataBlock&);
-  MDataBlock& operator=(const MDataBlock&);
-  void* fData;
+  MDataBlock(void*);
+  void* data;
 };
 
 #endif

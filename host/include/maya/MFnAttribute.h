@@ -1,6 +1,6 @@
 // Function set for an attribute; the flag setters work on the set's current attribute.
-#ifndef VISTREL_MAYA_MFNATTRIBUTE_H
-#define VISTREL_MAYA_MFNATTRIBUTE_H
+#ifndef _MFnAttribute
+#define _MFnAttribute
 
 #include <maya/MFnBase.h>
 #include <maya/MObject.h>
@@ -8,15 +8,19 @@
 #include <maya/MTypes.h>
 
 class OPENMAYA_EXPORT MFnAttribute : public MFnBase {
- public:
-  MFnAttribute();
-  MFnAttribute(const MObject& attribute, MStatus* ReturnStatus = NULL);
-  virtual ~MFnAttribute();
+  declareMFn(MFnAttribute, MFnBase)
 
+      bool isStorable(MStatus* ReturnStatus = NULL) const;
+  bool isConnectable(MStatus* ReturnStatus = NULL) const;
   MStatus setStorable(bool state);
   MStatus setConnectable(bool state);
-  bool isStorable(MStatus* ReturnStatus = NULL) const;
-  bool isConnectable(MStatus* ReturnStatus = NULL) const;
+
+ protected:
+  void setPtr(MPtrBase*);
+  void* ca[3];
+
+ private:
+  virtual bool objectChanged(MFn::Type, MStatus*);
 };
 
 #endif

@@ -1,6 +1,6 @@
 // Function set for a node of the dependency graph.
-#ifndef VISTREL_MAYA_MFNDEPENDENCYNODE_H
-#define VISTREL_MAYA_MFNDEPENDENCYNODE_H
+#ifndef _MFnDependencyNode
+#define _MFnDependencyNode
 
 #include <maya/MFnBase.h>
 #include <maya/MObject.h>
@@ -10,13 +10,20 @@
 #include <maya/MTypes.h>
 
 class OPENMAYA_EXPORT MFnDependencyNode : public MFnBase {
- public:
-  MFnDependencyNode();
-  MFnDependencyNode(MObject& object, MStatus* ReturnStatus = NULL);
-  virtual ~MFnDependencyNode();
+  declareMFn(MFnDependencyNode, MFnBase)
 
-  // The plug of the attribute with this long or short name; a null plug on failure.
+      // The plug of the attribute with this long or short name, or of this attribute; a null plug
+      // on failure.
+      MPlug findPlug(const MObject& attr, MStatus* ReturnStatus = NULL) const;
   MPlug findPlug(const MString& attrName, MStatus* ReturnStatus = NULL) const;
+#if MAYA_API_VERSION >= 600
+  MPlug findPlug(const MObject& attr, bool wantNetworkedPlug, MStatus* ReturnStatus = NULL) const;
+  MPlug findPlug(const MString& attrName, bool wantNetworkedPlug,
+                 MStatus* ReturnStatus = NULL) const;
+#endif
+#if MAYA_API_VERSION >= 650
+  bool hasAttribute(const MString& name, MStatus* ReturnStatus = NULL) const;
+#endif
 };
 
 #endif

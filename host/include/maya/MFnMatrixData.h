@@ -1,6 +1,6 @@
 // Function set for matrix data objects.
-#ifndef VISTREL_MAYA_MFNMATRIXDATA_H
-#define VISTREL_MAYA_MFNMATRIXDATA_H
+#ifndef _MFnMatrixData
+#define _MFnMatrixData
 
 #include <maya/MFnData.h>
 #include <maya/MMatrix.h>
@@ -8,17 +8,20 @@
 #include <maya/MStatus.h>
 #include <maya/MTypes.h>
 
-class OPENMAYA_EXPORT MFnMatrixData : public MFnData {
- public:
-  MFnMatrixData();
-  MFnMatrixData(const MObject& object, MStatus* ReturnStatus = NULL);
-  virtual ~MFnMatrixData();
+class MTransformationMatrix;
 
+class OPENMAYA_EXPORT MFnMatrixData : public MFnData {
+  declareMFn(MFnMatrixData, MFnData)
+
+      bool isTransformation(MStatus* ReturnStatus = NULL) const;
   // The held matrix. On an object that is not matrix data: the identity, and kInvalidParameter.
   const MMatrix& matrix(MStatus* ReturnStatus = NULL) const;
-
- private:
-  MMatrix fIdentity;
+  MTransformationMatrix transformation(MStatus* ReturnStatus = NULL) const;
+  MStatus set(const MMatrix& matrix);
+  MStatus set(const MTransformationMatrix& transformation);
+  MObject create(MStatus* ReturnStatus = NULL);
+  MObject create(const MMatrix& matrix, MStatus* ReturnStatus = NULL);
+  MObject create(const MTransformationMatrix& transformation, MStatus* ReturnStatus = NULL);
 };
 
 #endif

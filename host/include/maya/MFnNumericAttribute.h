@@ -1,6 +1,6 @@
 // Function set that creates numeric attributes.
-#ifndef VISTREL_MAYA_MFNNUMERICATTRIBUTE_H
-#define VISTREL_MAYA_MFNNUMERICATTRIBUTE_H
+#ifndef _MFnNumericAttribute
+#define _MFnNumericAttribute
 
 #include <maya/MFnAttribute.h>
 #include <maya/MFnNumericData.h>
@@ -10,13 +10,22 @@
 #include <maya/MTypes.h>
 
 class OPENMAYA_EXPORT MFnNumericAttribute : public MFnAttribute {
- public:
-  MFnNumericAttribute();
-  virtual ~MFnNumericAttribute();
+  declareMFn(MFnNumericAttribute, MFnAttribute)
 
-  // Returns the new attribute and makes it the current one; a null object on failure.
-  MObject create(const MString& fullName, const MString& briefName, MFnNumericData::Type unitType,
-                 double defaultValue = 0, MStatus* ReturnStatus = NULL);
+      // Returns the new attribute and makes it the current one; a null object on failure. The
+      // stand-in makes single numbers only.
+      MObject
+      create(const MString& fullName, const MString& briefName, MFnNumericData::Type unitType,
+             double defaultValue = 0, MStatus* ReturnStatus = NULL);
+  MObject create(const MString& fullName, const MString& briefName, const MObject& child1,
+                 const MObject& child2, const MObject& child3 = MObject::kNullObj,
+                 MStatus* ReturnStatus = NULL);
+
+ private:
+  virtual bool objectChanged(MFn::Type, MStatus*);
+  MObject internalCreate(const MString& fullName, const MString& briefName,
+                         MFnNumericData::Type unitType, const char** defaultData,
+                         double defaultValue, MStatus* ReturnStatus);
 };
 
 #endif

@@ -1,39 +1,35 @@
 // Numeric data; names the numeric types in the host's numbering.
-#ifndef VISTREL_MAYA_MFNNUMERICDATA_H
-#define VISTREL_MAYA_MFNNUMERICDATA_H
+#ifndef _MFnNumericData
+#define _MFnNumericData
 
 #include <maya/MFnData.h>
 #include <maya/MTypes.h>
 
 class OPENMAYA_EXPORT MFnNumericData : public MFnData {
- public:
-  enum Type {
-    kInvalid = 0,
-    kBoolean = 1,
-    kByte = 2,
-    kChar = 3,
-    kShort = 4,
-    k2Short = 5,
-    k3Short = 6,
-    kLong = 7,
-    kInt = 7,
-    k2Long = 8,
-    k2Int = 8,
-    k3Long = 9,
-    k3Int = 9,
-    kFloat = 10,
-    k2Float = 11,
-    k3Float = 12,
-    kDouble = 13,
-    k2Double = 14,
-    k3Double = 15,
-    k4Double = 16,
-    kAddr = 17,
-    kLast = 18
-  };
+  declareMFn(MFnNumericData, MFnData)
 
-  MFnNumericData();
-  virtual ~MFnNumericData();
+      enum Type {
+        kInvalid,
+        kBoolean,
+        kByte,
+        kChar,
+        kShort,
+        k2Short,
+        k3Short,
+        kLong,
+        kInt = kLong,
+        k2Long,
+        k2Int = k2Long,
+        k3Long,
+        k3Int = k3Long,
+        kFloat,
+        k2Float,
+        k3Float,
+        kDouble,
+        k2Double,
+        k3Double,
+        kLast
+      };
 };
 
 #endif

@@ -1,33 +1,32 @@
 // A text owned by the host library.
-#ifndef VISTREL_MAYA_MSTRING_H
-#define VISTREL_MAYA_MSTRING_H
+#ifndef _MString
+#define _MString
 
+#include <maya/MStatus.h>
 #include <maya/MTypes.h>
 
-class FND_EXPORT MString {
+class OPENMAYA_EXPORT MString {
  public:
   MString();
-  MString(const char* text);
+  MString(const char* charString);
+  MString(const char* charString, int charLength);
   MString(const MString& other);
   ~MString();
-  MString& operator=(const MString& other);
-  MString& operator=(const char* text);
 
-  const char* asChar() const;
-  unsigned int length() const;
+  MString& operator=(const MString& other);
+  MString& operator=(const char* other);
+  MString& operator=(double value);
 
   bool operator==(const MString& other) const;
-  bool operator==(const char* text) const;
+  bool operator==(const char* other) const;
   bool operator!=(const MString& other) const;
-  bool operator!=(const char* text) const;
+  bool operator!=(const char* other) const;
+
+  const char* asChar() const;
+  unsigned length() const;
 
  private:
-  void assign(const char* text);
-
-  // Short texts, attribute names among them, live inside the string itself.
-  enum { kInlineSize = 32 };
-  char* fText;
-  char fInline[kInlineSize];
+  void* api_data;
 };
 
 #endif

@@ -1,21 +1,28 @@
-// A node type's id.
-#ifndef VISTREL_MAYA_MTYPEID_H
-#define VISTREL_MAYA_MTYPEID_H
+// A node type's id: a 32-bit number, or a prefix and an id.
+#ifndef _MTypeId
+#define _MTypeId
 
+#include <maya/MStatus.h>
 #include <maya/MTypes.h>
 
-class FND_EXPORT MTypeId {
+class OPENMAYA_EXPORT MTypeId {
  public:
   MTypeId();
-  MTypeId(unsigned int id);
-
-  unsigned int id() const;
-
-  bool operator==(const MTypeId& other) const;
-  bool operator!=(const MTypeId& other) const;
+  ~MTypeId();
+  MTypeId(unsigned id);
+  MTypeId(unsigned prefix, unsigned id);
+  MTypeId(const MTypeId& src);
+  MTypeId& operator=(const MTypeId& rhs);
+  bool operator==(const MTypeId& rhs) const;
+  bool operator!=(const MTypeId& rhs) const;
+  unsigned id(MStatus* ReturnStatus = NULL) const;
 
  private:
-  unsigned int fId;
+  static const char* className();
+  union {
+    unsigned fId;
+    unsigned char fTag[4];
+  };
 };
 
 #endif

@@ -1,11 +1,16 @@
 #include <maya/MDagPath.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-MDagPath::MDagPath() {}
+// A placeholder path: it knows the node it leads to, and no more.
+MDagPath::MDagPath() : data(NULL) {}
+
+MDagPath::MDagPath(const MDagPath& src) : data(src.data) {}
+
+MDagPath::~MDagPath() {}
 
 MObject MDagPath::node(MStatus* ReturnStatus) const {
-  vistrel_host::setStatus(ReturnStatus,
-                          fNode.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
-  return fNode;
+  MObject node = MHostInternal::wrap(MHostInternal::handle(*this));
+  MHostInternal::setStatus(ReturnStatus, node.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
+  return node;
 }

@@ -1,16 +1,26 @@
 #include <maya/MDataBlock.h>
-#include <maya/MPlug.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-MDataBlock::MDataBlock() : fData(nullptr) {}
+// The stand-in's data block only counts what compute does with it.
+MDataBlock::MDataBlock(void* accesses) : data(accesses) {}
+
 MDataBlock::~MDataBlock() {}
 
 MStatus MDataBlock::setClean(const MPlug&) {
-  vistrel_host::DataBlockState* state = MHostInternal::dataBlockState(*this);
-  if (state == nullptr) {
+  int* accesses = MHostInternal::accessCounter(*this);
+  if (accesses == NULL) {
     return MStatus::kFailure;
   }
-  ++state->accesses;
+  ++*accesses;
+  return MStatus::kSuccess;
+}
+
+MStatus MDataBlock::setClean(const MObject&) {
+  int* accesses = MHostInternal::accessCounter(*this);
+  if (accesses == NULL) {
+    return MStatus::kFailure;
+  }
+  ++*accesses;
   return MStatus::kSuccess;
 }

@@ -1,58 +1,54 @@
 #include <maya/MFnAttribute.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-using vistrel_host::AttributeObject;
-using vistrel_host::HostCore;
-using vistrel_host::HostOperation;
-
-using vistrel_host::setStatus;
-
-MFnAttribute::MFnAttribute() {}
-
-MFnAttribute::MFnAttribute(const MObject& attribute, MStatus* ReturnStatus) {
-  if (MHostInternal::objectAs<AttributeObject>(attribute) != nullptr) {
-    fObject = attribute;
-    setStatus(ReturnStatus, MStatus::kSuccess);
-  } else {
-    setStatus(ReturnStatus, MStatus::kInvalidParameter);
-  }
+MFn::Type MFnAttribute::type() const {
+  return MFn::kAttribute;
 }
 
 MFnAttribute::~MFnAttribute() {}
 
-MStatus MFnAttribute::setStorable(bool state) {
-  if (std::optional<MStatus> failure = HostCore::instance().fault(HostOperation::SetStorable)) {
-    return *failure;
-  }
-  AttributeObject* attribute = MHostInternal::objectAs<AttributeObject>(fObject);
-  if (attribute == nullptr) {
-    return MStatus::kInvalidParameter;
-  }
-  attribute->info.storable = state;
-  return MStatus::kSuccess;
+const char* MFnAttribute::className() const {
+  return "MFnAttribute";
 }
 
-MStatus MFnAttribute::setConnectable(bool state) {
-  if (std::optional<MStatus> failure = HostCore::instance().fault(HostOperation::SetConnectable)) {
-    return *failure;
-  }
-  AttributeObject* attribute = MHostInternal::objectAs<AttributeObject>(fObject);
-  if (attribute == nullptr) {
-    return MStatus::kInvalidParameter;
-  }
-  attribute->info.connectable = state;
-  return MStatus::kSuccess;
+MFnAttribute::MFnAttribute(MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
+}
+
+MFnAttribute::MFnAttribute(const MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
 }
 
 bool MFnAttribute::isStorable(MStatus* ReturnStatus) const {
-  AttributeObject* attribute = MHostInternal::objectAs<AttributeObject>(fObject);
-  setStatus(ReturnStatus, attribute != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
-  return attribute != nullptr && attribute->info.storable;
+  int value = 0;
+  MHostInternal::setStatus(
+      ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this), VH_FLAG_STORABLE, &value));
+  return value != 0;
 }
 
 bool MFnAttribute::isConnectable(MStatus* ReturnStatus) const {
-  AttributeObject* attribute = MHostInternal::objectAs<AttributeObject>(fObject);
-  setStatus(ReturnStatus, attribute != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
-  return attribute != nullptr && attribute->info.connectable;
+  int value = 0;
+  MHostInternal::setStatus(
+      ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this), VH_FLAG_CONNECTABLE, &value));
+  return value != 0;
+}
+
+MStatus MFnAttribute::setStorable(bool state) {
+  return MHostInternal::status(
+      vh_attribute_set_flag(MHostInternal::handle(*this), VH_FLAG_STORABLE, state ? 1 : 0));
+}
+
+MStatus MFnAttribute::setConnectable(bool state) {
+  return MHostInternal::status(
+      vh_attribute_set_flag(MHostInternal::handle(*this), VH_FLAG_CONNECTABLE, state ? 1 : 0));
+}
+
+void MFnAttribute::setPtr(MPtrBase* ptr) {
+  MFnBase::setPtr(ptr);
+}
+
+bool MFnAttribute::objectChanged(MFn::Type, MStatus* ReturnStatus) {
+  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
+  return true;
 }

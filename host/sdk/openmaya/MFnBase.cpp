@@ -1,21 +1,85 @@
 #include <maya/MFnBase.h>
-
 #include <maya/MFnData.h>
 #include <maya/MFnNumericData.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-MFnBase::MFnBase() {}
-MFnBase::~MFnBase() {}
+MFnBase::MFnBase() : f_ptr(NULL), f_constptr(NULL), fIsReferenceCounted(false) {}
 
-MObject MFnBase::object(MStatus* ReturnStatus) const {
-  vistrel_host::setStatus(ReturnStatus,
-                          fObject.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
-  return fObject;
+MFnBase::~MFnBase() {
+  setPtrNull();
 }
 
-MFnData::MFnData() {}
-MFnData::~MFnData() {}
+MFn::Type MFnBase::type() const {
+  return MFn::kBase;
+}
 
-MFnNumericData::MFnNumericData() {}
+bool MFnBase::hasObj(MFn::Type) const {
+  return f_ptr != NULL;
+}
+
+bool MFnBase::hasObj(const MObject& object) const {
+  return !object.isNull();
+}
+
+MObject MFnBase::object(MStatus* ReturnStatus) const {
+  MHostInternal::setStatus(ReturnStatus, f_ptr != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return MHostInternal::wrap(MHostInternal::handle(*this));
+}
+
+MStatus MFnBase::setObject(MObject& object) {
+  return setObject(const_cast<const MObject&>(object));
+}
+
+MStatus MFnBase::setObject(const MObject& object) {
+  MHostInternal::attach(*this, MHostInternal::handle(object));
+  return MStatus::kSuccess;
+}
+
+const char* MFnBase::className() const {
+  return "MFnBase";
+}
+
+bool MFnBase::objectChanged(MFn::Type, MStatus* ReturnStatus) {
+  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
+  return true;
+}
+
+void MFnBase::setPtr(MPtrBase* ptr) {
+  MHostInternal::attach(*this, reinterpret_cast<VhObject*>(ptr));
+}
+
+void MFnBase::setPtr(const MPtrBase* ptr) {
+  setPtr(const_cast<MPtrBase*>(ptr));
+}
+
+void MFnBase::setPtrNull() {
+  MHostInternal::attach(*this, NULL);
+}
+
+MFn::Type MFnData::type() const {
+  return MFn::kData;
+}
+MFnData::~MFnData() {}
+const char* MFnData::className() const {
+  return "MFnData";
+}
+MFnData::MFnData() {}
+MFnData::MFnData(MObject& object, MStatus* ret) {
+  MHostInternal::setStatus(
+      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
+}
+MFnData::MFnData(const MObject& object, MStatus* ret) {
+  MHostInternal::setStatus(
+      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
+}
+
+MFn::Type MFnNumericData::type() const {
+  return MFn::kNumericData;
+}
 MFnNumericData::~MFnNumericData() {}
+const char* MFnNumericData::className() const {
+  return "MFnNumericData";
+}

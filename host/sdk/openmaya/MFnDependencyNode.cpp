@@ -1,38 +1,64 @@
 #include <maya/MFnDependencyNode.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-using vistrel_host::HostCore;
-using vistrel_host::HostOperation;
-using vistrel_host::NodeId;
+namespace {
 
-MFnDependencyNode::MFnDependencyNode() {}
+MPlug plugOf(VhObject* found) {
+  MPlug plug;
+  MHostInternal::adopt(plug, found);
+  return plug;
+}
 
-MFnDependencyNode::MFnDependencyNode(MObject& object, MStatus* ReturnStatus) {
-  const bool isNode = HostCore::instance().nodeOf(object) >= 0;
-  if (isNode) {
-    fObject = object;
-  }
-  vistrel_host::setStatus(ReturnStatus, isNode ? MStatus::kSuccess : MStatus::kInvalidParameter);
+}  // namespace
+
+MFn::Type MFnDependencyNode::type() const {
+  return MFn::kDependencyNode;
 }
 
 MFnDependencyNode::~MFnDependencyNode() {}
 
-MPlug MFnDependencyNode::findPlug(const MString& attrName, MStatus* ReturnStatus) const {
-  HostCore& core = HostCore::instance();
-  MStatus status;
-  MPlug plug;
-  if (std::optional<MStatus> failure = core.fault(HostOperation::FindPlug)) {
-    status = *failure;
-  } else {
-    const NodeId node = core.nodeOf(fObject);
-    const int attribute = node >= 0 ? core.attributeIndex(node, attrName.asChar()) : -1;
-    if (attribute < 0) {
-      status = MStatus::kInvalidParameter;
-    } else {
-      plug = MPlug(fObject, core.attributeObject(node, attribute));
-    }
-  }
-  vistrel_host::setStatus(ReturnStatus, status);
+const char* MFnDependencyNode::className() const {
+  return "MFnDependencyNode";
+}
+
+MFnDependencyNode::MFnDependencyNode(MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_NODE, ret);
+}
+
+MFnDependencyNode::MFnDependencyNode(const MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_NODE, ret);
+}
+
+MPlug MFnDependencyNode::findPlug(const MObject& attr, MStatus* ReturnStatus) const {
+  MPlug plug = plugOf(vh_plug_new(MHostInternal::handle(*this), MHostInternal::handle(attr)));
+  MHostInternal::setStatus(ReturnStatus, plug.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
   return plug;
 }
+
+MPlug MFnDependencyNode::findPlug(const MString& attrName, MStatus* ReturnStatus) const {
+  VhObject* found = NULL;
+  const int status = vh_find_plug(MHostInternal::handle(*this), attrName.asChar(), &found);
+  MHostInternal::setStatus(ReturnStatus, status);
+  return plugOf(found);
+}
+
+#if MAYA_API_VERSION >= 600
+MPlug MFnDependencyNode::findPlug(const MObject& attr, bool, MStatus* ReturnStatus) const {
+  return findPlug(attr, ReturnStatus);
+}
+
+MPlug MFnDependencyNode::findPlug(const MString& attrName, bool, MStatus* ReturnStatus) const {
+  return findPlug(attrName, ReturnStatus);
+}
+#endif
+
+#if MAYA_API_VERSION >= 650
+bool MFnDependencyNode::hasAttribute(const MString& name, MStatus* ReturnStatus) const {
+  VhObject* found = NULL;
+  const int status = vh_find_plug(MHostInternal::handle(*this), name.asChar(), &found);
+  vh_release(found);
+  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
+  return status == VH_SUCCESS;
+}
+#endif

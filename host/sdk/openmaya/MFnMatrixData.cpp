@@ -1,28 +1,47 @@
 #include <maya/MFnMatrixData.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-using vistrel_host::MatrixDataObject;
+namespace {
 
-MFnMatrixData::MFnMatrixData() {}
-
-MFnMatrixData::MFnMatrixData(const MObject& object, MStatus* ReturnStatus) {
-  const std::optional<MStatus> failure =
-      vistrel_host::HostCore::instance().fault(vistrel_host::HostOperation::MatrixData);
-  const bool isMatrix = MHostInternal::objectAs<MatrixDataObject>(object) != nullptr;
-  if (isMatrix && !failure) {
-    fObject = object;
+void attachMatrixData(MFnBase& set, const MObject& object, MStatus* ReturnStatus) {
+  if (const int failure = vh_fault(VH_OP_MATRIX_DATA)) {
+    MHostInternal::attach(set, NULL);
+    MHostInternal::setStatus(ReturnStatus, failure);
+    return;
   }
-  vistrel_host::setStatus(ReturnStatus, failure    ? *failure
-                                        : isMatrix ? MStatus::kSuccess
-                                                   : MStatus::kInvalidParameter);
+  MHostInternal::attachIf(set, object, VH_MATRIX_DATA, ReturnStatus);
+}
+
+}  // namespace
+
+MFn::Type MFnMatrixData::type() const {
+  return MFn::kMatrixData;
 }
 
 MFnMatrixData::~MFnMatrixData() {}
 
+const char* MFnMatrixData::className() const {
+  return "MFnMatrixData";
+}
+
+MFnMatrixData::MFnMatrixData(MObject& object, MStatus* ret) {
+  attachMatrixData(*this, object, ret);
+}
+
+MFnMatrixData::MFnMatrixData(const MObject& object, MStatus* ret) {
+  attachMatrixData(*this, object, ret);
+}
+
+bool MFnMatrixData::isTransformation(MStatus* ReturnStatus) const {
+  MHostInternal::setStatus(ReturnStatus, f_ptr != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return false;
+}
+
+// The host's matrix data holds an MMatrix's sixteen doubles, row by row, so a reference into it
+// is the held matrix itself.
 const MMatrix& MFnMatrixData::matrix(MStatus* ReturnStatus) const {
-  const MatrixDataObject* data = MHostInternal::objectAs<MatrixDataObject>(fObject);
-  vistrel_host::setStatus(ReturnStatus,
-                          data != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
-  return data != nullptr ? data->matrix : fIdentity;
+  const double* values = vh_matrix_data_values(MHostInternal::handle(*this));
+  MHostInternal::setStatus(ReturnStatus, values != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return values != NULL ? *reinterpret_cast<const MMatrix*>(values) : MMatrix::identity;
 }

@@ -1,10 +1,6 @@
 #include <maya/MFnNumericAttribute.h>
 
-#include "host_core.h"
-
-using vistrel_host::AttributeObject;
-using vistrel_host::HostCore;
-using vistrel_host::HostOperation;
+#include "sdk_internal.h"
 
 namespace {
 
@@ -26,30 +22,41 @@ bool isScalar(MFnNumericData::Type type) {
 
 }  // namespace
 
-MFnNumericAttribute::MFnNumericAttribute() {}
+MFn::Type MFnNumericAttribute::type() const {
+  return MFn::kNumericAttribute;
+}
+
 MFnNumericAttribute::~MFnNumericAttribute() {}
+
+const char* MFnNumericAttribute::className() const {
+  return "MFnNumericAttribute";
+}
+
+MFnNumericAttribute::MFnNumericAttribute(MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
+}
+
+MFnNumericAttribute::MFnNumericAttribute(const MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
+}
 
 MObject MFnNumericAttribute::create(const MString& fullName, const MString& briefName,
                                     MFnNumericData::Type unitType, double defaultValue,
                                     MStatus* ReturnStatus) {
-  fObject = MObject();
-  MStatus status;
-  if (std::optional<MStatus> failure =
-          HostCore::instance().fault(HostOperation::NumericAttributeCreate)) {
-    status = *failure;
-  } else if (fullName.length() == 0 || briefName.length() == 0 || !isScalar(unitType)) {
-    status = MStatus::kInvalidParameter;
-  } else {
-    AttributeObject* attribute = new AttributeObject;
-    attribute->info.longName = fullName.asChar();
-    attribute->info.shortName = briefName.asChar();
-    attribute->info.numeric = true;
-    attribute->info.type = unitType;
-    attribute->info.numericDefault = unitType == MFnNumericData::kFloat
-                                         ? static_cast<double>(static_cast<float>(defaultValue))
-                                         : defaultValue;
-    fObject = MHostInternal::wrap(attribute);
+  VhObject* created = NULL;
+  int status = VH_INVALID_PARAMETER;
+  if (isScalar(unitType)) {
+    status =
+        vh_numeric_attribute_create(fullName.asChar(), briefName.asChar(), unitType,
+                                    unitType == MFnNumericData::kFloat, defaultValue, &created);
   }
-  vistrel_host::setStatus(ReturnStatus, status);
-  return fObject;
+  MObject attribute = MHostInternal::adopt(created);
+  MHostInternal::attach(*this, created);
+  MHostInternal::setStatus(ReturnStatus, status);
+  return attribute;
+}
+
+bool MFnNumericAttribute::objectChanged(MFn::Type, MStatus* ReturnStatus) {
+  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
+  return true;
 }

@@ -1,42 +1,43 @@
 #include <maya/MFnPlugin.h>
 
-#include "host_core.h"
-
-using vistrel_host::HostCore;
-using vistrel_host::PluginObject;
-
-namespace {
-
-std::string text(const char* s) {
-  return s != nullptr ? s : "";
-}
-
-}  // namespace
+#include "sdk_internal.h"
 
 MFnPlugin::MFnPlugin() {}
 
 MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version,
                      const char* requiredApiVersion, MStatus* ReturnStatus) {
-  PluginObject* plugin = MHostInternal::objectAs<PluginObject>(object);
-  if (plugin != nullptr) {
-    fObject = object;
-    plugin->functionSets.push_back({text(vendor), text(version), text(requiredApiVersion)});
+  VhObject* plugin = MHostInternal::handle(object);
+  const int status = vh_plugin_add_function_set(plugin, vendor, version, requiredApiVersion);
+  if (status == VH_SUCCESS) {
+    MHostInternal::attach(*this, plugin);
   }
-  vistrel_host::setStatus(ReturnStatus,
-                          plugin != nullptr ? MStatus::kSuccess : MStatus::kInvalidParameter);
+  MHostInternal::setStatus(ReturnStatus, status);
 }
 
 MFnPlugin::~MFnPlugin() {}
 
+MFn::Type MFnPlugin::type() const {
+  return MFn::kBase;
+}
+
+const char* MFnPlugin::className() const {
+  return "MFnPlugin";
+}
+
 MStatus MFnPlugin::registerNode(const MString& typeName, const MTypeId& typeId,
                                 MCreatorFunction creatorFunction, MInitializeFunction initFunction,
                                 MPxNode::Type type, const MString* classification) {
-  return HostCore::instance().registerNode(MHostInternal::objectAs<PluginObject>(fObject), typeName,
-                                           typeId, creatorFunction, initFunction, type,
-                                           classification);
+  const int begun =
+      vh_register_node_begin(MHostInternal::handle(*this), typeName.asChar(), typeId.id(),
+                             reinterpret_cast<void*>(creatorFunction), initFunction != NULL, type,
+                             classification != NULL ? classification->asChar() : NULL);
+  if (begun != VH_SUCCESS) {
+    return MHostInternal::status(begun);
+  }
+  const MStatus initialized = initFunction();
+  return MHostInternal::status(vh_register_node_end(initialized.statusCode()));
 }
 
 MStatus MFnPlugin::deregisterNode(const MTypeId& typeId) {
-  return HostCore::instance().deregisterNode(MHostInternal::objectAs<PluginObject>(fObject),
-                                             typeId);
+  return MHostInternal::status(vh_deregister_node(MHostInternal::handle(*this), typeId.id()));
 }

@@ -1,39 +1,48 @@
 #include <maya/MFnTypedAttribute.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-using vistrel_host::AttributeObject;
-using vistrel_host::HostCore;
-using vistrel_host::HostOperation;
-using vistrel_host::MatrixDataObject;
+MFn::Type MFnTypedAttribute::type() const {
+  return MFn::kTypedAttribute;
+}
 
-MFnTypedAttribute::MFnTypedAttribute() {}
 MFnTypedAttribute::~MFnTypedAttribute() {}
+
+const char* MFnTypedAttribute::className() const {
+  return "MFnTypedAttribute";
+}
+
+MFnTypedAttribute::MFnTypedAttribute(MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
+}
+
+MFnTypedAttribute::MFnTypedAttribute(const MObject& object, MStatus* ret) {
+  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
+}
+
+// Matrix data is the only typed data modelled; plug-in data types are not.
+MObject MFnTypedAttribute::create(const MString&, const MString&, const MTypeId&, MObject,
+                                  MStatus* ReturnStatus) {
+  MHostInternal::attach(*this, NULL);
+  MHostInternal::setStatus(ReturnStatus, VH_INVALID_PARAMETER);
+  return MObject();
+}
 
 MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName,
                                   MFnData::Type type, MObject defaultData, MStatus* ReturnStatus) {
-  fObject = MObject();
-  MStatus status;
-  const MatrixDataObject* matrixDefault = MHostInternal::objectAs<MatrixDataObject>(defaultData);
-  if (std::optional<MStatus> failure =
-          HostCore::instance().fault(HostOperation::TypedAttributeCreate)) {
-    status = *failure;
-  } else if (fullName.length() == 0 || briefName.length() == 0 || type != MFnData::kMatrix ||
-             (!defaultData.isNull() && matrixDefault == nullptr)) {
-    // Matrix data is the only typed data modelled.
-    status = MStatus::kInvalidParameter;
-  } else {
-    AttributeObject* attribute = new AttributeObject;
-    attribute->info.longName = fullName.asChar();
-    attribute->info.shortName = briefName.asChar();
-    attribute->info.numeric = false;
-    attribute->info.type = type;
-    attribute->info.hasMatrixDefault = matrixDefault != nullptr;
-    if (matrixDefault != nullptr) {
-      attribute->info.matrixDefault = matrixDefault->matrix;
-    }
-    fObject = MHostInternal::wrap(attribute);
+  VhObject* created = NULL;
+  int status = VH_INVALID_PARAMETER;
+  if (type == MFnData::kMatrix) {
+    status = vh_matrix_attribute_create(fullName.asChar(), briefName.asChar(), type,
+                                        MHostInternal::handle(defaultData), &created);
   }
-  vistrel_host::setStatus(ReturnStatus, status);
-  return fObject;
+  MObject attribute = MHostInternal::adopt(created);
+  MHostInternal::attach(*this, created);
+  MHostInternal::setStatus(ReturnStatus, status);
+  return attribute;
+}
+
+MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName,
+                                  MFnData::Type type, MStatus* ReturnStatus) {
+  return create(fullName, briefName, type, MObject::kNullObj, ReturnStatus);
 }

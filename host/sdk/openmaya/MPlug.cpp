@@ -1,71 +1,55 @@
 #include <maya/MPlug.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-using vistrel_host::HostCore;
-using vistrel_host::HostOperation;
-using vistrel_host::MatrixDataObject;
-using vistrel_host::NodeId;
-using vistrel_host::setStatus;
+MPlug::MPlug() : fPlug(NULL), ownPlug(false) {}
 
-namespace {
-
-// What every read does first: the injected fault, then the plug's node and attribute index.
-MStatus locateForRead(const MObject& nodeObject, const MObject& attributeObject, NodeId& node,
-                      int& attribute) {
-  HostCore& core = HostCore::instance();
-  if (std::optional<MStatus> failure = core.fault(HostOperation::GetValue)) {
-    return *failure;
-  }
-  node = core.nodeOf(nodeObject);
-  attribute = node >= 0 ? core.attributeIndexOf(node, attributeObject) : -1;
-  return attribute < 0 ? MStatus::kInvalidParameter : MStatus::kSuccess;
+MPlug::MPlug(const MPlug& in) : fPlug(in.fPlug), ownPlug(in.fPlug != NULL) {
+  vh_retain(MHostInternal::handle(*this));
 }
 
-}  // namespace
-
-MPlug::MPlug() {}
-MPlug::MPlug(const MObject& node, const MObject& attribute) : fNode(node), fAttribute(attribute) {}
-
-bool MPlug::isNull(MStatus* ReturnStatus) const {
-  setStatus(ReturnStatus, MStatus::kSuccess);
-  return fNode.isNull() || fAttribute.isNull();
+MPlug::MPlug(const MObject& node, const MObject& attribute) : fPlug(NULL), ownPlug(false) {
+  MHostInternal::adopt(*this,
+                       vh_plug_new(MHostInternal::handle(node), MHostInternal::handle(attribute)));
 }
 
-MObject MPlug::node(MStatus* ReturnStatus) const {
-  setStatus(ReturnStatus, fNode.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
-  return fNode;
+MPlug::~MPlug() {
+  MHostInternal::adopt(*this, NULL);
+}
+
+MPlug& MPlug::operator=(const MPlug& other) {
+  VhObject* target = MHostInternal::handle(other);
+  vh_retain(target);
+  MHostInternal::adopt(*this, target);
+  return *this;
 }
 
 MObject MPlug::attribute(MStatus* ReturnStatus) const {
-  setStatus(ReturnStatus, fAttribute.isNull() ? MStatus::kInvalidParameter : MStatus::kSuccess);
-  return fAttribute;
+  MObject attribute = MHostInternal::adopt(vh_plug_attribute(MHostInternal::handle(*this)));
+  MHostInternal::setStatus(ReturnStatus, attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
+  return attribute;
+}
+
+MObject MPlug::node(MStatus* ReturnStatus) const {
+  MObject node = MHostInternal::adopt(vh_plug_node(MHostInternal::handle(*this)));
+  MHostInternal::setStatus(ReturnStatus, node.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
+  return node;
+}
+
+bool MPlug::isNull(MStatus* ReturnStatus) const {
+  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
+  return attribute().isNull() || node().isNull();
 }
 
 MStatus MPlug::getValue(MObject& val, MDGContext&) const {
-  NodeId node = -1;
-  int attribute = -1;
-  MStatus status = locateForRead(fNode, fAttribute, node, attribute);
-  if (!status) {
-    return status;
+  VhObject* data = NULL;
+  const int status = vh_plug_get_matrix(MHostInternal::handle(*this), &data);
+  if (status == VH_SUCCESS) {
+    val = MHostInternal::adopt(data);
   }
-  MMatrix matrix;
-  status = HostCore::instance().readMatrix(node, attribute, matrix);
-  if (!status) {
-    return status;
-  }
-  MatrixDataObject* data = new MatrixDataObject;
-  data->matrix = matrix;
-  val = MHostInternal::wrap(data);
-  return MStatus::kSuccess;
+  return MHostInternal::status(status);
 }
 
 MStatus MPlug::getValue(double& val, MDGContext&) const {
-  NodeId node = -1;
-  int attribute = -1;
-  const MStatus status = locateForRead(fNode, fAttribute, node, attribute);
-  if (!status) {
-    return status;
-  }
-  return HostCore::instance().readDouble(node, attribute, val);
+  return MHostInternal::status(vh_plug_get_double(MHostInternal::handle(*this), &val));
 }

@@ -1,23 +1,31 @@
 #include <maya/M3dView.h>
 
-#include "host_core.h"
+#include "sdk_internal.h"
 
-M3dView::M3dView() : fView(nullptr) {}
+M3dView::M3dView() : fPtr(NULL) {}
+
+M3dView::M3dView(const void* view) : fPtr(view) {}
+
+M3dView::~M3dView() {}
 
 MStatus M3dView::beginGL() {
-  vistrel_host::HostViewBinding* binding = MHostInternal::binding(*this);
-  if (binding == nullptr) {
+  const VhView* view = MHostInternal::view(*this);
+  if (view == NULL) {
     return MStatus::kFailure;
   }
-  binding->beginGL();
+  view->beginGL(view->context);
   return MStatus::kSuccess;
 }
 
 MStatus M3dView::endGL() {
-  vistrel_host::HostViewBinding* binding = MHostInternal::binding(*this);
-  if (binding == nullptr) {
+  const VhView* view = MHostInternal::view(*this);
+  if (view == NULL) {
     return MStatus::kFailure;
   }
-  binding->endGL();
+  view->endGL(view->context);
   return MStatus::kSuccess;
+}
+
+const char* M3dView::className() {
+  return "M3dView";
 }

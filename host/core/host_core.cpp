@@ -1,14 +1,18 @@
 #include "host_core.h"
 
-#include <maya/MFnData.h>
-#include <maya/MFnNumericData.h>
-
 #include <algorithm>
+#include <iostream>
 #include <set>
 
 namespace vistrel_host {
 
 namespace {
+
+// MFnData::kMatrix and MFnNumericData::kDouble in the host's numbering.
+const int kMatrixDataType = 5;
+const int kDoubleNumericType = 13;
+// MPxNode::kDependNode.
+const int kDependNodeKind = 0;
 
 void setError(std::string* error, const std::string& text) {
   if (error != nullptr) {
@@ -17,21 +21,24 @@ void setError(std::string* error, const std::string& text) {
 }
 
 double asStored(const AttributeInfo& info, double value) {
-  return info.type == MFnNumericData::kFloat ? static_cast<double>(static_cast<float>(value))
-                                             : value;
+  return info.singlePrecision ? static_cast<double>(static_cast<float>(value)) : value;
 }
 
 int aliveAttributes = 0;
 
 // For the attribute lists of registered types, which addAttribute lets only attribute objects
 // into: no checked cast on every lookup.
-const AttributeInfo& attributeInfoOf(const MObject& attribute) {
-  return static_cast<const AttributeObject*>(MHostInternal::object(attribute))->info;
+const AttributeInfo& attributeInfoOf(const ObjectRef& attribute) {
+  return static_cast<const AttributeObject*>(attribute.get())->info;
 }
 
 }  // namespace
 
-AttributeObject::AttributeObject() : HostObject(kKind) {
+bool Matrix4::operator==(const Matrix4& other) const {
+  return std::equal(&m[0][0], &m[0][0] + 16, &other.m[0][0]);
+}
+
+AttributeObject::AttributeObject() : VhObject(kKind) {
   ++aliveAttributes;
 }
 AttributeObject::~AttributeObject() {
@@ -89,8 +96,25 @@ void HostCore::reset() {
   clearFaults();
   calls_.fill(0);
   nextNode_ = 1;
-  nodesById_.clear();
   addBuiltInTypes();
+}
+
+std::ostream& HostCore::errorStream() {
+  return errors_ != nullptr ? *errors_ : std::cerr;
+}
+
+void HostCore::setErrorStream(std::ostream* stream) {
+  errors_ = stream;
+}
+
+void HostCore::installNodeBridge(int apiVersion, const VhNodeBridge* bridge) {
+  nodeBridge_ = bridge;
+  bridgeApiVersion_ = apiVersion;
+}
+
+void HostCore::installLocatorBridge(int apiVersion, const VhLocatorBridge* bridge) {
+  locatorBridge_ = bridge;
+  bridgeApiVersion_ = apiVersion;
 }
 
 // The host's camera, with the attribute names of a real camera, so nodes are fed by connections.
@@ -98,7 +122,7 @@ void HostCore::addBuiltInTypes() {
   auto type = std::make_unique<NodeType>();
   type->info.name = "camera";
   type->info.id = 0x4443414d;
-  type->info.kind = MPxNode::kDependNode;
+  type->info.kind = kDependNodeKind;
   struct Numeric {
     const char* longName;
     const char* shortName;
@@ -112,26 +136,26 @@ void HostCore::addBuiltInTypes() {
   auto* worldMatrix = new AttributeObject;
   worldMatrix->info.longName = "worldMatrix";
   worldMatrix->info.shortName = "wm";
-  worldMatrix->info.type = MFnData::kMatrix;
+  worldMatrix->info.type = kMatrixDataType;
   worldMatrix->info.hasMatrixDefault = true;
-  type->attributes.push_back(MHostInternal::wrap(worldMatrix));
+  type->attributes.emplace_back(worldMatrix);
   for (const Numeric& n : numerics) {
     auto* attribute = new AttributeObject;
     attribute->info.longName = n.longName;
     attribute->info.shortName = n.shortName;
     attribute->info.numeric = true;
-    attribute->info.type = MFnNumericData::kDouble;
+    attribute->info.type = kDoubleNumericType;
     attribute->info.numericDefault = n.value;
-    type->attributes.push_back(MHostInternal::wrap(attribute));
+    type->attributes.emplace_back(attribute);
   }
   types_.push_back(std::move(type));
 }
 
-MObject HostCore::newPluginObject(PluginId& id) {
+ObjectRef HostCore::newPluginObject(PluginId& id) {
   auto* plugin = new PluginObject;
   plugin->plugin = nextPlugin_++;
   id = plugin->plugin;
-  return plugins_[id] = MHostInternal::wrap(plugin);
+  return plugins_[id] = ObjectRef(plugin);
 }
 
 void HostCore::releasePluginObject(PluginId id) {
@@ -140,104 +164,108 @@ void HostCore::releasePluginObject(PluginId id) {
 
 const PluginObject* HostCore::plugin(PluginId id) const {
   const auto found = plugins_.find(id);
-  return found != plugins_.end() ? MHostInternal::objectAs<PluginObject>(found->second) : nullptr;
+  return found != plugins_.end() ? found->second.as<PluginObject>() : nullptr;
 }
 
-MStatus HostCore::registerNode(const PluginObject* owner, const MString& typeName,
-                               const MTypeId& typeId, MCreatorFunction creator,
-                               MInitializeFunction initialize, MPxNode::Type kind,
-                               const MString* classification) {
-  if (std::optional<MStatus> failure = fault(HostOperation::RegisterNode)) {
-    return *failure;
+int HostCore::registerNodeBegin(const PluginObject* owner, const char* typeName, unsigned typeId,
+                                void* creator, bool hasInitializer, int kind,
+                                const char* classification) {
+  if (const int failure = fault(HostOperation::RegisterNode)) {
+    return failure;
   }
-  if (owner == nullptr || creator == nullptr || initialize == nullptr || typeName.length() == 0) {
-    return MStatus::kInvalidParameter;
+  if (owner == nullptr || creator == nullptr || !hasInitializer || typeName == nullptr ||
+      *typeName == '\0') {
+    return VH_INVALID_PARAMETER;
   }
   if (pending_ != nullptr) {
-    return MStatus::kFailure;  // one registration at a time
+    return VH_FAILURE;  // one registration at a time
   }
   for (const auto& type : types_) {
-    if (type->info.name == typeName.asChar() || type->info.id == typeId.id()) {
-      return MStatus::kFailure;
+    if (type->info.name == typeName || type->info.id == typeId) {
+      return VH_FAILURE;
     }
   }
   pending_ = std::make_unique<NodeType>();
-  pending_->info.name = typeName.asChar();
-  pending_->info.id = typeId.id();
+  pending_->info.name = typeName;
+  pending_->info.id = typeId;
   pending_->info.kind = kind;
   pending_->info.hasClassification = classification != nullptr;
   if (classification != nullptr) {
-    pending_->info.classification = classification->asChar();
+    pending_->info.classification = classification;
   }
   pending_->info.plugin = owner->plugin;
   pending_->creator = creator;
-  const MStatus status = initialize();
+  return VH_SUCCESS;
+}
+
+int HostCore::registerNodeEnd(int initializerStatus) {
+  if (pending_ == nullptr) {
+    return VH_FAILURE;
+  }
   std::unique_ptr<NodeType> type = std::move(pending_);
-  if (!status) {
-    return status;  // nothing of the type is kept
+  if (initializerStatus != VH_SUCCESS) {
+    return initializerStatus;  // nothing of the type is kept
   }
   types_.push_back(std::move(type));
-  return MStatus::kSuccess;
+  return VH_SUCCESS;
 }
 
-MStatus HostCore::deregisterNode(const PluginObject* owner, const MTypeId& typeId) {
-  if (std::optional<MStatus> failure = fault(HostOperation::DeregisterNode)) {
-    return *failure;
+int HostCore::deregisterNode(const PluginObject* owner, unsigned typeId) {
+  if (const int failure = fault(HostOperation::DeregisterNode)) {
+    return failure;
   }
   auto found = std::find_if(types_.begin(), types_.end(),
-                            [&](const auto& type) { return type->info.id == typeId.id(); });
+                            [&](const auto& type) { return type->info.id == typeId; });
   if (owner == nullptr || found == types_.end() || (*found)->info.plugin != owner->plugin) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  for (const auto& entry : nodes_) {
-    if (entry.second.type == found->get()) {
-      return MStatus::kFailure;  // nodes of the type still exist
-    }
+  if ((*found)->liveNodes > 0) {
+    return VH_FAILURE;  // nodes of the type still exist
   }
   types_.erase(found);
-  return MStatus::kSuccess;
+  return VH_SUCCESS;
 }
 
-MStatus HostCore::addAttribute(const MObject& attribute) {
-  if (std::optional<MStatus> failure = fault(HostOperation::AddAttribute)) {
-    return *failure;
+int HostCore::addAttribute(VhObject* attribute) {
+  if (const int failure = fault(HostOperation::AddAttribute)) {
+    return failure;
   }
-  const AttributeObject* added = MHostInternal::objectAs<AttributeObject>(attribute);
+  const AttributeObject* added = objectAs<AttributeObject>(attribute);
   if (pending_ == nullptr) {
-    return MStatus::kFailure;  // only while a type is being registered
+    return VH_FAILURE;  // only while a type is being registered
   }
   if (added == nullptr) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  for (const MObject& existing : pending_->attributes) {
-    const AttributeInfo& info = MHostInternal::objectAs<AttributeObject>(existing)->info;
+  for (const ObjectRef& existing : pending_->attributes) {
+    const AttributeInfo& info = attributeInfoOf(existing);
     if (info.longName == added->info.longName || info.shortName == added->info.shortName) {
-      return MStatus::kFailure;
+      return VH_FAILURE;
     }
   }
-  pending_->attributes.push_back(attribute);
-  return MStatus::kSuccess;
+  pending_->attributes.emplace_back(attribute);
+  return VH_SUCCESS;
 }
 
-std::optional<MStatus> HostCore::fault(HostOperation op) {
+int HostCore::fault(HostOperation op) {
   const int index = static_cast<int>(op);
   ++calls_[index];
   std::optional<Fault>& rule = faults_[index];
   if (!rule) {
-    return std::nullopt;
+    return VH_SUCCESS;
   }
   if (rule->skip > 0) {
     --rule->skip;
-    return std::nullopt;
+    return VH_SUCCESS;
   }
-  const MStatus status(rule->code);
+  const int code = rule->code;
   if (rule->times > 0 && --rule->times == 0) {
     rule.reset();
   }
-  return status;
+  return code;
 }
 
-void HostCore::injectFault(HostOperation op, int nth, int times, MStatus::MStatusCode code) {
+void HostCore::injectFault(HostOperation op, int nth, int times, int code) {
   Fault rule;
   rule.skip = nth > 1 ? nth - 1 : 0;
   rule.times = times == 0 ? 1 : times;
@@ -268,8 +296,8 @@ std::optional<NodeTypeInfo> HostCore::typeInfo(const std::string& name) const {
   }
   NodeTypeInfo info = type->info;
   info.attributes.clear();
-  for (const MObject& attribute : type->attributes) {
-    info.attributes.push_back(MHostInternal::objectAs<AttributeObject>(attribute)->info);
+  for (const ObjectRef& attribute : type->attributes) {
+    info.attributes.push_back(attributeInfoOf(attribute));
   }
   return info;
 }
@@ -299,36 +327,59 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
     setError(error, "unknown node type \"" + typeName + "\"");
     return -1;
   }
-  MPxNode* created = nullptr;
+  if (type->creator != nullptr && nodeBridge_ == nullptr) {
+    setError(error, "no host SDK is loaded to create \"" + typeName + "\"");
+    return -1;
+  }
+  const NodeId id = nextNode_;
+  auto* object = new NodeObject;
+  object->node = id;
+  ObjectRef objectRef(object);
+  void* created = nullptr;
   if (type->creator != nullptr) {
-    created = static_cast<MPxNode*>(type->creator());
+    created = nodeBridge_->createNode(type->creator, object);
     if (created == nullptr) {
       setError(error, "the creator of \"" + typeName + "\" returned no node");
+      object->node = -1;
       return -1;
     }
   }
-  const NodeId id = nextNode_++;
-  Node& node = nodes_[id];
-  nodesById_[id] = &node;
-  node.type = type;
-  node.instance = created;
-  auto* object = new NodeObject;
-  object->node = id;
-  node.object = MHostInternal::wrap(object);
-  for (const MObject& attribute : type->attributes) {
-    const AttributeInfo& info = MHostInternal::objectAs<AttributeObject>(attribute)->info;
+  ++nextNode_;
+  auto node = std::make_unique<Node>();
+  node->type = type;
+  node->instance = created;
+  node->object = objectRef;
+  for (const ObjectRef& attribute : type->attributes) {
+    const AttributeInfo& info = attributeInfoOf(attribute);
     Value value;
     value.number = info.numericDefault;
     value.hasMatrix = info.hasMatrixDefault;
     value.matrix = info.matrixDefault;
-    node.values.push_back(value);
+    node->values.push_back(value);
   }
-  node.incoming.resize(type->attributes.size());
-  if (created != nullptr) {
-    MHostInternal::setInstanceObject(*created, object);
-    created->postConstructor();
-  }
+  node->incoming.resize(type->attributes.size());
+  ++type->liveNodes;
+  nodes_[id] = std::move(node);
   return id;
+}
+
+// Forgets the connection into the destination's attribute, on both of its ends.
+void HostCore::unlink(Node& destination, int attribute) {
+  Source& source = destination.incoming[attribute];
+  if (source.node < 0) {
+    return;
+  }
+  if (Node* from = findNode(source.node)) {
+    const NodeId self = nodeOf(destination.object.get());
+    auto& out = from->outgoing;
+    const auto link = std::find_if(out.begin(), out.end(), [&](const Destination& d) {
+      return d.node == self && d.attribute == attribute;
+    });
+    if (link != out.end()) {
+      out.erase(link);
+    }
+  }
+  source = Source();
 }
 
 bool HostCore::destroyNode(NodeId id) {
@@ -336,42 +387,48 @@ bool HostCore::destroyNode(NodeId id) {
   if (found == nodes_.end()) {
     return false;
   }
-  for (auto& entry : nodes_) {
-    for (Source& source : entry.second.incoming) {
-      if (source.node == id) {
-        source = Source();
-      }
+  Node& node = *found->second;
+  for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
+    unlink(node, i);
+  }
+  for (const Destination& d : node.outgoing) {
+    if (Node* reader = findNode(d.node)) {
+      reader->incoming[d.attribute] = Source();
     }
   }
   // Freed by the module's own deleting destructor.
-  delete found->second.instance;
-  MHostInternal::objectAs<NodeObject>(found->second.object)->node = -1;
-  nodesById_.erase(id);
+  if (node.instance != nullptr && nodeBridge_ != nullptr) {
+    nodeBridge_->destroyNode(node.instance);
+  }
+  node.object.as<NodeObject>()->node = -1;
+  --node.type->liveNodes;
   nodes_.erase(found);
   return true;
 }
 
 std::vector<NodeId> HostCore::nodes() const {
   std::vector<NodeId> ids;
+  ids.reserve(nodes_.size());
   for (const auto& entry : nodes_) {
     ids.push_back(entry.first);
   }
+  std::sort(ids.begin(), ids.end());
   return ids;
 }
 
-const HostCore::Node* HostCore::findNode(NodeId node) const {
-  auto found = nodesById_.find(node);
-  return found != nodesById_.end() ? found->second : nullptr;
+HostCore::Node* HostCore::findNode(NodeId node) const {
+  auto found = nodes_.find(node);
+  return found != nodes_.end() ? found->second.get() : nullptr;
 }
 
-MPxNode* HostCore::instance(NodeId node) const {
+void* HostCore::instance(NodeId node) const {
   const Node* found = findNode(node);
   return found != nullptr ? found->instance : nullptr;
 }
 
-MObject HostCore::nodeObject(NodeId node) const {
+VhObject* HostCore::nodeObject(NodeId node) const {
   const Node* found = findNode(node);
-  return found != nullptr ? found->object : MObject();
+  return found != nullptr ? found->object.get() : nullptr;
 }
 
 std::string HostCore::typeNameOf(NodeId node) const {
@@ -398,13 +455,13 @@ int HostCore::attributeIndex(NodeId node, const char* name) const {
   return -1;
 }
 
-MObject HostCore::attributeObject(NodeId node, int attribute) const {
+VhObject* HostCore::attributeObject(NodeId node, int attribute) const {
   const Node* found = findNode(node);
   if (found == nullptr || attribute < 0 ||
       attribute >= static_cast<int>(found->type->attributes.size())) {
-    return MObject();
+    return nullptr;
   }
-  return found->type->attributes[attribute];
+  return found->type->attributes[attribute].get();
 }
 
 const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) const {
@@ -416,20 +473,19 @@ const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) co
 
 HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribute, bool numeric,
                                          const AttributeInfo** info, std::string* error) {
-  auto found = nodes_.find(node);
+  Node* found = findNode(node);
   const int index = attributeIndex(node, attribute);
-  if (found == nodes_.end() || index < 0) {
+  if (found == nullptr || index < 0) {
     setError(error, "no attribute \"" + attribute + "\" on node " + std::to_string(node));
     return nullptr;
   }
-  *info = attributeInfo(found->second, index);
-  if ((*info)->numeric != numeric || !(*info)->writable ||
-      found->second.incoming[index].node >= 0) {
+  *info = attributeInfo(*found, index);
+  if ((*info)->numeric != numeric || !(*info)->writable || found->incoming[index].node >= 0) {
     setError(error, "\"" + attribute + "\" is not a writable, unconnected " +
                         (numeric ? "number" : "matrix"));
     return nullptr;
   }
-  return &found->second.values[index];
+  return &found->values[index];
 }
 
 bool HostCore::setDouble(NodeId node, const std::string& attribute, double value,
@@ -443,7 +499,7 @@ bool HostCore::setDouble(NodeId node, const std::string& attribute, double value
   return true;
 }
 
-bool HostCore::setMatrix(NodeId node, const std::string& attribute, const MMatrix& value,
+bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
                          std::string* error) {
   const AttributeInfo* info = nullptr;
   Value* slot = settableValue(node, attribute, false, &info, error);
@@ -457,17 +513,17 @@ bool HostCore::setMatrix(NodeId node, const std::string& attribute, const MMatri
 
 bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                        const std::string& destinationAttribute, std::string* error) {
-  const Node* from = findNode(source);
-  auto to = nodes_.find(destination);
+  Node* from = findNode(source);
+  Node* to = findNode(destination);
   const int fromIndex = attributeIndex(source, sourceAttribute);
   const int toIndex = attributeIndex(destination, destinationAttribute);
-  if (from == nullptr || to == nodes_.end() || fromIndex < 0 || toIndex < 0) {
+  if (from == nullptr || to == nullptr || fromIndex < 0 || toIndex < 0) {
     setError(error, "no plug " + std::to_string(source) + "." + sourceAttribute + " or " +
                         std::to_string(destination) + "." + destinationAttribute);
     return false;
   }
   const AttributeInfo& fromInfo = *attributeInfo(*from, fromIndex);
-  const AttributeInfo& toInfo = *attributeInfo(to->second, toIndex);
+  const AttributeInfo& toInfo = *attributeInfo(*to, toIndex);
   if (!fromInfo.connectable || !toInfo.connectable || !toInfo.writable) {
     setError(error,
              "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": not connectable");
@@ -478,7 +534,7 @@ bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId
              "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": incompatible types");
     return false;
   }
-  if (to->second.incoming[toIndex].node >= 0) {
+  if (to->incoming[toIndex].node >= 0) {
     setError(error, "\"" + destinationAttribute + "\" is already connected");
     return false;
   }
@@ -495,81 +551,79 @@ bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId
     n = next.node;
     a = next.attribute;
   }
-  to->second.incoming[toIndex].node = source;
-  to->second.incoming[toIndex].attribute = fromIndex;
+  to->incoming[toIndex].node = source;
+  to->incoming[toIndex].attribute = fromIndex;
+  from->outgoing.push_back({destination, toIndex});
   return true;
 }
 
 bool HostCore::disconnect(NodeId destination, const std::string& destinationAttribute) {
-  auto to = nodes_.find(destination);
+  Node* to = findNode(destination);
   const int index = attributeIndex(destination, destinationAttribute);
-  if (to == nodes_.end() || index < 0 || to->second.incoming[index].node < 0) {
+  if (to == nullptr || index < 0 || to->incoming[index].node < 0) {
     return false;
   }
-  to->second.incoming[index] = Source();
+  unlink(*to, index);
   return true;
 }
 
-// The value a plug reads: through its connection, converted to the reading attribute's type.
-const HostCore::Value* HostCore::resolve(NodeId node, int attribute,
-                                         const AttributeInfo** sourceInfo) const {
+// The value a plug reads: through its connections to the attribute that holds it.
+const HostCore::Value* HostCore::resolve(NodeId node, int attribute) const {
   const Node* found = findNode(node);
   if (found == nullptr || attributeInfo(*found, attribute) == nullptr) {
     return nullptr;
   }
   const Source& source = found->incoming[attribute];
   if (source.node >= 0) {
-    return resolve(source.node, source.attribute, sourceInfo);
+    return resolve(source.node, source.attribute);
   }
-  *sourceInfo = attributeInfo(*found, attribute);
   return &found->values[attribute];
 }
 
-MStatus HostCore::readDouble(NodeId node, int attribute, double& value) const {
+int HostCore::readDouble(NodeId node, int attribute, double& value) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
   if (info == nullptr || !info->numeric) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
   const Source& source = found->incoming[attribute];
   if (source.node < 0) {
     value = found->values[attribute].number;
-    return MStatus::kSuccess;
+    return VH_SUCCESS;
   }
   double upstream = 0;
-  const MStatus status = readDouble(source.node, source.attribute, upstream);
-  if (status) {
+  const int status = readDouble(source.node, source.attribute, upstream);
+  if (status == VH_SUCCESS) {
     value = asStored(*info, upstream);
   }
   return status;
 }
 
-MStatus HostCore::readMatrix(NodeId node, int attribute, MMatrix& value) const {
+int HostCore::readMatrix(NodeId node, int attribute, Matrix4& value) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
   if (info == nullptr || info->numeric) {
-    return MStatus::kInvalidParameter;
+    return VH_INVALID_PARAMETER;
   }
-  const AttributeInfo* sourceInfo = nullptr;
-  const Value* resolved = resolve(node, attribute, &sourceInfo);
+  const Value* resolved = resolve(node, attribute);
   // A matrix attribute that was never given a value reads as the identity.
-  value = resolved->hasMatrix ? resolved->matrix : MMatrix();
-  return MStatus::kSuccess;
+  value = resolved->hasMatrix ? resolved->matrix : Matrix4();
+  return VH_SUCCESS;
 }
 
-NodeId HostCore::nodeOf(const MObject& object) const {
-  const NodeObject* node = MHostInternal::objectAs<NodeObject>(object);
+NodeId HostCore::nodeOf(const VhObject* object) const {
+  const NodeObject* node = objectAs<NodeObject>(object);
   return node != nullptr ? node->node : -1;
 }
 
-int HostCore::attributeIndexOf(NodeId node, const MObject& attribute) const {
+int HostCore::attributeIndexOf(NodeId node, const VhObject* attribute) const {
   const Node* found = findNode(node);
   if (found == nullptr) {
     return -1;
   }
   const auto& attributes = found->type->attributes;
   for (std::size_t i = 0; i < attributes.size(); ++i) {
-    if (attributes[i] == attribute) {
+    if (attributes[i].get() == attribute) {
       return static_cast<int>(i);
     }
   }

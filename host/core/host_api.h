@@ -1,0 +1,137 @@
+/* The stand-in host's C interface. The SDK libraries are thin code over it, so one set of SDK
+ * sources builds with any compiler and C++ ABI (g++ here, clang in Microsoft mode for Windows),
+ * while the host's state lives behind it, in code that uses the C++ standard library.
+ *
+ * Statuses are MStatus codes (0 is success). Objects are reference counted: a function that
+ * hands out an object (through a VhObject** or as its result) gives the caller one reference.
+ * Texts handed out are the host's; the caller frees them with vh_text_free. */
+#ifndef VISTREL_HOST_API_H
+#define VISTREL_HOST_API_H
+
+#if defined(_WIN32)
+#if defined(VISTREL_BUILDING_HOST_CORE)
+#define VH_API __declspec(dllexport)
+#else
+#define VH_API __declspec(dllimport)
+#endif
+#define VH_CALL __cdecl
+#else
+#define VH_API __attribute__((visibility("default")))
+#define VH_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct VhObject VhObject;
+
+/* In MStatus's numbering. */
+enum VhStatus {
+  VH_SUCCESS = 0,
+  VH_FAILURE = 1,
+  VH_INVALID_PARAMETER = 3,
+  VH_UNKNOWN_PARAMETER = 5
+};
+
+enum VhObjectKind { VH_NO_OBJECT, VH_ATTRIBUTE, VH_NODE, VH_MATRIX_DATA, VH_PLUGIN, VH_PLUG };
+
+/* The host operations a plug-in calls that tests can make fail. */
+enum VhOperation {
+  VH_OP_REGISTER_NODE,
+  VH_OP_DEREGISTER_NODE,
+  VH_OP_NUMERIC_ATTRIBUTE_CREATE,
+  VH_OP_TYPED_ATTRIBUTE_CREATE,
+  VH_OP_SET_STORABLE,
+  VH_OP_SET_CONNECTABLE,
+  VH_OP_ADD_ATTRIBUTE,
+  VH_OP_FIND_PLUG,
+  VH_OP_GET_VALUE,
+  VH_OP_THIS_MOBJECT, /* the node's own object comes back null, as for a node not yet attached */
+  VH_OP_MATRIX_DATA,  /* MFnMatrixData does not attach to the object it is given */
+  VH_OP_COUNT
+};
+
+enum VhAttributeFlag { VH_FLAG_STORABLE, VH_FLAG_CONNECTABLE };
+
+VH_API void VH_CALL vh_retain(VhObject* object);
+VH_API void VH_CALL vh_release(VhObject* object);
+VH_API int VH_CALL vh_kind(const VhObject* object);
+
+/* Texts: a copy of `length` characters, or up to the NUL when length < 0 (null reads as ""). */
+VH_API char* VH_CALL vh_text_copy(const char* text, int length);
+VH_API char* VH_CALL vh_text_from_double(double value);
+VH_API void VH_CALL vh_text_free(char* text);
+VH_API unsigned VH_CALL vh_text_length(const char* text);
+VH_API int VH_CALL vh_text_equal(const char* a, const char* b);
+
+/* Statuses and the host's error output. */
+VH_API const char* VH_CALL vh_status_meaning(int status);
+/* Prints "<text>: <meaning>" (or the meaning alone for an empty text) on one line. */
+VH_API void VH_CALL vh_print_error(const char* text, int status);
+
+/* Counts a call of the operation; nonzero is the status it is to fail with. */
+VH_API int VH_CALL vh_fault(int operation);
+
+/* Attributes. */
+VH_API int VH_CALL vh_numeric_attribute_create(const char* longName, const char* shortName,
+                                               int numericType, int singlePrecision,
+                                               double defaultValue, VhObject** attribute);
+VH_API int VH_CALL vh_matrix_attribute_create(const char* longName, const char* shortName,
+                                              int dataType, VhObject* defaultData,
+                                              VhObject** attribute);
+VH_API int VH_CALL vh_attribute_set_flag(VhObject* attribute, int flag, int value);
+VH_API int VH_CALL vh_attribute_flag(const VhObject* attribute, int flag, int* value);
+
+/* Plug-ins and registration. A type is registered between begin and end, while its initializer
+ * runs; end with the initializer's status keeps the type or forgets it. */
+VH_API int VH_CALL vh_plugin_add_function_set(VhObject* plugin, const char* vendor,
+                                              const char* version, const char* requiredApiVersion);
+VH_API int VH_CALL vh_register_node_begin(VhObject* plugin, const char* typeName, unsigned typeId,
+                                          void* creator, int hasInitializer, int kind,
+                                          const char* classification);
+VH_API int VH_CALL vh_register_node_end(int initializerStatus);
+VH_API int VH_CALL vh_deregister_node(VhObject* plugin, unsigned typeId);
+VH_API int VH_CALL vh_add_attribute(VhObject* attribute);
+
+/* Plugs and values. */
+VH_API int VH_CALL vh_find_plug(VhObject* node, const char* attributeName, VhObject** plug);
+VH_API VhObject* VH_CALL vh_plug_new(VhObject* node, VhObject* attribute);
+VH_API VhObject* VH_CALL vh_plug_node(const VhObject* plug);
+VH_API VhObject* VH_CALL vh_plug_attribute(const VhObject* plug);
+VH_API int VH_CALL vh_plug_get_double(const VhObject* plug, double* value);
+VH_API int VH_CALL vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData);
+/* The 16 values of matrix data, row by row; null for anything else. */
+VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
+
+/* What the host calls in plug-in code, installed by the SDK libraries as they load: calls in the
+ * plug-in's own C++ ABI are made by code built with the plug-in's compiler. */
+typedef struct VhView {
+  void(VH_CALL* beginGL)(void* context);
+  void(VH_CALL* endGL)(void* context);
+  void* context;
+} VhView;
+
+typedef struct VhNodeBridge {
+  /* MStatus (*)(MObject) called with the plug-in object. */
+  int(VH_CALL* callEntryPoint)(void* entryPoint, VhObject* plugin);
+  /* Runs the creator, attaches the instance to its node object, runs postConstructor. */
+  void*(VH_CALL* createNode)(void* creator, VhObject* node);
+  void(VH_CALL* destroyNode)(void* instance);
+  int(VH_CALL* nodeType)(void* instance);
+  int(VH_CALL* compute)(void* instance, VhObject* plug, int* dataBlockAccesses);
+} VhNodeBridge;
+
+typedef struct VhLocatorBridge {
+  void(VH_CALL* draw)(void* instance, VhObject* node, int style, int status, const VhView* view);
+  int(VH_CALL* isBounded)(void* instance);
+} VhLocatorBridge;
+
+VH_API void VH_CALL vh_install_node_bridge(int apiVersion, const VhNodeBridge* bridge);
+VH_API void VH_CALL vh_install_locator_bridge(int apiVersion, const VhLocatorBridge* bridge);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,316 @@
+// The stand-in host's own state, behind its C interface (host_api.h): registered node types,
+// nodes with their attribute values and connections, plug-in objects, the fault table and the
+// host's error output. The runtime uses it directly; plug-in code never sees it. One per process,
+// shared by every SDK version, and free of the SDK's classes, so it builds with the compiler of
+// the runtime whatever ABI the SDK libraries are built in.
+#ifndef VISTREL_HOST_CORE_H
+#define VISTREL_HOST_CORE_H
+
+#include "host_api.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#define VISTREL_CORE_EXPORT VH_API
+
+namespace vistrel_host {
+
+// The host operations a plug-in calls that tests can make fail.
+enum class HostOperation {
+  RegisterNode = VH_OP_REGISTER_NODE,
+  DeregisterNode = VH_OP_DEREGISTER_NODE,
+  NumericAttributeCreate = VH_OP_NUMERIC_ATTRIBUTE_CREATE,
+  TypedAttributeCreate = VH_OP_TYPED_ATTRIBUTE_CREATE,
+  SetStorable = VH_OP_SET_STORABLE,
+  SetConnectable = VH_OP_SET_CONNECTABLE,
+  AddAttribute = VH_OP_ADD_ATTRIBUTE,
+  FindPlug = VH_OP_FIND_PLUG,
+  GetValue = VH_OP_GET_VALUE,
+  ThisMObject = VH_OP_THIS_MOBJECT,
+  MatrixData = VH_OP_MATRIX_DATA,
+};
+const int kHostOperationCount = VH_OP_COUNT;
+VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
+
+// A status in MStatus's numbering: true exactly on success.
+class HostStatus {
+ public:
+  HostStatus(int code = VH_SUCCESS) : code_(code) {}  // NOLINT: codes convert, as MStatus's do
+  operator bool() const { return code_ == VH_SUCCESS; }
+  int statusCode() const { return code_; }
+  bool operator==(const HostStatus& other) const { return code_ == other.code_; }
+  bool operator!=(const HostStatus& other) const { return code_ != other.code_; }
+  bool operator==(int code) const { return code_ == code; }
+  bool operator!=(int code) const { return code_ != code; }
+
+ private:
+  int code_;
+};
+
+// A 4x4 matrix in the host's convention (row vectors, translation in row 3); identity by default.
+struct Matrix4 {
+  double m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  bool operator==(const Matrix4& other) const;
+};
+
+// An attribute as created through a function set, with the host's default flags.
+struct AttributeInfo {
+  std::string longName;
+  std::string shortName;
+  bool numeric = false;
+  int type = 0;  // MFnNumericData::Type when numeric, else MFnData::Type
+  bool singlePrecision = false;
+  double numericDefault = 0;
+  bool hasMatrixDefault = false;
+  Matrix4 matrixDefault;
+  bool readable = true;
+  bool writable = true;
+  bool storable = true;
+  bool connectable = true;
+  bool keyable = false;
+  bool hidden = false;
+  bool cached = true;
+  bool array = false;
+};
+
+using NodeId = int;
+using PluginId = int;
+
+// What one MFnPlugin construction was given.
+struct PluginFunctionSetRecord {
+  std::string vendor;
+  std::string version;
+  std::string requiredApiVersion;
+};
+
+struct NodeTypeInfo {
+  std::string name;
+  unsigned int id = 0;
+  int kind = 0;  // MPxNode::Type
+  bool hasClassification = false;
+  std::string classification;
+  std::vector<AttributeInfo> attributes;  // in the order they were added
+  PluginId plugin = -1;                   // -1 for the host's built-in types
+};
+
+// Behind M3dView::beginGL and endGL.
+class HostViewBinding {
+ public:
+  virtual void beginGL() = 0;
+  virtual void endGL() = 0;
+
+ protected:
+  ~HostViewBinding() = default;
+};
+
+}  // namespace vistrel_host
+
+// Whatever a handle (MObject, MPlug, a function set) refers to; shared by reference count.
+// Each says what it is, so a handle is checked without a dynamic_cast on every plug read.
+struct VhObject {
+  explicit VhObject(int k) : kind(k) {}
+  virtual ~VhObject() = default;
+  VhObject(const VhObject&) = delete;
+  VhObject& operator=(const VhObject&) = delete;
+  const int kind;  // VhObjectKind
+  int refs = 0;
+};
+
+namespace vistrel_host {
+
+struct VISTREL_CORE_EXPORT AttributeObject : VhObject {
+  static const int kKind = VH_ATTRIBUTE;
+  AttributeObject();
+  ~AttributeObject() override;
+  AttributeInfo info;
+  static int alive();  // attribute objects in existence, the built-in types' included
+};
+struct NodeObject : VhObject {
+  static const int kKind = VH_NODE;
+  NodeObject() : VhObject(kKind) {}
+  NodeId node = -1;  // -1 once the node is gone
+};
+struct MatrixDataObject : VhObject {
+  static const int kKind = VH_MATRIX_DATA;
+  MatrixDataObject() : VhObject(kKind) {}
+  Matrix4 matrix;
+};
+struct PluginObject : VhObject {
+  static const int kKind = VH_PLUGIN;
+  PluginObject() : VhObject(kKind) {}
+  PluginId plugin = -1;
+  std::vector<PluginFunctionSetRecord> functionSets;
+};
+struct PlugObject : VhObject {
+  static const int kKind = VH_PLUG;
+  PlugObject() : VhObject(kKind) {}
+  NodeId node = -1;
+  int attribute = -1;  // index in the node type's attributes
+};
+
+// An owning reference to a host object.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(VhObject* object) : object_(object) { vh_retain(object_); }
+  ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
+  ObjectRef& operator=(const ObjectRef& other) {
+    ObjectRef copy(other);
+    std::swap(object_, copy.object_);
+    return *this;
+  }
+  ~ObjectRef() { vh_release(object_); }
+  VhObject* get() const { return object_; }
+  template <class T>
+  T* as() const {
+    return object_ != nullptr && object_->kind == T::kKind ? static_cast<T*>(object_) : nullptr;
+  }
+
+ private:
+  VhObject* object_ = nullptr;
+};
+
+template <class T>
+T* objectAs(const VhObject* object) {
+  return object != nullptr && object->kind == T::kKind
+             ? static_cast<T*>(const_cast<VhObject*>(object))
+             : nullptr;
+}
+
+class VISTREL_CORE_EXPORT HostCore {
+ public:
+  static HostCore& instance();
+
+  // Destroys every node and forgets every type, plug-in object, fault and count.
+  void reset();
+
+  // The host's error output (MStatus::perror); standard error unless redirected (null restores).
+  std::ostream& errorStream();
+  void setErrorStream(std::ostream* stream);
+
+  // What the host calls in plug-in code, as the SDK libraries installed it.
+  const VhNodeBridge* nodeBridge() const { return nodeBridge_; }
+  const VhLocatorBridge* locatorBridge() const { return locatorBridge_; }
+  int bridgeApiVersion() const { return bridgeApiVersion_; }
+  void installNodeBridge(int apiVersion, const VhNodeBridge* bridge);
+  void installLocatorBridge(int apiVersion, const VhLocatorBridge* bridge);
+
+  // Plug-in objects, one per loaded module (or per in-process registrant).
+  ObjectRef newPluginObject(PluginId& id);
+  // Forgets a plug-in object once its module is unloaded.
+  void releasePluginObject(PluginId id);
+  const PluginObject* plugin(PluginId id) const;
+
+  // Behind MFnPlugin and MPxNode::addAttribute.
+  int registerNodeBegin(const PluginObject* owner, const char* typeName, unsigned typeId,
+                        void* creator, bool hasInitializer, int kind, const char* classification);
+  int registerNodeEnd(int initializerStatus);
+  int deregisterNode(const PluginObject* owner, unsigned typeId);
+  int addAttribute(VhObject* attribute);
+
+  // Fault table. fault() counts a call of the operation and says whether it is to fail.
+  int fault(HostOperation op);
+  void injectFault(HostOperation op, int nth, int times, int code);
+  void clearFaults();
+  int calls(HostOperation op) const;
+
+  // Types.
+  std::vector<std::string> typeNames() const;
+  std::optional<NodeTypeInfo> typeInfo(const std::string& name) const;
+  std::vector<std::string> typeNamesOf(PluginId plugin) const;
+
+  // Nodes. A node is destroyed in constant time, however many the scene holds.
+  NodeId createNode(const std::string& typeName, std::string* error);
+  bool destroyNode(NodeId node);
+  std::vector<NodeId> nodes() const;
+  void* instance(NodeId node) const;  // the plug-in's MPxNode*, null for the host's own nodes
+  VhObject* nodeObject(NodeId node) const;
+  std::string typeNameOf(NodeId node) const;
+  int attributeIndex(NodeId node, const char* name) const;  // long or short name; -1
+  int attributeIndex(NodeId node, const std::string& name) const {
+    return attributeIndex(node, name.c_str());
+  }
+  VhObject* attributeObject(NodeId node, int attribute) const;
+
+  // Values and connections.
+  bool setDouble(NodeId node, const std::string& attribute, double value, std::string* error);
+  bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
+                 std::string* error);
+  bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
+               const std::string& destinationAttribute, std::string* error);
+  bool disconnect(NodeId destination, const std::string& destinationAttribute);
+  int readDouble(NodeId node, int attribute, double& value) const;
+  int readMatrix(NodeId node, int attribute, Matrix4& value) const;
+  NodeId nodeOf(const VhObject* object) const;  // -1 if not a live node
+  int attributeIndexOf(NodeId node, const VhObject* attribute) const;
+
+ private:
+  struct NodeType {
+    NodeTypeInfo info;
+    void* creator = nullptr;
+    std::vector<ObjectRef> attributes;
+    int liveNodes = 0;
+  };
+  struct Value {
+    double number = 0;
+    bool hasMatrix = false;
+    Matrix4 matrix;
+  };
+  struct Source {
+    NodeId node = -1;
+    int attribute = -1;
+  };
+  struct Destination {
+    NodeId node;
+    int attribute;
+  };
+  struct Node {
+    NodeType* type = nullptr;
+    void* instance = nullptr;
+    ObjectRef object;
+    std::vector<Value> values;
+    std::vector<Source> incoming;
+    std::vector<Destination> outgoing;  // what reads from this node, so removal is local
+  };
+  struct Fault {
+    int skip = 0;
+    int times = 1;  // -1: every call from then on
+    int code = VH_FAILURE;
+  };
+
+  HostCore();
+  void addBuiltInTypes();
+  // The stored value of a settable attribute of the given kind, or null with the reason.
+  Value* settableValue(NodeId node, const std::string& attribute, bool numeric,
+                       const AttributeInfo** info, std::string* error);
+  NodeType* findType(const std::string& name) const;
+  Node* findNode(NodeId node) const;
+  const AttributeInfo* attributeInfo(const Node& node, int attribute) const;
+  const Value* resolve(NodeId node, int attribute) const;
+  void unlink(Node& destination, int attribute);
+
+  std::vector<std::unique_ptr<NodeType>> types_;
+  std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
+  // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
+  std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
+  NodeId nextNode_ = 1;
+  std::map<PluginId, ObjectRef> plugins_;
+  PluginId nextPlugin_ = 0;
+  // Indexed by HostOperation: every host call a plug-in makes looks here first.
+  std::array<std::optional<Fault>, kHostOperationCount> faults_;
+  std::array<int, kHostOperationCount> calls_{};
+  std::ostream* errors_ = nullptr;
+  const VhNodeBridge* nodeBridge_ = nullptr;
+  const VhLocatorBridge* locatorBridge_ = nullptr;
+  int bridgeApiVersion_ = 0;
+};
+
+}  // namespace vistrel_host
+
+#endif

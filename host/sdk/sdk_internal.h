@@ -1,0 +1,90 @@
+// What the stand-in's SDK classes are made of: the host's C interface behind the handles they
+// hold. For the SDK's own sources and the host's tests; plug-in code never includes it. Uses no
+// library, so the SDK builds freestanding for Windows.
+#ifndef VISTREL_SDK_INTERNAL_H
+#define VISTREL_SDK_INTERNAL_H
+
+#include "host_api.h"
+
+#include <maya/M3dView.h>
+#include <maya/MDagPath.h>
+#include <maya/MDataBlock.h>
+#include <maya/MFnBase.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+#include <maya/MPxNode.h>
+#include <maya/MStatus.h>
+
+class MHostInternal {
+ public:
+  static MStatus status(int code) { return MStatus(static_cast<MStatus::MStatusCode>(code)); }
+  // Hands a status back through an SDK call's optional MStatus* argument.
+  static void setStatus(MStatus* out, int code) {
+    if (out != NULL) {
+      *out = status(code);
+    }
+  }
+
+  static VhObject* handle(const MObject& object) { return reinterpret_cast<VhObject*>(object.ptr); }
+  // An MObject that takes over one reference the caller holds.
+  static MObject adopt(VhObject* target) {
+    MObject object;
+    object.ptr = reinterpret_cast<MPtrBase*>(target);
+    return object;
+  }
+  // An MObject with a reference of its own.
+  static MObject wrap(VhObject* target) {
+    vh_retain(target);
+    return adopt(target);
+  }
+
+  static VhObject* handle(const MPlug& plug) {
+    return static_cast<VhObject*>(const_cast<void*>(plug.fPlug));
+  }
+  // The plug takes over one reference the caller holds.
+  static void adopt(MPlug& plug, VhObject* target) {
+    if (plug.ownPlug) {
+      vh_release(handle(plug));
+    }
+    plug.fPlug = target;
+    plug.ownPlug = target != NULL;
+  }
+
+  static VhObject* handle(const MFnBase& set) { return reinterpret_cast<VhObject*>(set.f_ptr); }
+  // The function set works on the target from now on, holding a reference to it.
+  static void attach(MFnBase& set, VhObject* target) {
+    vh_retain(target);
+    vh_release(handle(set));
+    set.f_ptr = reinterpret_cast<MPtrBase*>(target);
+    set.f_constptr = set.f_ptr;
+    set.fIsReferenceCounted = target != NULL;
+  }
+  // Attaches the object if it is of the kind, and nothing otherwise.
+  static bool attachIf(MFnBase& set, const MObject& object, int kind, MStatus* ReturnStatus) {
+    const bool fits = vh_kind(handle(object)) == kind;
+    attach(set, fits ? handle(object) : NULL);
+    setStatus(ReturnStatus, fits ? VH_SUCCESS : VH_INVALID_PARAMETER);
+    return fits;
+  }
+
+  static VhObject* handle(const MPxNode& node) { return static_cast<VhObject*>(node.instance); }
+  static void attach(MPxNode& node, VhObject* target) { node.instance = target; }
+
+  static VhObject* handle(const MDagPath& path) { return static_cast<VhObject*>(path.data); }
+  static void attach(MDagPath& path, VhObject* target) { path.data = target; }
+
+  static const VhView* view(const M3dView& view) { return static_cast<const VhView*>(view.fPtr); }
+  static int* accessCounter(const MDataBlock& block) { return static_cast<int*>(block.data); }
+
+  // What the runtime calls in plug-in code (VhNodeBridge, VhLocatorBridge).
+  static int VH_CALL callEntryPoint(void* entryPoint, VhObject* plugin);
+  static void* VH_CALL createNode(void* creator, VhObject* node);
+  static void VH_CALL destroyNode(void* instance);
+  static int VH_CALL nodeType(void* instance);
+  static int VH_CALL compute(void* instance, VhObject* plug, int* dataBlockAccesses);
+  static void VH_CALL draw(void* instance, VhObject* node, int style, int status,
+                           const VhView* view);
+  static int VH_CALL isBounded(void* instance);
+};
+
+#endif
