@@ -50,7 +50,8 @@ set(VISTREL_MSVC_COMPILE_FLAGS
 set(VISTREL_MSVC_WARNING_FLAGS -Wall -Wextra -Werror)
 # What the host SDKs' Windows plug-ins are compiled with (NT_PLUGIN: the plug-in entry code in
 # MFnPlugin.h; _BOOL: the compiler has bool; REQUIRE_IOSTREAM: the standard stream headers).
-set(VISTREL_MSVC_MODULE_DEFINES NT_PLUGIN REQUIRE_IOSTREAM _BOOL)
+# _BOOL is empty, as 5.0's MTypes.h defines it unconditionally: the same text is no redefinition.
+set(VISTREL_MSVC_MODULE_DEFINES NT_PLUGIN REQUIRE_IOSTREAM _BOOL=)
 # /Brepro: no time stamps, so the same inputs give the same bytes.
 set(VISTREL_MSVC_LINK_FLAGS /nologo /dll /machine:x86 /nodefaultlib /opt:ref /Brepro)
 

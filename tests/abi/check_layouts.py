@@ -79,10 +79,12 @@ def record_layouts(blocks):
 
 
 def vftables(blocks):
+    """VFTable blocks by their path ("VFTable for 'B' in 'D'"), so that a vftable with a slot too
+    many or too few is compared, not reported missing."""
     tables = {}
     for block in blocks:
-        if block[0].startswith("VFTable for '") and block[0] not in tables:
-            tables[block[0]] = block
+        if block[0].startswith("VFTable for '"):
+            tables.setdefault(re.sub(r" \(\d+ entr(y|ies)\)\.$", "", block[0]), block)
     return tables
 
 
@@ -207,10 +209,10 @@ def main(argv):
                              difference(block, got_layouts[name])))
     for title, block in tables.items():
         if title not in got_tables:
-            failures.append(("%s: no such vftable in the headers" % title.rstrip("."), []))
+            failures.append(("%s: no such vftable in the headers" % title, []))
         elif got_tables[title] != block:
             failures.append(("%s: slots differ from vtables_%s.txt (-expected +headers)" %
-                             (title.rstrip("."), api),
+                             (title, api),
                              difference(block, got_tables[title])))
 
     for what, lines in failures:
