@@ -1,5 +1,6 @@
-// A small DLL shaped like a host plug-in module, for checking the module checker itself. Each
-// PE_SAMPLE_* definition builds one way in which a module can be wrong.
+// A small DLL shaped like a host plug-in module, for checking the module checker itself. Built in
+// Microsoft mode, it imports one name from each host library; each PE_SAMPLE_* definition builds
+// one way in which a module can be wrong.
 #include <windows.h>
 
 #ifdef PE_SAMPLE_IMPORTS_DEPENDENCY
@@ -11,6 +12,39 @@ extern "C" __declspec(dllimport) int peSampleDependency();
 
 extern "C" __declspec(dllimport) void __stdcall glFlush();
 
+// Just enough of three host classes to import one member of each; the names are in the host's
+// export lists. The sample is linked, never run.
+#ifndef PE_SAMPLE_GNU
+class __declspec(dllimport) MObject {
+ public:
+  bool isNull() const;
+
+ private:
+  void* ptr;
+  unsigned short flags;
+};
+class __declspec(dllimport) MStatus {
+ public:
+  MStatus();
+
+ private:
+  unsigned char fStatusCode;
+  unsigned char fInternalStatusCode;
+  bool fStatus;
+};
+class __declspec(dllimport) M3dView {
+ public:
+  MStatus beginGL();
+};
+#ifdef PE_SAMPLE_STRAY_IMPORT
+// copyInternalData returning MStatus, as a wrong header would declare it: the host has none.
+class __declspec(dllimport) MPxNode {
+ public:
+  virtual MStatus copyInternalData(MPxNode*);
+};
+#endif
+#endif
+
 #ifdef PE_SAMPLE_DECORATED
 #define PE_SAMPLE_CALL __stdcall
 #else
@@ -20,6 +54,14 @@ extern "C" __declspec(dllimport) void __stdcall glFlush();
 extern "C" __declspec(dllexport) int PE_SAMPLE_CALL initializePlugin(void* plugin) {
   glFlush();
   int status = plugin != 0;
+#ifndef PE_SAMPLE_GNU
+  MStatus made;
+  status += static_cast<MObject*>(plugin)->isNull();
+  static_cast<M3dView*>(plugin)->beginGL();
+#endif
+#ifdef PE_SAMPLE_STRAY_IMPORT
+  static_cast<MPxNode*>(plugin)->MPxNode::copyInternalData(0);
+#endif
 #ifdef PE_SAMPLE_IMPORTS_DEPENDENCY
   status += peSampleDependency();
 #endif
