@@ -50,10 +50,37 @@ function(vistrel_add_deliverable name)
   endif()
   vistrel_deliverable_include_dir(${name} texts_dir)
   vistrel_write_deliverable_header(${name} "${texts_dir}")
+  if(WIN32 AND NOT MSVC)
+    vistrel_add_microsoft_mode_deliverable(${name} "${texts_dir}")
+    return()
+  endif()
   vistrel_add_host_module(${name}
     API_VERSION ${VISTREL_${name}_API_VERSION}
     SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
             "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${texts_dir}"
     LINK frustum)
+endfunction()
+
+# Windows without Microsoft's compiler: the module in the host's ABI, built with clang in
+# Microsoft mode (cmake/MicrosoftMode.cmake), the frustum library compiled into it, against the
+# stand-in SDK's DLLs or, with VISTREL_SDK_ROOT_<api>, the import libraries in <root>/lib.
+function(vistrel_add_microsoft_mode_deliverable name texts_dir)
+  set(api ${VISTREL_${name}_API_VERSION})
+  if(VISTREL_SDK_ROOT_${api})
+    set(root "${VISTREL_SDK_ROOT_${api}}")
+    set(sdk_includes "${root}/include")
+    set(sdk_libs "${root}/lib/Foundation.lib" "${root}/lib/OpenMaya.lib" "${root}/lib/OpenMayaUI.lib")
+  else()
+    vistrel_msvc_sdk_includes(${api} sdk_includes)
+    set(sdk_libs Foundation_${api} OpenMaya_${api} OpenMayaUI_${api})
+  endif()
+  set(frustum "${VISTREL_SOURCE_DIR}/frustum")
+  vistrel_msvc_add_dll(${name} NAME ${name}.mll OUTPUT_DIR "${CMAKE_BINARY_DIR}/modules"
+    SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
+            "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
+            "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
+    INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${frustum}" "${texts_dir}" ${sdk_includes}
+    DEFINES ${VISTREL_MSVC_MODULE_DEFINES}
+    LINK ${sdk_libs} vistrel_msvc_opengl32)
 endfunction()

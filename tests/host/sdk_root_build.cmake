@@ -44,7 +44,10 @@ if(NOT main_build EQUAL -1)
   message(FATAL_ERROR "${DELIVERABLE} uses the main build's stand-in under ${BUILD_DIR}/host/")
 endif()
 
+# Compiler commands are in compile_commands.json, Microsoft-mode ones (custom commands) in
+# build.ninja.
 file(READ "${WORK_DIR}/build/compile_commands.json" commands)
+string(APPEND commands "${ninja}")
 string(REPLACE "|" ";" definitions "${DEFINITIONS}")
 foreach(definition IN LISTS definitions)
   if(NOT commands MATCHES "-D${definition}[ \"]")

@@ -169,6 +169,10 @@ FrustumInputs inputsSeenBy(const HostSession& host, NodeId node) {
   return in;
 }
 
+// M3dView::DisplayStyle, whose header this program, built with another compiler than the SDK,
+// does not include.
+const int kGouraudShaded = 2;
+const int kWireFrame = 3;
 const char* const kStyleNames[] = {"bounding box", "flat shaded", "smooth shaded", "wireframe",
                                    "points"};
 

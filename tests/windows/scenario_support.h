@@ -7,6 +7,7 @@
 #include "host_session.h"
 #include "recording_gl.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -107,9 +108,16 @@ inline std::uint64_t doubleBits(double d) {
 }
 
 // One call the recording GL received, its arguments as the bits of the doubles it kept.
+// Every argument as its bits, but a not-a-number as "nan": its sign comes from which operand
+// the host's point-by-matrix product happens to put first, which the compiler that built the
+// host chooses (g++ and clang order the same sum differently), not from the plug-in.
 inline std::string describeCall(const RecordedGLCall& call) {
   std::string text = call.name;
   for (int i = 0; i < call.argCount; ++i) {
+    if (std::isnan(call.args[i])) {
+      text += " nan";
+      continue;
+    }
     char hex[20];
     std::snprintf(hex, sizeof hex, " %016llx",
                   static_cast<unsigned long long>(doubleBits(call.args[i])));
