@@ -71,13 +71,11 @@ function(vistrel_add_host_module target)
   # REQUIRE_IOSTREAM picks the standard streams over the old ones.
   target_compile_definitions(${target} PRIVATE ${VISTREL_MODULE_DEFINITIONS})
   if(WIN32)
-    # NT_PLUGIN: the Windows declarations, and the DLL entry point the SDK header defines.
+    # Microsoft's compiler with the host's SDK (the Windows build here uses Microsoft mode,
+    # cmake/Deliverables.cmake). NT_PLUGIN: the Windows declarations, and the DLL entry point
+    # the SDK header defines.
     target_compile_definitions(${target} PRIVATE NT_PLUGIN)
     set_target_properties(${target} PROPERTIES SUFFIX ".mll")
-    if(NOT MSVC)
-      # mingw's static runtime objects carry DWARF sections; a released module needs none.
-      target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-s>)
-    endif()
   else()
     set_target_properties(${target} PROPERTIES SUFFIX ".so")
     target_link_options(${target} PRIVATE "-Wl,--version-script=${VISTREL_MODULE_EXPORTS_MAP}"
