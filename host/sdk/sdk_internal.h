@@ -15,6 +15,26 @@
 #include <maya/MPxNode.h>
 #include <maya/MStatus.h>
 
+// What declareMinimalMFn declares in a function set: its kind, destructor and class name.
+#define VISTREL_DEFINE_MINIMAL_MFN(Class, fnType) \
+  MFn::Type Class::type() const {                 \
+    return fnType;                                \
+  }                                               \
+  Class::~Class() {}                              \
+  const char* Class::className() const {          \
+    return #Class;                                \
+  }
+
+// And what declareMFn adds: the constructors on an object, which attach objects of one kind.
+#define VISTREL_DEFINE_MFN(Class, fnType, objectKind)        \
+  VISTREL_DEFINE_MINIMAL_MFN(Class, fnType)                  \
+  Class::Class(MObject& object, MStatus* ret) {              \
+    MHostInternal::attachIf(*this, object, objectKind, ret); \
+  }                                                          \
+  Class::Class(const MObject& object, MStatus* ret) {        \
+    MHostInternal::attachIf(*this, object, objectKind, ret); \
+  }
+
 class MHostInternal {
  public:
   static MStatus status(int code) { return MStatus(static_cast<MStatus::MStatusCode>(code)); }

@@ -2,23 +2,7 @@
 
 #include "sdk_internal.h"
 
-MFn::Type MFnAttribute::type() const {
-  return MFn::kAttribute;
-}
-
-MFnAttribute::~MFnAttribute() {}
-
-const char* MFnAttribute::className() const {
-  return "MFnAttribute";
-}
-
-MFnAttribute::MFnAttribute(MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
-
-MFnAttribute::MFnAttribute(const MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
+VISTREL_DEFINE_MFN(MFnAttribute, MFn::kAttribute, VH_ATTRIBUTE)
 
 bool MFnAttribute::isStorable(MStatus* ReturnStatus) const {
   int value = 0;

@@ -57,29 +57,8 @@ void MFnBase::setPtrNull() {
   MHostInternal::attach(*this, NULL);
 }
 
-MFn::Type MFnData::type() const {
-  return MFn::kData;
-}
-MFnData::~MFnData() {}
-const char* MFnData::className() const {
-  return "MFnData";
-}
+// Data function sets take any data object: matrix data is the only kind the stand-in has.
+VISTREL_DEFINE_MFN(MFnData, MFn::kData, VH_MATRIX_DATA)
 MFnData::MFnData() {}
-MFnData::MFnData(MObject& object, MStatus* ret) {
-  MHostInternal::setStatus(
-      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
-  setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
-}
-MFnData::MFnData(const MObject& object, MStatus* ret) {
-  MHostInternal::setStatus(
-      ret, MHostInternal::handle(object) != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
-  setPtr(reinterpret_cast<MPtrBase*>(MHostInternal::handle(object)));
-}
 
-MFn::Type MFnNumericData::type() const {
-  return MFn::kNumericData;
-}
-MFnNumericData::~MFnNumericData() {}
-const char* MFnNumericData::className() const {
-  return "MFnNumericData";
-}
+VISTREL_DEFINE_MINIMAL_MFN(MFnNumericData, MFn::kNumericData)

@@ -12,23 +12,7 @@ MPlug plugOf(VhObject* found) {
 
 }  // namespace
 
-MFn::Type MFnDependencyNode::type() const {
-  return MFn::kDependencyNode;
-}
-
-MFnDependencyNode::~MFnDependencyNode() {}
-
-const char* MFnDependencyNode::className() const {
-  return "MFnDependencyNode";
-}
-
-MFnDependencyNode::MFnDependencyNode(MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_NODE, ret);
-}
-
-MFnDependencyNode::MFnDependencyNode(const MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_NODE, ret);
-}
+VISTREL_DEFINE_MFN(MFnDependencyNode, MFn::kDependencyNode, VH_NODE)
 
 MPlug MFnDependencyNode::findPlug(const MObject& attr, MStatus* ReturnStatus) const {
   MPlug plug = plugOf(vh_plug_new(MHostInternal::handle(*this), MHostInternal::handle(attr)));

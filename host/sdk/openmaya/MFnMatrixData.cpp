@@ -15,15 +15,7 @@ void attachMatrixData(MFnBase& set, const MObject& object, MStatus* ReturnStatus
 
 }  // namespace
 
-MFn::Type MFnMatrixData::type() const {
-  return MFn::kMatrixData;
-}
-
-MFnMatrixData::~MFnMatrixData() {}
-
-const char* MFnMatrixData::className() const {
-  return "MFnMatrixData";
-}
+VISTREL_DEFINE_MINIMAL_MFN(MFnMatrixData, MFn::kMatrixData)
 
 MFnMatrixData::MFnMatrixData(MObject& object, MStatus* ret) {
   attachMatrixData(*this, object, ret);

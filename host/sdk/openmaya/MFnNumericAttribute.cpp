@@ -22,23 +22,7 @@ bool isScalar(MFnNumericData::Type type) {
 
 }  // namespace
 
-MFn::Type MFnNumericAttribute::type() const {
-  return MFn::kNumericAttribute;
-}
-
-MFnNumericAttribute::~MFnNumericAttribute() {}
-
-const char* MFnNumericAttribute::className() const {
-  return "MFnNumericAttribute";
-}
-
-MFnNumericAttribute::MFnNumericAttribute(MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
-
-MFnNumericAttribute::MFnNumericAttribute(const MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
+VISTREL_DEFINE_MFN(MFnNumericAttribute, MFn::kNumericAttribute, VH_ATTRIBUTE)
 
 MObject MFnNumericAttribute::create(const MString& fullName, const MString& briefName,
                                     MFnNumericData::Type unitType, double defaultValue,

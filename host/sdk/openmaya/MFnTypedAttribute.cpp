@@ -2,23 +2,7 @@
 
 #include "sdk_internal.h"
 
-MFn::Type MFnTypedAttribute::type() const {
-  return MFn::kTypedAttribute;
-}
-
-MFnTypedAttribute::~MFnTypedAttribute() {}
-
-const char* MFnTypedAttribute::className() const {
-  return "MFnTypedAttribute";
-}
-
-MFnTypedAttribute::MFnTypedAttribute(MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
-
-MFnTypedAttribute::MFnTypedAttribute(const MObject& object, MStatus* ret) {
-  MHostInternal::attachIf(*this, object, VH_ATTRIBUTE, ret);
-}
+VISTREL_DEFINE_MFN(MFnTypedAttribute, MFn::kTypedAttribute, VH_ATTRIBUTE)
 
 // Matrix data is the only typed data modelled; plug-in data types are not.
 MObject MFnTypedAttribute::create(const MString&, const MString&, const MTypeId&, MObject,
