@@ -12,6 +12,9 @@
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#elif defined(_MSC_VER)
+#pragma warning(push)
+#pragma warning(disable : 4190)  // C linkage returning a class
 #endif
 
 extern "C" {
@@ -23,6 +26,8 @@ PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj);
 
 #if defined(__clang__)
 #pragma clang diagnostic pop
+#elif defined(_MSC_VER)
+#pragma warning(pop)
 #endif
 
 #endif
