@@ -123,50 +123,62 @@ int vh_fault(int operation) {
   return faultOf(static_cast<HostOperation>(operation));
 }
 
-int vh_numeric_attribute_create(const char* longName, const char* shortName, int numericType,
-                                int singlePrecision, double defaultValue, VhObject** attribute) {
-  *attribute = nullptr;
-  if (const int failure = faultOf(HostOperation::NumericAttributeCreate)) {
-    return failure;
+namespace {
+
+// What both create operations do first: the injected fault, then the names. Null with the
+// status when the attribute is not to be made.
+AttributeObject* newAttribute(HostOperation op, const char* longName, const char* shortName,
+                              bool validDefault, int* status) {
+  *status = faultOf(op);
+  if (*status == VH_SUCCESS &&
+      (vh_text_length(longName) == 0 || vh_text_length(shortName) == 0 || !validDefault)) {
+    *status = VH_INVALID_PARAMETER;
   }
-  if (vh_text_length(longName) == 0 || vh_text_length(shortName) == 0) {
-    return VH_INVALID_PARAMETER;
+  if (*status != VH_SUCCESS) {
+    return nullptr;
   }
   auto* created = new AttributeObject;
-  AttributeInfo& info = created->info;
-  info.longName = longName;
-  info.shortName = shortName;
-  info.numeric = true;
-  info.type = numericType;
-  info.singlePrecision = singlePrecision != 0;
-  info.numericDefault =
-      info.singlePrecision ? static_cast<double>(static_cast<float>(defaultValue)) : defaultValue;
+  created->info.longName = longName;
+  created->info.shortName = shortName;
+  return created;
+}
+
+}  // namespace
+
+int vh_numeric_attribute_create(const char* longName, const char* shortName, int numericType,
+                                int singlePrecision, double defaultValue, VhObject** attribute) {
+  int status = VH_SUCCESS;
+  AttributeObject* created =
+      newAttribute(HostOperation::NumericAttributeCreate, longName, shortName, true, &status);
+  if (created != nullptr) {
+    AttributeInfo& info = created->info;
+    info.numeric = true;
+    info.type = numericType;
+    info.singlePrecision = singlePrecision != 0;
+    info.numericDefault =
+        info.singlePrecision ? static_cast<double>(static_cast<float>(defaultValue)) : defaultValue;
+  }
   *attribute = handOut(created);
-  return VH_SUCCESS;
+  return status;
 }
 
 int vh_matrix_attribute_create(const char* longName, const char* shortName, int dataType,
                                VhObject* defaultData, VhObject** attribute) {
-  *attribute = nullptr;
-  if (const int failure = faultOf(HostOperation::TypedAttributeCreate)) {
-    return failure;
-  }
   const MatrixDataObject* matrixDefault = objectAs<MatrixDataObject>(defaultData);
-  if (vh_text_length(longName) == 0 || vh_text_length(shortName) == 0 ||
-      (defaultData != nullptr && matrixDefault == nullptr)) {
-    return VH_INVALID_PARAMETER;
-  }
-  auto* created = new AttributeObject;
-  AttributeInfo& info = created->info;
-  info.longName = longName;
-  info.shortName = shortName;
-  info.type = dataType;
-  info.hasMatrixDefault = matrixDefault != nullptr;
-  if (matrixDefault != nullptr) {
-    info.matrixDefault = matrixDefault->matrix;
+  int status = VH_SUCCESS;
+  AttributeObject* created =
+      newAttribute(HostOperation::TypedAttributeCreate, longName, shortName,
+                   defaultData == nullptr || matrixDefault != nullptr, &status);
+  if (created != nullptr) {
+    AttributeInfo& info = created->info;
+    info.type = dataType;
+    info.hasMatrixDefault = matrixDefault != nullptr;
+    if (matrixDefault != nullptr) {
+      info.matrixDefault = matrixDefault->matrix;
+    }
   }
   *attribute = handOut(created);
-  return VH_SUCCESS;
+  return status;
 }
 
 int vh_attribute_set_flag(VhObject* attribute, int flag, int value) {
