@@ -47,7 +47,7 @@ def pe_signature_problem(data):
 
 # The newest the loaders of the host's Windows versions accept: NT 4 is 4, 2000 5.0, XP 5.1.
 MAX_MAJOR_VERSION = 5
-VECTOR_REGISTER = re.compile(r"%([xy]?mm[0-9]+)")
+VECTOR_REGISTER = re.compile(r"%([xyz]?mm[0-9]+)")
 
 
 def objdump_beside(readobj_tool):
