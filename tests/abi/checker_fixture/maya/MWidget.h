@@ -38,9 +38,17 @@ class MWidget {
 #ifdef WIDGET_SWAPPED_VIRTUALS
   virtual int second();
   virtual int first();
+#elif defined(WIDGET_CONST_FIRST)
+  virtual int first() const;
+  virtual int second();
 #else
   virtual int first();
   virtual int second();
+#endif
+  // Exported, though the member list leaves it out.
+  void reset();
+#ifdef WIDGET_UNEXPORTED_MEMBER
+  int third();
 #endif
 
  private:
