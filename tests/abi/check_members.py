@@ -8,7 +8,9 @@ that ABI_DIR/members_<api>.txt names, and reads the Microsoft-mangled name of ev
 class declares from clang's JSON AST dump. The mangled name carries what the host's DLLs bind:
 the name, the parameter and return types, const, static, virtual and the access. Then, class by
 class, with the expected values from ABI_DIR only:
-- every member members_<api>.txt lists for the class is declared, in the order listed;
+- every member members_<api>.txt lists for the class is declared, in the order listed, with the
+  default arguments listed (as the list writes them: 0 for NULL, True and False, a named
+  constant by its name);
 - every other member function or static data member the class declares is one that the class's
   DLL exports (exports/<api>/<Dll>.dll.txt): the facts do not list every member of every class,
   but the host's DLL exports every member its headers declare.
@@ -63,6 +65,30 @@ def exported_names(abi_dir, api, dll):
     return {line.split("\t")[0] for line in read(path).splitlines() if line.strip()}
 
 
+def default_text(expression):
+    """A default argument as members_<api>.txt writes it."""
+    kind = expression.get("kind")
+    if kind == "CXXBoolLiteralExpr":
+        return "True" if expression.get("value") else "False"
+    if kind in ("IntegerLiteral", "StringLiteral"):
+        return str(expression.get("value"))
+    if kind == "FloatingLiteral":
+        value = float(expression.get("value"))
+        return "%d" % value if value == int(value) else repr(value)
+    if kind == "DeclRefExpr":
+        return expression["referencedDecl"]["name"]
+    for child in expression.get("inner", []):
+        text = default_text(child)
+        if text is not None:
+            return text
+    return None
+
+
+def defaults_of(node):
+    return [default_text(p["inner"][0]) for p in node.get("inner", [])
+            if p.get("kind") == "ParmVarDecl" and p.get("init")]
+
+
 def destructor_name(owner, node, virtual):
     """clang's JSON names a destructor by its vbase variant (??_D), which the DLLs do not export;
     the base destructor's name (??1) has that variant's access and the virtual-ness."""
@@ -74,7 +100,7 @@ def destructor_name(owner, node, virtual):
 
 
 def declared_members(ast, classes):
-    """{class: [(mangled, kind)]} for the complete definitions of the given classes."""
+    """{class: [(mangled, kind, defaults)]} for the complete definitions of the given classes."""
     found = {}
     # Whether a class's destructor is virtual: declared so, or through a base.
     virtual_destructor = {}
@@ -95,13 +121,13 @@ def declared_members(ast, classes):
                 kind = member.get("kind")
                 if kind == "CXXDestructorDecl":
                     declared.append((destructor_name(owner, member, virtual_destructor[owner]),
-                                     kind))
+                                     kind, []))
                 elif kind in MEMBER_KINDS and member.get("mangledName"):
-                    declared.append((member["mangledName"], kind))
+                    declared.append((member["mangledName"], kind, defaults_of(member)))
                 elif kind == "FriendDecl":
                     for friend in member.get("inner", []):
                         if friend.get("kind") == "FunctionDecl" and friend.get("mangledName"):
-                            declared.append((friend["mangledName"], "friend"))
+                            declared.append((friend["mangledName"], "friend", defaults_of(friend)))
             found[owner] = declared
             return
         for child in node.get("inner", []):
@@ -149,10 +175,14 @@ def main(argv):
             continue
         want = [name for name, _ in expected[owner]]
         text = dict(expected[owner])
-        got = [name for name, _ in declared[owner]]
+        got = [name for name, _, _ in declared[owner]]
         for name in want:
             if name not in got:
                 failures.append("%s: %s is not declared (%s)" % (owner, text[name], name))
+        for name, _, defaults in declared[owner]:
+            if name in text and defaults != re.findall(r" = ([^,)]*)", text[name]):
+                failures.append("%s: %s is declared with the default arguments %s" %
+                                (owner, text[name], ", ".join(defaults) or "none"))
         listed = [name for name in got if name in text]
         present = [name for name in want if name in got]
         if listed != present:
@@ -162,7 +192,7 @@ def main(argv):
                                     (owner, position + 1, b, text[a]))
                     break
         dll = dlls[owner]
-        for name, kind in declared[owner]:
+        for name, kind, _ in declared[owner]:
             if name not in text and kind != "friend" and name not in exports[dll]:
                 failures.append("%s: declares %s, which %s does not export" % (owner, name, dll))
 
@@ -171,8 +201,8 @@ def main(argv):
     if failures:
         print("API %s: %d mismatches with %s" % (api, len(failures), abi_dir))
         return 1
-    print("API %s: the %d members of %d classes that %s lists are declared, in order, and every "
-          "other member declared is exported" % (api, sum(len(m) for m in expected.values()),
+    print("API %s: the %d members of %d classes that %s lists are declared, in order, with their "
+          "default arguments, and every other member declared is exported" % (api, sum(len(m) for m in expected.values()),
                                                   len(expected), abi_dir))
     return 0
 

@@ -45,6 +45,11 @@ class MWidget {
   virtual int first();
   virtual int second();
 #endif
+#ifdef WIDGET_OTHER_DEFAULT
+  void resize(int width, bool keepShape = true);
+#else
+  void resize(int width, bool keepShape = false);
+#endif
   // Exported, though the member list leaves it out.
   void reset();
 #ifdef WIDGET_UNEXPORTED_MEMBER
