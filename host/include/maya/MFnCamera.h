@@ -1,5 +1,5 @@
-// Function set for a camera shape: its film back, lens, clipping planes and the frustum they
-// give. The frustum queries work in the camera's own space.
+// Function set for a camera shape: its film back, lens and clipping planes, and the frustum
+// they give.
 #ifndef _MFnCamera
 #define _MFnCamera
 

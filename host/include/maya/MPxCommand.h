@@ -1,5 +1,5 @@
-// The base of a plug-in's command: the host makes one per invocation and calls doIt, and
-// undoIt and redoIt if it is undoable.
+// The base of a plug-in's command: the host calls doIt with the command's arguments, and undoIt
+// and redoIt when the command is undoable.
 #ifndef _MPxCommand
 #define _MPxCommand
 
