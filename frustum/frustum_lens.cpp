@@ -1,5 +1,7 @@
 #include "frustum_lens.h"
 
+#include "stored_double.h"
+
 namespace {
 
 const double kClipMargin = 0.001;
@@ -43,7 +45,7 @@ bool keepsWidth(int filmFit, double filmAspect, double deviceAspect) {
 }
 
 Rectangle renderedRectangle(const FrustumInputs& in, const FrustumLens& lens) {
-  double width = in.horizontalFilmAperture * lens.lensSqueezeRatio;
+  double width = StoredDouble(in.horizontalFilmAperture) * lens.lensSqueezeRatio;
   double height = in.verticalFilmAperture;
   double centreX = lens.horizontalFilmOffset;
   double centreY = lens.verticalFilmOffset;
@@ -55,17 +57,17 @@ Rectangle renderedRectangle(const FrustumInputs& in, const FrustumLens& lens) {
   }
   const double device = lens.deviceAspectRatio;
   if (device > 0.0) {
-    if (keepsWidth(lens.filmFit, width / height, device)) {
-      height = width / device;
+    if (keepsWidth(lens.filmFit, StoredDouble(width) / height, device)) {
+      height = StoredDouble(width) / device;
     } else {
-      width = height * device;
+      width = StoredDouble(height) * device;
     }
   }
   Rectangle r;
   r.x.centre = centreX;
-  r.x.half = width * kHalf;
+  r.x.half = StoredDouble(width) * kHalf;
   r.y.centre = centreY;
-  r.y.half = height * kHalf;
+  r.y.half = StoredDouble(height) * kHalf;
   return r;
 }
 
@@ -79,12 +81,14 @@ void extents(const Span& span, bool orthographic, double distance, double lensDe
     return;
   }
   if (span.centre == 0.0) {
-    plus = roundToSingle(distance * (span.half / lensDepth));
+    plus = roundToSingle(StoredDouble(distance) * (StoredDouble(span.half) / lensDepth));
     minus = -plus;
     return;
   }
-  plus = roundToSingle(distance * ((span.centre + span.half) / lensDepth));
-  minus = roundToSingle(distance * ((span.centre - span.half) / lensDepth));
+  plus =
+      roundToSingle(StoredDouble(distance) * ((StoredDouble(span.centre) + span.half) / lensDepth));
+  minus =
+      roundToSingle(StoredDouble(distance) * ((StoredDouble(span.centre) - span.half) / lensDepth));
 }
 
 }  // namespace
@@ -106,10 +110,10 @@ FrustumLens defaultFrustumLens() {
 FrustumFilmRectangle computeFilmRectangle(const FrustumInputs& inputs, const FrustumLens& lens) {
   const Rectangle r = renderedRectangle(inputs, lens);
   FrustumFilmRectangle film;
-  film.right = r.x.centre + r.x.half;
-  film.left = r.x.centre - r.x.half;
-  film.top = r.y.centre + r.y.half;
-  film.bottom = r.y.centre - r.y.half;
+  film.right = StoredDouble(r.x.centre) + r.x.half;
+  film.left = StoredDouble(r.x.centre) - r.x.half;
+  film.top = StoredDouble(r.y.centre) + r.y.half;
+  film.bottom = StoredDouble(r.y.centre) - r.y.half;
   return film;
 }
 
@@ -119,9 +123,9 @@ FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens&
     // Never nearer than the near clip: the far rectangle stays beyond the near one.
     farClip = lens.farDisplayLimit > in.nearClip ? lens.farDisplayLimit : in.nearClip;
   }
-  const double nearDraw = in.nearClip - kClipMargin;
-  const double farDraw = farClip + kClipMargin;
-  const double lensDepth = (in.focalLength / lens.cameraScale) * kMillimetresToInches;
+  const double nearDraw = StoredDouble(in.nearClip) - kClipMargin;
+  const double farDraw = StoredDouble(farClip) + kClipMargin;
+  const double lensDepth = (StoredDouble(in.focalLength) / lens.cameraScale) * kMillimetresToInches;
   const Rectangle r = renderedRectangle(in, lens);
 
   double farRight, farLeft, farTop, farBottom, nearRight, nearLeft, nearTop, nearBottom;
