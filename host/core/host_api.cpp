@@ -30,7 +30,7 @@ int faultOf(HostOperation op) {
 
 // MFnNumericData's kShort and k3Float.
 const int kShortNumericType = 4;
-const int kThreeFloatNumericType = 14;
+const int kThreeFloatNumericType = 12;
 
 VhObject* handOut(VhObject* object) {
   vh_retain(object);
@@ -186,8 +186,7 @@ int vh_matrix_attribute_create(const char* longName, const char* shortName, int 
   return status;
 }
 
-int vh_color_attribute_create(const char* longName, const char* shortName,
-                              VhObject** attribute) {
+int vh_color_attribute_create(const char* longName, const char* shortName, VhObject** attribute) {
   int status = VH_SUCCESS;
   AttributeObject* created =
       newAttribute(HostOperation::NumericAttributeCreate, longName, shortName, true, &status);

@@ -14,7 +14,7 @@ namespace {
 const int kMatrixDataType = 5;
 const int kBooleanNumericType = 1;
 const int kShortNumericType = 4;
-const int kFloatNumericType = 12;
+const int kFloatNumericType = 10;
 const int kDoubleNumericType = 13;
 // MPxNode::kDependNode.
 const int kDependNodeKind = 0;
@@ -535,7 +535,9 @@ HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribu
   if ((*info)->numeric != numeric || (*info)->components != components || !(*info)->writable ||
       found->incoming[index].node >= 0) {
     setError(error, "\"" + attribute + "\" is not a writable, unconnected " +
-                        (!numeric ? "matrix" : components == 1 ? "number" : "colour"));
+                        (!numeric          ? "matrix"
+                         : components == 1 ? "number"
+                                           : "colour"));
     return nullptr;
   }
   return &found->values[index];
