@@ -2,8 +2,7 @@
 
 #include "sdk_internal.h"
 
-// The stand-in's MFn names no enumeration kind of its own: it reports the attribute kind.
-VISTREL_DEFINE_MFN(MFnEnumAttribute, MFn::kAttribute, VH_ATTRIBUTE)
+VISTREL_DEFINE_MFN(MFnEnumAttribute, MFn::kEnumAttribute, VH_ATTRIBUTE)
 
 MObject MFnEnumAttribute::create(const MString& fullName, const MString& briefName,
                                  short defaultValue, MStatus* ReturnStatus) {
