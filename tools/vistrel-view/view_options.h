@@ -15,18 +15,18 @@ struct ViewCamera {
   double horizontalFilmAperture;
   double verticalFilmAperture;
   double focalLength;
-  // The rest of the host camera's lens, as its attributes name it.
-  int filmFit;  // Fill 0, Horizontal 1, Vertical 2, Overscan 3
-  double lensSqueezeRatio;
-  double horizontalFilmOffset;
-  double verticalFilmOffset;
-  double cameraScale;
-  bool orthographic;
-  double orthographicWidth;
-  // The node's display options.
-  double farDisplayLimit;  // 0: to the far clip
-  float faceColor[3];
-  float faceOpacity;
+  // The rest of the host camera's lens, as its attributes name it, and the node's display
+  // options: their defaults draw the film gate in the node's own colours.
+  int filmFit = 0;  // Fill 0, Horizontal 1, Vertical 2, Overscan 3
+  double lensSqueezeRatio = 1.0;
+  double horizontalFilmOffset = 0.0;
+  double verticalFilmOffset = 0.0;
+  double cameraScale = 1.0;
+  bool orthographic = false;
+  double orthographicWidth = 30.0;
+  double farDisplayLimit = 0.0;  // 0: to the far clip
+  float faceColor[3] = {0.05f, 0.6f, 0.2f};
+  float faceOpacity = 0.2f;
   bool active;  // drawn in the host's colour for selected objects
 };
 
