@@ -227,6 +227,13 @@ TEST(FrustumLens, FarLimitAndBadLensValues) {
       {"not a number: none", nan, -1000.001},
       {"infinite: above the far clip", inf, -1000.001},
   };
+  // A near clip that is not a number does not take the far rectangle with it.
+  {
+    FrustumLens lens = defaultFrustumLens();
+    lens.farDisplayLimit = 250;
+    const Camera nanNear = {std::numeric_limits<double>::quiet_NaN(), 1000, 1.417, 0.945, 35};
+    EXPECT_DOUBLE_EQ(computeLocalLensPoints(inputsFor(nanNear), lens).far0[2], -250.001);
+  }
   for (const auto& c : limits) {
     FrustumLens lens = defaultFrustumLens();
     lens.farDisplayLimit = c.limit;
