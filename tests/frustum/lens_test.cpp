@@ -95,7 +95,7 @@ TEST(FrustumLensBits, WorkedCasesFromTheWrittenRules) {
   }
 }
 
-// The issue's own figure, by hand: the host's default camera (1.417 x 0.945 in, 35 mm, Fill) at
+// The worked figure, by hand: the host's default camera (1.417 x 0.945 in, 35 mm, Fill) at
 // 640 x 480 renders 0.945 * 4/3 = 1.26 in by 0.945 in, so at distance 100 the half extents are
 // 100 * 0.63 / 1.37795 = 45.7201 and 100 * 0.4725 / 1.37795 = 34.2901 (the gate: 51.4170).
 TEST(FrustumLens, DefaultCameraAt640By480RendersNarrowerThanTheGate) {
