@@ -34,6 +34,7 @@ enum class HostOperation {
   GetValue = VH_OP_GET_VALUE,
   ThisMObject = VH_OP_THIS_MOBJECT,
   MatrixData = VH_OP_MATRIX_DATA,
+  EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -67,6 +68,14 @@ struct AttributeInfo {
   int type = 0;  // MFnNumericData::Type when numeric, else MFnData::Type
   bool singlePrecision = false;
   double numericDefault = 0;
+  // A colour (MFnNumericAttribute::createColor) holds three single-precision numbers; every
+  // other numeric attribute holds one.
+  int components = 1;
+  std::array<double, 3> componentDefaults{};
+  bool usedAsColor = false;
+  // An enumeration (MFnEnumAttribute) holds its index as a number; its fields by index.
+  bool enumeration = false;
+  std::vector<std::pair<std::string, int>> enumFields;
   bool hasMatrixDefault = false;
   Matrix4 matrixDefault;
   bool readable = true;
@@ -140,6 +149,11 @@ struct MatrixDataObject : VhObject {
   static const int kKind = VH_MATRIX_DATA;
   MatrixDataObject() : VhObject(kKind) {}
   Matrix4 matrix;
+};
+struct NumericDataObject : VhObject {
+  static const int kKind = VH_NUMERIC_DATA;
+  NumericDataObject() : VhObject(kKind) {}
+  std::array<double, 3> values{};
 };
 struct PluginObject : VhObject {
   static const int kKind = VH_PLUGIN;
@@ -242,11 +256,18 @@ class VISTREL_CORE_EXPORT HostCore {
   bool setDouble(NodeId node, const std::string& attribute, double value, std::string* error);
   bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
                  std::string* error);
+  // A colour's three numbers.
+  bool setComponents(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
+                     std::string* error);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                const std::string& destinationAttribute, std::string* error);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   int readDouble(NodeId node, int attribute, double& value) const;
   int readMatrix(NodeId node, int attribute, Matrix4& value) const;
+  int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
+  // The built-in defaultResolution node, made the first time it is asked for (and again after
+  // a reset).
+  NodeId defaultResolution();
   NodeId nodeOf(const VhObject* object) const;  // -1 if not a live node
   int attributeIndexOf(NodeId node, const VhObject* attribute) const;
 
@@ -259,6 +280,7 @@ class VISTREL_CORE_EXPORT HostCore {
   };
   struct Value {
     double number = 0;
+    std::array<double, 3> components{};
     bool hasMatrix = false;
     Matrix4 matrix;
   };
@@ -287,7 +309,7 @@ class VISTREL_CORE_EXPORT HostCore {
   HostCore();
   void addBuiltInTypes();
   // The stored value of a settable attribute of the given kind, or null with the reason.
-  Value* settableValue(NodeId node, const std::string& attribute, bool numeric,
+  Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
   NodeType* findType(const std::string& name) const;
   Node* findNode(NodeId node) const;
@@ -309,6 +331,7 @@ class VISTREL_CORE_EXPORT HostCore {
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;
   int bridgeApiVersion_ = 0;
+  NodeId defaultResolution_ = -1;
 };
 
 }  // namespace vistrel_host
