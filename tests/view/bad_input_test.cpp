@@ -69,7 +69,7 @@ const BadInput kBadInputs[] = {
     {"size with a sign", {"--size", "-640x480"}, "is not WIDTHxHEIGHT"},
     {"size too small", {"--size", "0x480"}, "out of range"},
     {"size too large", {"--size", "100000x480"}, "out of range"},
-    {"size that overflows", {"--size", "99999999999999999999x480"}, "is not WIDTHxHEIGHT"},
+    {"size that overflows a long", {"--size", "99999999999999999999x16"}, "out of range"},
     {"active camera that does not exist", {"--active", "1"}, "there is no camera 1"},
     {"active camera that is not a number", {"--active", "first"}, "'first' is not a camera"},
     {"overview with too few numbers", {"--overview", "1,2"}, "expected 6 numbers"},

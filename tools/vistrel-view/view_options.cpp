@@ -1,7 +1,10 @@
 #include "view_options.h"
 
+#include "message_text.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +29,6 @@ const struct {
     {"wireframe", kViewWireframe},     {"points", kViewPoints},
 };
 
-std::string quoted(const std::string& text) {
-  return "'" + text + "'";
-}
-
 // On failure, why says what is wrong with the text, to follow it in the message.
 bool parseNumber(const std::string& text, double& value, std::string& why) {
   why = "is not a finite number";
@@ -53,6 +52,8 @@ bool parseNumber(const std::string& text, double& value, std::string& why) {
   return true;
 }
 
+// Decimal digits only. A number too large for a long is read as LONG_MAX, so that it is
+// reported as out of range rather than as no number.
 bool parseInteger(const std::string& text, long& value) {
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
     return false;
@@ -60,7 +61,7 @@ bool parseInteger(const std::string& text, long& value) {
   errno = 0;
   char* end = nullptr;
   value = std::strtol(text.c_str(), &end, 10);
-  return errno == 0 && *end == '\0';
+  return *end == '\0' && (errno == 0 || (errno == ERANGE && value == LONG_MAX));
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -255,6 +256,36 @@ bool applyActive(const std::string& text, std::vector<ViewCamera>& cameras, std:
   return true;
 }
 
+std::string number(double value) {
+  std::ostringstream text;
+  text.precision(17);
+  text << value;
+  return text.str();
+}
+
+// A lens that no host camera can have: the preview is there to show a camera, so it refuses
+// what the node would draw inverted, backwards or not at all.
+bool checkLens(const ViewCamera& camera, std::size_t index, std::string& error) {
+  const std::string which = "camera " + std::to_string(index) + "'s ";
+  if (!(camera.focalLength > 0)) {
+    error = "--focal-length: " + which + "focal length " + number(camera.focalLength) +
+            " is not positive";
+  } else if (!(camera.horizontalFilmAperture > 0) || !(camera.verticalFilmAperture > 0)) {
+    error = "--film-aperture: " + which + "film aperture " + number(camera.horizontalFilmAperture) +
+            "," + number(camera.verticalFilmAperture) + " is not positive in both directions";
+  } else if (!(camera.nearClipPlane > 0)) {
+    error =
+        "--near: " + which + "near clip plane " + number(camera.nearClipPlane) + " is not positive";
+  } else if (!(camera.farClipPlane > camera.nearClipPlane)) {
+    error = "--far: " + which + "far clip plane " + number(camera.farClipPlane) +
+            " is not beyond its near clip plane " + number(camera.nearClipPlane);
+  } else {
+    return true;
+  }
+  error += " (try --help)";
+  return false;
+}
+
 bool takesValue(const std::string& flag) {
   static const char* const kValueFlags[] = {
       "--module", "--camera", "--near", "--far",    "--focal-length", "--film-aperture",
@@ -356,6 +387,10 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       options.help = true;
       continue;
     }
+    if (hasValue && equals == 2) {
+      error = quoted(args[i]) + " has no flag name before '=' (try --help)";
+      return false;
+    }
     if (flag.compare(0, 1, "-") != 0) {
       error = "unexpected argument " + quoted(flag) + " (flags start with --; try --help)";
       return false;
@@ -453,6 +488,11 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       return false;
     }
   }
+  for (std::size_t i = 0; i < options.cameras.size(); ++i) {
+    if (!checkLens(options.cameras[i], i, error)) {
+      return false;
+    }
+  }
   if (options.styles.empty()) {
     options.styles.push_back(kViewSmoothShaded);
   }
@@ -504,6 +544,8 @@ std::string viewUsage() {
       << ")\n"
          "                         The four lens flags change the camera given last; before any\n"
          "                         --camera they set the values of every camera that follows.\n"
+         "                         A focal length, apertures and near clip must be positive and\n"
+         "                         the far clip beyond the near clip: no host camera has others.\n"
          "  --active LIST          cameras drawn as selected, in the host's active colour: "
          "numbers\n"
          "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"
