@@ -6,6 +6,7 @@
 // the front end puts a picture in place only when told it is complete.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -67,10 +68,14 @@ std::string tooLittleMemory(const ViewOptions& options) {
   return line.str();
 }
 
+// What the GL library maps besides the picture (its code and its threads' stacks and heaps),
+// about 0.5 GB with llvmpipe, and not yet mapped when the picture's memory is asked for.
+const double kGlLibraryBytes = 512.0 * 1024 * 1024;
+
 // Asks for the picture's memory at once, before the GL library does piece by piece (and, out of
 // memory, crashes).
 bool pictureFits(const ViewOptions& options) {
-  void* probe = std::malloc(static_cast<std::size_t>(pictureBytes(options)));
+  void* probe = std::malloc(static_cast<std::size_t>(pictureBytes(options) + kGlLibraryBytes));
   std::free(probe);
   return probe != nullptr;
 }
@@ -139,6 +144,10 @@ int main(int argc, char** argv) {
   // Dies with the front end: a killed vistrel-view must not leave its engine drawing. Asked
   // first, then the parent checked, as it may have gone before the request.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // Each of the GL library's threads would reserve a 64 MB heap of its own, which under a
+  // memory limit (ulimit -v) leaves no room for the picture; they allocate little, so two
+  // heaps serve them all.
+  mallopt(M_ARENA_MAX, 2);
   if (argc != 2 || std::atol(argv[1]) <= 0) {
     return fail("the preview engine is started by vistrel-view", 2);
   }

@@ -256,11 +256,19 @@ bool applyActive(const std::string& text, std::vector<ViewCamera>& cameras, std:
   return true;
 }
 
+// The shortest text that reads back as value: 0.1, not 0.10000000000000001.
 std::string number(double value) {
-  std::ostringstream text;
-  text.precision(17);
-  text << value;
-  return text.str();
+  std::string text;
+  for (int digits = 6; digits <= 17; ++digits) {
+    std::ostringstream out;
+    out.precision(digits);
+    out << value;
+    text = out.str();
+    if (std::strtod(text.c_str(), nullptr) == value) {
+      break;
+    }
+  }
+  return text;
 }
 
 // A lens that no host camera can have: the preview is there to show a camera, so it refuses
