@@ -67,7 +67,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   }
   ProgramResult result;
   pid_t pid = 0;
-  const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+  const int started =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
   if (started == 0) {
     int status = 0;
     waitpid(pid, &status, 0);

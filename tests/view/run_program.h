@@ -18,9 +18,9 @@ const int kCapturedOutput = -2;
 const int kClosedOutput = -1;
 
 struct RunSetup {
-  std::string workingDirectory;           // empty: this process's
-  int standardOutput = kCapturedOutput;   // or a descriptor of the caller's to give it
-  std::vector<std::string> environment;   // NAME=value, added to this process's
+  std::string workingDirectory;          // empty: this process's
+  int standardOutput = kCapturedOutput;  // or a descriptor of the caller's to give it
+  std::vector<std::string> environment;  // NAME=value, added to this process's
 };
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
