@@ -45,7 +45,16 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   argv.push_back(nullptr);
   std::vector<char*> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    env.push_back(*e);
+    // An added NAME=value replaces this process's own.
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& added : setup.environment) {
+      replaced =
+          replaced || entry.compare(0, added.find('=') + 1, added, 0, added.find('=') + 1) == 0;
+    }
+    if (!replaced) {
+      env.push_back(*e);
+    }
   }
   for (const std::string& added : setup.environment) {
     env.push_back(const_cast<char*>(added.c_str()));

@@ -111,7 +111,8 @@ bool isWindowsModule(ModuleReader& file, const std::vector<unsigned char>& start
 }
 
 std::string sameNameSo(const std::string& path) {
-  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string name =
+      path.substr(path.find('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   const std::string::size_type dot = name.rfind('.');
   return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".so";
 }

@@ -71,7 +71,7 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string nameOf(const std::string& path) {
-  return path.substr(path.rfind('/') + 1);
+  return path.substr(path.find('/') == std::string::npos ? 0 : path.rfind('/') + 1);
 }
 
 const char* kindOf(mode_t mode) {
