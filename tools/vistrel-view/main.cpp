@@ -71,7 +71,7 @@ std::string enginePath(const std::string& modulePath, const std::string& api, st
 // What the run reads, which its picture must never replace.
 std::vector<InputFile> inputsOf(const std::string& modulePath) {
   std::vector<InputFile> inputs = {{"the module being loaded", modulePath},
-                                   {"the vistrel-view program", "/proc/self/exe"}};
+                                   {"the vistrel-view program", programPath()}};
   for (const std::string& api : words(VISTREL_VIEW_ENGINE_APIS)) {
     inputs.push_back({"vistrel-view's engine for API " + api, engineFor(api)});
   }

@@ -119,14 +119,18 @@ std::string sameNameSo(const std::string& path) {
 
 }  // namespace
 
-std::string programFolder() {
+std::string programPath() {
   char exe[4096];
   const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (length <= 0) {
-    return ".";
-  }
-  const std::string path(exe, static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/'));
+  return length <= 0 ? std::string("/proc/self/exe")
+                     : std::string(exe, static_cast<std::size_t>(length));
+}
+
+std::string programFolder() {
+  const std::string path = programPath();
+  return path.rfind('/') == std::string::npos || path.compare(0, 6, "/proc/") == 0
+             ? "."
+             : path.substr(0, path.rfind('/'));
 }
 
 std::string defaultModulePath(const std::string& moduleName) {
