@@ -1,10 +1,14 @@
-// Every bad input to vistrel-view: a non-zero exit, exactly one line on stderr that names the
-// problem, nothing on stdout, and no picture left behind.
+// Every bad input to vistrel-view: the exit status --help promises, exactly one line on stderr that
+// names the problem, nothing on stdout, and no picture left behind.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +21,11 @@ struct BadInput {
   const char* why;
   std::vector<std::string> args;
   const char* named;  // the part of the line that says what was wrong
+  int status;         // as --help promises: 2 for a bad flag or value, 1 for anything else
 };
+
+const int kUsage = 2;
+const int kFailure = 1;
 
 // CTest runs the cases in parallel processes, so each gets its own path.
 std::string outputPath() {
@@ -29,92 +37,249 @@ std::string outputPath() {
   return std::string(VISTREL_TEST_OUTPUT_DIR) + "/bad_input_" + name + ".png";
 }
 
+// Files for the table that no build step makes: a FIFO, a sparse 1 GiB file that starts like a
+// module, and the first bytes of a Windows DLL. Made once per test process (CTest runs each case
+// in its own), each atomically, so parallel processes see a whole file or none.
+const char kFifoModule[] = VISTREL_TEST_OUTPUT_DIR "/fixture_fifo.so";
+const char kSparseModule[] = VISTREL_TEST_OUTPUT_DIR "/fixture_sparse.so";
+const char kWindowsModule[] = VISTREL_TEST_OUTPUT_DIR "/vistrel_win_7.mll";
+
+void makeAtomically(const std::string& path, const std::string& bytes, off_t size) {
+  if (access(path.c_str(), F_OK) == 0) {
+    return;
+  }
+  const std::string temporary = path + ".part" + std::to_string(getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary);
+    out << bytes;
+  }
+  ASSERT_EQ(truncate(temporary.c_str(), size), 0) << temporary;
+  ASSERT_EQ(rename(temporary.c_str(), path.c_str()), 0) << path;
+}
+
+class FixtureFiles : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (mkfifo(kFifoModule, 0644) != 0) {
+      ASSERT_EQ(errno, EEXIST) << kFifoModule;
+    }
+    std::ifstream module(VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, std::ios::binary);
+    std::string start(4096, '\0');
+    module.read(&start[0], 4096);
+    makeAtomically(kSparseModule, start, off_t(1) << 30);
+    std::string pe(0x48, '\0');
+    pe[0] = 'M';
+    pe[1] = 'Z';
+    pe[0x3c] = 0x40;
+    pe.replace(0x40, 4, std::string("PE\0\0", 4));
+    makeAtomically(kWindowsModule, pe, 0x200);
+  }
+};
+
+const ::testing::Environment* const kFixtureFiles =
+    ::testing::AddGlobalTestEnvironment(new FixtureFiles);
+
 const BadInput kBadInputs[] = {
-    {"unknown flag", {"--colour", "red"}, "unknown flag '--colour'"},
-    {"single-dash flag", {"-x"}, "unknown flag '-x'"},
-    {"stray argument", {"scene.ma"}, "unexpected argument 'scene.ma'"},
-    {"value missing at the end", {"--near"}, "--near needs a value"},
-    {"value missing before a flag", {"--far", "--style", "flat"}, "--far needs a value"},
-    {"flag that takes no value", {"--help=yes"}, "--help takes no value"},
-    {"malformed number", {"--near", "0.1x"}, "'0.1x' is not a finite number"},
-    {"empty number", {"--focal-length="}, "'' is not a finite number"},
-    {"not-a-number", {"--focal-length", "nan"}, "'nan' is not a finite number"},
-    {"infinity", {"--far", "inf"}, "'inf' is not a finite number"},
-    {"number with a leading space", {"--near", " 1"}, "' 1' is not a finite number"},
-    {"number that would be 0 as a double", {"--near", "1e-400"}, "'1e-400' is too small"},
-    {"number beyond a double", {"--far", "1e400"}, "'1e400' is too large for a double"},
-    {"camera with too few numbers", {"--camera", "1,2,3"}, "expected 6 numbers"},
-    {"camera with 7 numbers", {"--camera", "1,2,3,4,5,6,7"}, "got 7"},
-    {"camera matrix with 15 numbers", {"--camera", "1,0,0,0,0,1,0,0,0,0,1,0,0,0,0"}, "got 15"},
-    {"camera with an empty element", {"--camera", "1,2,,4,5,6"}, "'' in '1,2,,4,5,6'"},
-    {"camera with a word", {"--camera", "1,2,3,four,5,6"}, "'four' in"},
-    {"camera aimed at itself", {"--camera", "1,2,3,1,2,3"}, "position and aim point coincide"},
+    {"unknown flag", {"--colour", "red"}, "unknown flag '--colour'", kUsage},
+    {"single-dash flag", {"-x"}, "unknown flag '-x'", kUsage},
+    {"stray argument", {"scene.ma"}, "unexpected argument 'scene.ma'", kUsage},
+    {"value missing at the end", {"--near"}, "--near needs a value", kUsage},
+    {"value missing before a flag", {"--far", "--style", "flat"}, "--far needs a value", kUsage},
+    {"flag that takes no value", {"--help=yes"}, "--help takes no value", kUsage},
+    {"malformed number", {"--near", "0.1x"}, "'0.1x' is not a finite number", kUsage},
+    {"empty number", {"--focal-length="}, "'' is not a finite number", kUsage},
+    {"not-a-number", {"--focal-length", "nan"}, "'nan' is not a finite number", kUsage},
+    {"infinity", {"--far", "inf"}, "'inf' is not a finite number", kUsage},
+    {"number with a leading space", {"--near", " 1"}, "' 1' is not a finite number", kUsage},
+    {"number that would be 0 as a double", {"--near", "1e-400"}, "'1e-400' is too small", kUsage},
+    {"number beyond a double", {"--far", "1e400"}, "'1e400' is too large for a double", kUsage},
+    {"camera with too few numbers", {"--camera", "1,2,3"}, "expected 6 numbers", kUsage},
+    {"camera with 7 numbers", {"--camera", "1,2,3,4,5,6,7"}, "got 7", kUsage},
+    {"camera matrix with 15 numbers",
+     {"--camera", "1,0,0,0,0,1,0,0,0,0,1,0,0,0,0"},
+     "got 15",
+     kUsage},
+    {"camera with an empty element", {"--camera", "1,2,,4,5,6"}, "'' in '1,2,,4,5,6'", kUsage},
+    {"camera with a word", {"--camera", "1,2,3,four,5,6"}, "'four' in", kUsage},
+    {"camera aimed at itself",
+     {"--camera", "1,2,3,1,2,3"},
+     "position and aim point coincide",
+     kUsage},
     {"single-valued flag given twice",
      {"--size", "640x480", "--size", "320x240"},
-     "--size given twice (it takes one value"},
+     "--size given twice (it takes one value",
+     kUsage},
     {"lens flag given twice for one camera",
      {"--camera", "0,0,5,0,0,0", "--far", "5", "--far", "6"},
-     "--far given twice for camera 0"},
+     "--far given twice for camera 0",
+     kUsage},
     {"lens flag given twice before any camera",
      {"--focal-length", "35", "--focal-length", "50"},
-     "--focal-length given twice before the first --camera"},
-    {"film aperture with one number", {"--film-aperture", "1.417"}, "expected 2 numbers"},
-    {"unknown style", {"--style", "shaded"}, "unknown display style 'shaded'"},
-    {"style names are case-sensitive", {"--style", "Wireframe"}, "'Wireframe'"},
-    {"unknown style in a list", {"--style", "flat,,smooth"}, "unknown display style ''"},
+     "--focal-length given twice before the first --camera",
+     kUsage},
+    {"film aperture with one number", {"--film-aperture", "1.417"}, "expected 2 numbers", kUsage},
+    {"unknown style", {"--style", "shaded"}, "unknown display style 'shaded'", kUsage},
+    {"style names are case-sensitive", {"--style", "Wireframe"}, "'Wireframe'", kUsage},
+    {"unknown style in a list", {"--style", "flat,,smooth"}, "unknown display style ''", kUsage},
     {"too many panels",
      {"--style", "flat,flat,flat,flat,flat,flat,flat,flat,flat"},
-     "at most 8 styles"},
-    {"size without x", {"--size", "640"}, "is not WIDTHxHEIGHT"},
-    {"size with a sign", {"--size", "-640x480"}, "is not WIDTHxHEIGHT"},
-    {"size too small", {"--size", "0x480"}, "out of range"},
-    {"size too large", {"--size", "100000x480"}, "out of range"},
-    {"size that overflows", {"--size", "99999999999999999999x480"}, "is not WIDTHxHEIGHT"},
-    {"active camera that does not exist", {"--active", "1"}, "there is no camera 1"},
-    {"active camera that is not a number", {"--active", "first"}, "'first' is not a camera"},
-    {"overview with too few numbers", {"--overview", "1,2"}, "expected 6 numbers"},
-    {"empty module path", {"--module="}, "--module needs a path"},
-    {"module that does not exist", {"--module", "/nonexistent/vistrel.so"}, "cannot load module"},
+     "at most 8 styles",
+     kUsage},
+    {"size without x", {"--size", "640"}, "is not WIDTHxHEIGHT", kUsage},
+    {"size with a sign", {"--size", "-640x480"}, "is not WIDTHxHEIGHT", kUsage},
+    {"size too small", {"--size", "0x480"}, "out of range", kUsage},
+    {"size too large", {"--size", "100000x480"}, "out of range", kUsage},
+    {"size that overflows a long", {"--size", "99999999999999999999x16"}, "out of range", kUsage},
+    {"active camera that does not exist", {"--active", "1"}, "there is no camera 1", kUsage},
+    {"active camera that is not a number",
+     {"--active", "first"},
+     "'first' is not a camera",
+     kUsage},
+    {"overview with too few numbers", {"--overview", "1,2"}, "expected 6 numbers", kUsage},
+    // Lenses no host camera has: each names the flag and the camera's number.
+    {"near clip beyond the far clip",
+     {"--near", "5", "--far", "1"},
+     "--far: camera 0's far clip plane 1 is not beyond its near clip plane 5",
+     kUsage},
+    {"far clip behind the eye", {"--far", "-5"}, "--far: camera 0's far clip plane -5", kUsage},
+    {"far clip equal to the near clip",
+     {"--camera", "0,0,5,0,0,0", "--near", "2", "--far", "2"},
+     "--far: camera 0's far clip plane 2 is not beyond its near clip plane 2",
+     kUsage},
+    {"near clip behind the eye",
+     {"--near", "-1"},
+     "--near: camera 0's near clip plane -1 is not positive",
+     kUsage},
+    {"near clip at the eye", {"--near", "0"}, "--near: camera 0's near clip plane 0", kUsage},
+    {"focal length 0",
+     {"--focal-length", "0"},
+     "--focal-length: camera 0's focal length 0 is not positive",
+     kUsage},
+    {"negative focal length on the second camera",
+     {"--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0", "--focal-length", "-35"},
+     "--focal-length: camera 1's focal length -35 is not positive",
+     kUsage},
+    {"negative horizontal aperture",
+     {"--film-aperture", "-1.417,0.945"},
+     "--film-aperture: camera 0's film aperture -1.417,0.945 is not positive",
+     kUsage},
+    {"zero vertical aperture",
+     {"--camera", "0,0,5,0,0,0", "--film-aperture", "1.417,0"},
+     "--film-aperture: camera 0's film aperture 1.417,0 is not positive",
+     kUsage},
+    // What is echoed has its control characters escaped: one line, and no terminal command.
+    {"newline in a value", {"--size", "64\nx64"}, "--size: '64\\nx64' is not WIDTHxHEIGHT", kUsage},
+    {"escape sequence in a value",
+     {"--style", "\x1b[2J\x1b[H"},
+     "unknown display style '\\x1b[2J\\x1b[H'",
+     kUsage},
+    {"quote and backslash in a value", {"--style", "a'b\\"}, "'a\\'b\\\\'", kUsage},
+    {"C1 control in a value",
+     {"--style",
+      "\xc2\x9b"
+      "2J"},
+     "'\\xc2\\x9b2J'",
+     kUsage},
+    {"flag with no name before '='", {"--=x"}, "'--=x' has no flag name before '='", kUsage},
+    {"size at the limit plus one",
+     {"--size", "4097x16"},
+     "out of range (each side 16 to 4096",
+     kUsage},
+    {"height at the limit plus one", {"--size", "16x4097"}, "out of range", kUsage},
+    {"empty module path", {"--module="}, "--module needs a path", kUsage},
+    {"module that does not exist",
+     {"--module", "/nonexistent/vistrel.so"},
+     "cannot load module",
+     kFailure},
     {"module that is not a shared library",
      {"--module", VISTREL_TEST_SOURCE_DIR "/CMakeLists.txt"},
-     "cannot load module"},
-    {"module that is a folder", {"--module", VISTREL_TEST_SOURCE_DIR}, "is a directory"},
-    {"module cut short", {"--module", VISTREL_TRUNCATED_MODULE}, "cannot load module"},
-    {"library that is not a plug-in", {"--module", VISTREL_NOT_A_MODULE}, "not a plug-in"},
+     "cannot load module",
+     kFailure},
+    {"module that is a folder", {"--module", VISTREL_TEST_SOURCE_DIR}, "is a directory", kFailure},
+    {"module cut short", {"--module", VISTREL_TRUNCATED_MODULE}, "cannot load module", kFailure},
+    {"library that is not a plug-in",
+     {"--module", VISTREL_NOT_A_MODULE},
+     "not a plug-in",
+     kFailure},
     {"module for an API version no host here has",
      {"--module", VISTREL_FUTURE_MODULE},
-     "built for API 800; vistrel-view has hosts for API 500, 600, 650 and 700"},
+     "built for API 800; vistrel-view has hosts for API 500, 600, 650 and 700",
+     kFailure},
     {"module that fails to initialize",
      {"--module", VISTREL_REFUSING_MODULE},
-     "failed to initialize: registerNode"},
+     "failed to initialize: registerNode",
+     kFailure},
     {"module that registers no vistrelNode",
      {"--module", VISTREL_SILENT_MODULE},
-     "gives no vistrelNode"},
+     "gives no vistrelNode",
+     kFailure},
     {"output in a folder that does not exist",
      {"--output", "/nonexistent-folder/view.png"},
-     "cannot write /nonexistent-folder/view.png"},
-    {"output that is a folder", {"--output", "/tmp"}, "cannot write /tmp"},
-    {"unknown film fit", {"--film-fit", "stretch"}, "unknown film fit 'stretch'"},
-    {"film fit names are lower case", {"--film-fit", "Fill"}, "unknown film fit 'Fill'"},
-    {"squeeze of 0", {"--squeeze", "0"}, "--squeeze: '0' is out of range"},
-    {"negative camera scale", {"--camera-scale", "-1"}, "--camera-scale: '-1' is out of range"},
-    {"film offset with one number", {"--film-offset", "0.1"}, "expected 2 numbers"},
-    {"orthographic width of 0", {"--ortho", "0"}, "'0' is not a width above 0"},
-    {"negative far limit", {"--far-limit", "-5"}, "'-5' is below 0"},
-    {"face colour with two numbers", {"--face-colour", "1,0"}, "expected 3 numbers"},
-    {"face colour above 1", {"--face-colour", "1,0,1.5"}, "'1,0,1.5' is out of range"},
-    {"face opacity above 1", {"--face-opacity", "2"}, "--face-opacity: '2' is out of range"},
+     "cannot write /nonexistent-folder/view.png",
+     kFailure},
+    {"output that is a folder", {"--output", "/tmp"}, "cannot write /tmp", kFailure},
+    {"unknown film fit", {"--film-fit", "stretch"}, "unknown film fit 'stretch'", kUsage},
+    {"film fit names are lower case", {"--film-fit", "Fill"}, "unknown film fit 'Fill'", kUsage},
+    {"squeeze of 0", {"--squeeze", "0"}, "--squeeze: '0' is out of range", kUsage},
+    {"negative camera scale",
+     {"--camera-scale", "-1"},
+     "--camera-scale: '-1' is out of range",
+     kUsage},
+    {"film offset with one number", {"--film-offset", "0.1"}, "expected 2 numbers", kUsage},
+    {"orthographic width of 0", {"--ortho", "0"}, "'0' is not a width above 0", kUsage},
+    {"negative far limit", {"--far-limit", "-5"}, "'-5' is below 0", kUsage},
+    {"face colour with two numbers", {"--face-colour", "1,0"}, "expected 3 numbers", kUsage},
+    {"face colour above 1", {"--face-colour", "1,0,1.5"}, "'1,0,1.5' is out of range", kUsage},
+    {"face opacity above 1",
+     {"--face-opacity", "2"},
+     "--face-opacity: '2' is out of range",
+     kUsage},
     {"lens flag of the lens given twice for one camera",
      {"--camera", "0,0,5,0,0,0", "--squeeze", "2", "--squeeze", "1.5"},
-     "--squeeze given twice for camera 0"},
-    {"resolution without x", {"--resolution", "1920"}, "is not WIDTHxHEIGHT"},
-    {"resolution of 0", {"--resolution", "0x1080"}, "is not WIDTHxHEIGHT"},
+     "--squeeze given twice for camera 0",
+     kUsage},
+    {"resolution without x", {"--resolution", "1920"}, "is not WIDTHxHEIGHT", kUsage},
+    {"resolution of 0", {"--resolution", "0x1080"}, "is not WIDTHxHEIGHT", kUsage},
     {"resolution given twice",
      {"--resolution", "640x480", "--resolution", "1920x1080"},
-     "--resolution given twice"},
+     "--resolution given twice",
+     kUsage},
     {"resolution too narrow for the panel",
      {"--size", "640x480", "--resolution", "1x1000"},
-     "would be out of range"},
+     "would be out of range",
+     kUsage},
+    {"module that ends the program with status 0",
+     {"--module", VISTREL_EXITING_MODULE},
+     "ended the program (exit status 0) before the picture was complete",
+     kFailure},
+    {"module that is a FIFO", {"--module", kFifoModule}, "not a module file", kFailure},
+    {"sparse 1 GiB module", {"--module", kSparseModule}, "not a plug-in", kFailure},
+    {"Windows module",
+     {"--module", kWindowsModule},
+     "vistrel_win_7.mll: a Windows module; vistrel-view loads the Linux build of the same name, "
+     "vistrel_win_7.so",
+     kFailure},
+    {"module path that forges a second line",
+     {"--module", "/nonexistent/x\nvistrel-view: forged"},
+     "/nonexistent/x\\nvistrel-view: forged: No such file or directory",
+     kFailure},
+    {"output named as standard output",
+     {"--output", "/dev/stdout"},
+     "cannot write /dev/stdout: a name for an open descriptor, not a file; for standard output "
+     "use --output -",
+     kFailure},
+    {"output through /proc/self/fd",
+     {"--output", "/proc/self/fd/1"},
+     "for standard output use --output -",
+     kFailure},
+    {"output in the kernel's /proc",
+     {"--output", "/proc/version"},
+     "cannot write /proc/version: its folder /proc is in the kernel's proc file system",
+     kFailure},
+    {"output in /proc through /proc/self",
+     {"--output", "/proc/self/comm"},
+     "is in the kernel's proc file system",
+     kFailure},
 };
 
 // Keeps GoogleTest from printing the case as raw bytes.
@@ -124,7 +289,7 @@ void PrintTo(const BadInput& bad, std::ostream* out) {
 
 class ViewBadInput : public ::testing::TestWithParam<BadInput> {};
 
-TEST_P(ViewBadInput, OneLineAndNonZeroExit) {
+TEST_P(ViewBadInput, OneLineAndThePromisedExitStatus) {
   const BadInput& bad = GetParam();
   unlink(outputPath().c_str());
   // Each case writes to its own path, unless the case is about --output itself.
@@ -135,7 +300,7 @@ TEST_P(ViewBadInput, OneLineAndNonZeroExit) {
   const ProgramResult result = runProgram(VISTREL_VIEW_PROGRAM, args);
 
   EXPECT_EQ(result.signal, 0) << bad.why << ": killed by signal " << result.signal;
-  EXPECT_GT(result.exitStatus, 0) << bad.why << ": exit status " << result.exitStatus;
+  EXPECT_EQ(result.exitStatus, bad.status) << bad.why << ": exit status " << result.exitStatus;
   const std::vector<std::string> lines = linesOf(result.err);
   ASSERT_EQ(lines.size(), 1u) << bad.why << ": stderr was:\n" << result.err;
   EXPECT_EQ(lines[0].rfind("vistrel-view: ", 0), 0u) << bad.why << ": " << lines[0];

@@ -12,6 +12,7 @@
 // tests/view/reference/reference_scene.png and docs/vistrel-view.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -180,6 +181,46 @@ TEST(ViewReference, ToleranceCatchesASmallGeometryChange) {
   const Comparison result = compare(reference, changed);
   EXPECT_GT(result.differing, kMaxDifferingPixels)
       << "a focal length of 36 instead of 35 went unnoticed";
+}
+
+// Pixels within 2 of an 8-bit colour: the dormant edge colour (0, 4, 96), which nothing but a
+// node's edges has, or the grid's (128, 128, 133).
+int pixelsOf(const RgbImage& image, int r, int g, int b) {
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < image.pixels.size(); i += 3) {
+    count += std::abs(image.pixels[i] - r) <= 2 && std::abs(image.pixels[i + 1] - g) <= 2 &&
+             std::abs(image.pixels[i + 2] - b) <= 2;
+  }
+  return count;
+}
+
+// The default view keeps the frustum in the picture whatever the panel's shape, down to the
+// narrowest and up to the widest panel allowed; a camera far outside any picture still leaves
+// the viewport's grid drawn.
+TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
+  const struct {
+    const char* why;
+    std::vector<std::string> args;
+    int minEdgePixels;
+    int minGridPixels;
+  } cases[] = {
+      {"the largest side, 4096", {"--size", "4096x16"}, 20, 20},
+      {"16 x 4096", {"--size", "16x4096"}, 20, 5},
+      {"16 x 3072", {"--size", "16x3072"}, 20, 5},
+      {"16 x 16", {"--size", "16x16"}, 20, 5},
+      {"a camera matrix scaled by 1e308",
+       {"--camera", "1e308,0,0,0,0,1e308,0,0,0,0,1e308,0,0,0,0,1", "--size", "160x120"},
+       0,
+       200},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--style", "wireframe"});
+    const RgbImage image = render(args, kBuildDir + "/framing.png");
+    ASSERT_FALSE(image.pixels.empty()) << c.why;
+    EXPECT_GE(pixelsOf(image, 0, 4, 96), c.minEdgePixels) << c.why << ": the frustum's edges";
+    EXPECT_GE(pixelsOf(image, 128, 128, 133), c.minGridPixels) << c.why << ": the grid";
+  }
 }
 
 }  // namespace

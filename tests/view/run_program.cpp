@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -33,7 +34,7 @@ std::string slurp(const std::string& path) {
 }  // namespace
 
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workingDirectory) {
+                         const RunSetup& setup) {
   const std::string outPath = temporaryFile();
   const std::string errPath = temporaryFile();
   std::vector<char*> argv;
@@ -42,17 +43,42 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     argv.push_back(const_cast<char*>(arg.c_str()));
   }
   argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    // An added NAME=value replaces this process's own.
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& added : setup.environment) {
+      replaced =
+          replaced || entry.compare(0, added.find('=') + 1, added, 0, added.find('=') + 1) == 0;
+    }
+    if (!replaced) {
+      env.push_back(*e);
+    }
+  }
+  for (const std::string& added : setup.environment) {
+    env.push_back(const_cast<char*>(added.c_str()));
+  }
+  env.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+  if (setup.standardOutput == kCapturedOutput) {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+  } else if (setup.standardOutput == kClosedOutput) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, setup.standardOutput, 1);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
-  if (!workingDirectory.empty()) {
-    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+  if (!setup.workingDirectory.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, setup.workingDirectory.c_str());
   }
   ProgramResult result;
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  const int started =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+  if (started == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) {
@@ -61,7 +87,7 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
       result.signal = WTERMSIG(status);
     }
   } else {
-    result.err = "could not start " + program;
+    result.err = "could not start " + program + ": " + std::strerror(started) + "\n";
   }
   posix_spawn_file_actions_destroy(&actions);
   result.out = slurp(outPath);
@@ -69,6 +95,13 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
   return result;
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDirectory) {
+  RunSetup setup;
+  setup.workingDirectory = workingDirectory;
+  return runProgram(program, args, setup);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

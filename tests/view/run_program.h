@@ -12,6 +12,19 @@ struct ProgramResult {
   std::string err;
 };
 
+// Standard output collected into ProgramResult::out.
+const int kCapturedOutput = -2;
+// Standard output closed before the program starts.
+const int kClosedOutput = -1;
+
+struct RunSetup {
+  std::string workingDirectory;          // empty: this process's
+  int standardOutput = kCapturedOutput;  // or a descriptor of the caller's to give it
+  std::vector<std::string> environment;  // NAME=value, added to this process's
+};
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const RunSetup& setup);
 // Runs in workingDirectory when one is given.
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workingDirectory = "");

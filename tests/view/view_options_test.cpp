@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frustum_geometry.h"
+#include "message_text.h"
 
 namespace {
 
@@ -183,6 +184,37 @@ TEST(ViewOptions, LookAtHoldsForAnyFiniteDistance) {
       EXPECT_EQ(m[3][j], c.eye[j]) << c.why;
     }
   }
+}
+
+// What a message echoes is one line of printable text: controls and bytes that are not UTF-8
+// are escaped, printable UTF-8 (a user's accented file name) is kept as it is.
+TEST(ViewMessageText, EchoedTextIsPrintableAndOneLine) {
+  const struct {
+    const char* why;
+    std::string text;
+    std::string quotedForm;
+    std::string lineForm;
+  } cases[] = {
+      {"plain", "640x480", "'640x480'", "640x480"},
+      {"newline and tab", "a\nb\tc", "'a\\nb\\tc'", "a\\nb\\tc"},
+      {"escape sequence", "\x1b[2J", "'\\x1b[2J'", "\\x1b[2J"},
+      {"delete", "a\x7f", "'a\\x7f'", "a\\x7f"},
+      {"quote and backslash", "it's a\\b", "'it\\'s a\\\\b'", "it's a\\b"},
+      {"accented letter (UTF-8)", "caf\xc3\xa9.png", "'caf\xc3\xa9.png'", "caf\xc3\xa9.png"},
+      {"C1 control CSI (U+009B)",
+       "\xc2\x9b"
+       "2J",
+       "'\\xc2\\x9b2J'", "\\xc2\\x9b2J"},
+      {"lone continuation byte", "a\x80", "'a\\x80'", "a\\x80"},
+      {"cut-off sequence", "a\xe2\x82", "'a\\xe2\\x82'", "a\\xe2\\x82"},
+      {"overlong slash", "\xc0\xaf", "'\\xc0\\xaf'", "\\xc0\\xaf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(quoted(c.text), c.quotedForm) << c.why;
+    EXPECT_EQ(oneLine(c.text), c.lineForm) << c.why;
+  }
+  EXPECT_EQ(shownPath("out/view.png"), "out/view.png");
+  EXPECT_EQ(shownPath("x\ny.png"), "'x\\ny.png'");
 }
 
 }  // namespace

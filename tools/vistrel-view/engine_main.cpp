@@ -1,17 +1,32 @@
 // vistrel-view-<api>: the preview for modules of one host version, linked with that version's
-// stand-in host. vistrel-view starts it as `vistrel-view-<api> MODULE [flags]` once it knows the
-// module's version, and gives it the file to write the PNG to as standard output.
+// stand-in host. vistrel-view starts it once it knows the module's version as
+// `vistrel-view-<api> PARENT_PID`, with the scene on standard input (the module's path, then the
+// flags, each ended by a NUL: a file, so no command line is too long for it), the file to write
+// the PNG to as standard output, and a pipe on descriptor 3 on which it says how the run ended:
+// the front end puts a picture in place only when told it is complete.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine_report.h"
 #include "host_frustum_drawer.h"
+#include "message_text.h"
+#include "module_file.h"
 #include "offscreen_gl_context.h"
 #include "png_image.h"
 #include "view_options.h"
@@ -19,15 +34,71 @@
 
 namespace {
 
+const int kReportFd = 3;
+
 int fail(const std::string& line, int status) {
-  std::cerr << "vistrel-view: " << line << "\n";
+  std::cerr << "vistrel-view: " << oneLine(line) << "\n";
+  const char said = kEngineFailedAndSaidSo;
+  if (write(kReportFd, &said, 1) < 0) {
+    // Started by hand, with no front end listening.
+  }
   return status;
 }
 
+std::string whereThePictureGoes(const ViewOptions& options) {
+  return options.outputPath == "-" ? std::string("the picture to standard output")
+                                   : shownPath(options.outputPath);
+}
+
+// The memory the picture takes at its peak, about 16 bytes a pixel: the context's colour and
+// depth buffers, the pixels read back and the RGB copy the PNG is written from.
+double pictureBytes(const ViewOptions& options) {
+  return 16.0 * options.panelWidth * static_cast<double>(options.styles.size()) *
+         options.panelHeight;
+}
+
+std::string tooLittleMemory(const ViewOptions& options) {
+  std::ostringstream line;
+  line.precision(2);
+  line << "the picture (" << options.panelWidth * options.styles.size() << " x "
+       << options.panelHeight << " pixels) needs about " << std::fixed
+       << pictureBytes(options) / 1e9
+       << " GB of memory, more than vistrel-view can have here; ask for a smaller --size or "
+          "fewer --style panels";
+  return line.str();
+}
+
+// What the GL library maps besides the picture (its code and its threads' stacks and heaps),
+// about 0.5 GB with llvmpipe, and not yet mapped when the picture's memory is asked for.
+const double kGlLibraryBytes = 512.0 * 1024 * 1024;
+
+// Asks for the picture's memory at once, before the GL library does piece by piece (and, out of
+// memory, crashes).
+bool pictureFits(const ViewOptions& options) {
+  void* probe = std::malloc(static_cast<std::size_t>(pictureBytes(options) + kGlLibraryBytes));
+  std::free(probe);
+  return probe != nullptr;
+}
+
+// The host's SDK libraries by their full path, found from this program's own place: a tool
+// that interposes dlopen (a GL tracer, a profiler) makes the runtime's dlopen by name search
+// the tool's paths instead of this program's. Once loaded, the name finds this copy, and the
+// session still refuses one of another version.
+void loadSdkFromOwnFolder() {
+  const std::string path = programFolder() + "/" VISTREL_VIEW_SDK_LIBRARY;
+  if (dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL) == nullptr) {
+    // The session says why when it cannot load the SDK by name either.
+  }
+}
+
 int run(const std::string& modulePath, const ViewOptions& options, std::FILE* png) {
+  if (!pictureFits(options)) {
+    return fail(tooLittleMemory(options), 1);
+  }
   const int width = options.panelWidth * static_cast<int>(options.styles.size());
   OffscreenGLContext context(width, options.panelHeight);
   std::string error;
+  loadSdkFromOwnFolder();
   std::unique_ptr<HostFrustumDrawer> drawer =
       HostFrustumDrawer::create(modulePath, options.cameras, error, deviceAspectRatioOf(options));
   if (!drawer) {
@@ -36,37 +107,87 @@ int run(const std::string& modulePath, const ViewOptions& options, std::FILE* pn
   const RgbImage image = renderView(options, *drawer, context);
   context.release();
   if (!writePng(png, image, error)) {
-    return fail(options.outputPath + ": " + error, 1);
+    return fail("cannot write " + whereThePictureGoes(options) + ": " + error, 1);
   }
   return 0;
+}
+
+// The scene: NUL-ended items, the module's path first.
+bool readScene(std::vector<std::string>& items) {
+  std::string all;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got == 0)
+      break;
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    all.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (all.empty() || all.back() != '\0') {
+    return false;
+  }
+  for (std::string::size_type start = 0; start < all.size();) {
+    const std::string::size_type end = all.find('\0', start);
+    items.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    return fail("the preview engine is started by vistrel-view (MODULE [flags])", 2);
+  // Dies with the front end: a killed vistrel-view must not leave its engine drawing. Asked
+  // first, then the parent checked, as it may have gone before the request.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // Each of the GL library's threads would reserve a 64 MB heap of its own, which under a
+  // memory limit (ulimit -v) leaves no room for the picture; they allocate little, so two
+  // heaps serve them all.
+  mallopt(M_ARENA_MAX, 2);
+  if (argc != 2 || std::atol(argv[1]) <= 0) {
+    return fail("the preview engine is started by vistrel-view", 2);
+  }
+  if (getppid() != static_cast<pid_t>(std::atol(argv[1]))) {
+    return 1;
+  }
+  fcntl(kReportFd, F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> scene;
+  if (!readScene(scene)) {
+    return fail("the preview engine got no scene from vistrel-view", 2);
   }
   ViewOptions options;
   std::string error;
-  if (!parseViewOptions(std::vector<std::string>(argv + 2, argv + argc), options, error)) {
+  if (!parseViewOptions(std::vector<std::string>(scene.begin() + 1, scene.end()), options, error)) {
     return fail(error, 2);
   }
   // Only the picture goes to the PNG's descriptor; anything else printed goes to stderr.
-  std::FILE* png = fdopen(dup(STDOUT_FILENO), "wb");
+  const int pictureFd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  std::FILE* png = pictureFd >= 0 ? fdopen(pictureFd, "wb") : nullptr;
   if (png == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
-    return fail("cannot set up the picture's output", 1);
+    return fail("cannot write " + whereThePictureGoes(options) + ": " + std::strerror(errno), 1);
   }
   // A reader that goes away makes the write fail with a message, not kill the process.
   signal(SIGPIPE, SIG_IGN);
   int status = 1;
   try {
-    status = run(argv[1], options, png);
+    status = run(scene[0], options, png);
+  } catch (const std::bad_alloc&) {
+    status = fail(tooLittleMemory(options), 1);
   } catch (const std::exception& e) {
     status = fail(e.what(), 1);
   }
   if (std::fclose(png) != 0 && status == 0) {
-    status = fail(options.outputPath + ": write failed", 1);
+    status = fail("cannot write " + whereThePictureGoes(options) + ": " + std::strerror(errno), 1);
+  }
+  if (status == 0) {
+    const char done = kEnginePictureComplete;
+    if (write(kReportFd, &done, 1) != 1) {
+      return 1;
+    }
   }
   return status;
 }

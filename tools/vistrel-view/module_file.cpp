@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,47 +13,82 @@
 
 namespace {
 
-// A module is a few megabytes at most; anything far larger is not one.
-const off_t kMaxModuleBytes = off_t(1) << 30;
+// The most of one section that is read: a module's symbol and string tables are kilobytes, so
+// a file that claims more is not one, and reading it whole would cost its size.
+const std::uint64_t kMaxSectionBytes = std::uint64_t(16) << 20;
 
-// offset and size lie inside a buffer of total bytes, without overflowing.
+// offset and size lie inside a file of total bytes, without overflowing.
 bool inside(std::uint64_t offset, std::uint64_t size, std::uint64_t total) {
   return offset <= total && size <= total - offset;
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
-    return false;
+// The module file, open for reading only what is asked for.
+class ModuleReader {
+ public:
+  ModuleReader() = default;
+  ModuleReader(const ModuleReader&) = delete;
+  ModuleReader& operator=(const ModuleReader&) = delete;
+  ~ModuleReader() {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0) {
-    error = path + ": " + std::strerror(errno);
-    close(fd);
-    return false;
-  }
-  if (!S_ISREG(info.st_mode) || info.st_size > kMaxModuleBytes) {
-    error = path + (S_ISDIR(info.st_mode) ? ": is a directory" : ": not a module file");
-    close(fd);
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
-    if (got <= 0) {
-      if (got < 0 && errno == EINTR)
-        continue;
-      error = path + ": " + (got < 0 ? std::strerror(errno) : "shorter than its size");
-      close(fd);
+
+  bool open(const std::string& path, std::string& error) {
+    // Checked before opening, and opened without blocking: opening a FIFO for reading waits for
+    // a writer.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+      error = path + ": " + std::strerror(errno);
       return false;
     }
-    done += static_cast<std::size_t>(got);
+    if (S_ISDIR(info.st_mode)) {
+      error = path + ": is a directory";
+      return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      error = path + ": not a module file";
+      return false;
+    }
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+      error = path + ": " + std::strerror(errno);
+      return false;
+    }
+    // It may have been replaced between the two looks.
+    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      error = path + ": not a module file";
+      return false;
+    }
+    size_ = static_cast<std::uint64_t>(info.st_size);
+    return true;
   }
-  close(fd);
-  return true;
-}
+
+  std::uint64_t size() const { return size_; }
+
+  // Reads size bytes at offset, which the caller has checked lie inside the file.
+  bool read(std::uint64_t offset, std::uint64_t size, std::vector<unsigned char>& bytes,
+            std::string& error, const std::string& path) {
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got =
+          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+      if (got <= 0) {
+        if (got < 0 && errno == EINTR)
+          continue;
+        error = path + ": " + (got < 0 ? std::strerror(errno) : "shorter than its size");
+        return false;
+      }
+      done += static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
 
 template <typename T>
 T at(const std::vector<unsigned char>& bytes, std::uint64_t offset) {
@@ -61,16 +97,40 @@ T at(const std::vector<unsigned char>& bytes, std::uint64_t offset) {
   return value;
 }
 
+// A PE file: the DOS header's "MZ", and "PE\0\0" where its e_lfanew points.
+bool isWindowsModule(ModuleReader& file, const std::vector<unsigned char>& start,
+                     const std::string& path) {
+  if (start.size() < 0x40 || start[0] != 'M' || start[1] != 'Z') {
+    return false;
+  }
+  const std::uint32_t peOffset = at<std::uint32_t>(start, 0x3c);
+  std::vector<unsigned char> signature;
+  std::string unused;
+  return inside(peOffset, 4, file.size()) && file.read(peOffset, 4, signature, unused, path) &&
+         std::memcmp(signature.data(), "PE\0\0", 4) == 0;
+}
+
+std::string sameNameSo(const std::string& path) {
+  const std::string name =
+      path.substr(path.find('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  const std::string::size_type dot = name.rfind('.');
+  return (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".so";
+}
+
 }  // namespace
 
-std::string programFolder() {
+std::string programPath() {
   char exe[4096];
   const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (length <= 0) {
-    return ".";
-  }
-  const std::string path(exe, static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/'));
+  return length <= 0 ? std::string("/proc/self/exe")
+                     : std::string(exe, static_cast<std::size_t>(length));
+}
+
+std::string programFolder() {
+  const std::string path = programPath();
+  return path.rfind('/') == std::string::npos || path.compare(0, 6, "/proc/") == 0
+             ? "."
+             : path.substr(0, path.rfind('/'));
 }
 
 std::string defaultModulePath(const std::string& moduleName) {
@@ -82,58 +142,83 @@ std::string explicitModulePath(const std::string& path) {
 }
 
 bool readModuleApiVersion(const std::string& path, std::string& version, std::string& error) {
-  std::vector<unsigned char> bytes;
-  if (!readWholeFile(path, bytes, error)) {
+  ModuleReader file;
+  if (!file.open(path, error)) {
     return false;
   }
-  const std::uint64_t total = bytes.size();
+  const std::uint64_t total = file.size();
+  std::vector<unsigned char> header;
+  if (!file.read(0, total < sizeof(Elf64_Ehdr) ? total : sizeof(Elf64_Ehdr), header, error, path)) {
+    return false;
+  }
+  if (isWindowsModule(file, header, path)) {
+    error = path + ": a Windows module; vistrel-view loads the Linux build of the same name, " +
+            sameNameSo(path);
+    return false;
+  }
   const std::string notShared = path + ": not a 64-bit little-endian shared library";
-  if (total < sizeof(Elf64_Ehdr) || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0 ||
-      bytes[EI_CLASS] != ELFCLASS64 || bytes[EI_DATA] != ELFDATA2LSB) {
+  if (total < sizeof(Elf64_Ehdr) || std::memcmp(header.data(), ELFMAG, SELFMAG) != 0 ||
+      header[EI_CLASS] != ELFCLASS64 || header[EI_DATA] != ELFDATA2LSB) {
     error = notShared;
     return false;
   }
-  const Elf64_Ehdr header = at<Elf64_Ehdr>(bytes, 0);
-  if (header.e_type != ET_DYN || header.e_shentsize != sizeof(Elf64_Shdr)) {
+  const Elf64_Ehdr elf = at<Elf64_Ehdr>(header, 0);
+  if (elf.e_type != ET_DYN || elf.e_shentsize != sizeof(Elf64_Shdr)) {
     error = notShared;
     return false;
   }
-  if (!inside(header.e_shoff, std::uint64_t(header.e_shnum) * sizeof(Elf64_Shdr), total)) {
+  const std::uint64_t tableBytes = std::uint64_t(elf.e_shnum) * sizeof(Elf64_Shdr);
+  if (!inside(elf.e_shoff, tableBytes, total)) {
     error = path + ": cut short (its section table lies past the end of the file)";
     return false;
   }
+  std::vector<unsigned char> table;
+  if (!file.read(elf.e_shoff, tableBytes, table, error, path)) {
+    return false;
+  }
   const auto section = [&](std::uint64_t i) {
-    return at<Elf64_Shdr>(bytes, header.e_shoff + i * sizeof(Elf64_Shdr));
+    return at<Elf64_Shdr>(table, i * sizeof(Elf64_Shdr));
+  };
+  const auto readable = [&](const Elf64_Shdr& s) {
+    return s.sh_size <= kMaxSectionBytes && inside(s.sh_offset, s.sh_size, total);
   };
   // The dynamic symbol table is what the host's dlsym sees.
-  for (std::uint64_t s = 0; s < header.e_shnum; ++s) {
+  for (std::uint64_t s = 0; s < elf.e_shnum; ++s) {
     const Elf64_Shdr symbols = section(s);
-    if (symbols.sh_type != SHT_DYNSYM || symbols.sh_link >= header.e_shnum ||
-        !inside(symbols.sh_offset, symbols.sh_size, total)) {
+    if (symbols.sh_type != SHT_DYNSYM || symbols.sh_link >= elf.e_shnum || !readable(symbols)) {
       continue;
     }
     const Elf64_Shdr names = section(symbols.sh_link);
-    if (!inside(names.sh_offset, names.sh_size, total)) {
+    if (!readable(names)) {
       continue;
     }
+    std::vector<unsigned char> symbolBytes;
+    std::vector<unsigned char> nameBytes;
+    if (!file.read(symbols.sh_offset, symbols.sh_size, symbolBytes, error, path) ||
+        !file.read(names.sh_offset, names.sh_size, nameBytes, error, path)) {
+      return false;
+    }
     for (std::uint64_t k = 0; k < symbols.sh_size / sizeof(Elf64_Sym); ++k) {
-      const Elf64_Sym symbol = at<Elf64_Sym>(bytes, symbols.sh_offset + k * sizeof(Elf64_Sym));
+      const Elf64_Sym symbol = at<Elf64_Sym>(symbolBytes, k * sizeof(Elf64_Sym));
       static const char kName[] = "MApiVersion";
-      if (symbol.st_shndx == SHN_UNDEF || symbol.st_shndx >= header.e_shnum ||
+      if (symbol.st_shndx == SHN_UNDEF || symbol.st_shndx >= elf.e_shnum ||
           !inside(symbol.st_name, sizeof kName, names.sh_size) ||
-          std::memcmp(bytes.data() + names.sh_offset + symbol.st_name, kName, sizeof kName) != 0) {
+          std::memcmp(nameBytes.data() + symbol.st_name, kName, sizeof kName) != 0) {
         continue;
       }
       const Elf64_Shdr holder = section(symbol.st_shndx);
       const std::uint64_t offset = symbol.st_value - holder.sh_addr;
       if (holder.sh_type == SHT_NOBITS || symbol.st_value < holder.sh_addr ||
           !inside(holder.sh_offset, holder.sh_size, total) ||
-          !inside(offset, symbol.st_size, holder.sh_size)) {
+          !inside(offset, symbol.st_size, holder.sh_size) || symbol.st_size > 4096) {
         error = path + ": its MApiVersion lies outside the file";
         return false;
       }
-      const char* text = reinterpret_cast<const char*>(bytes.data() + holder.sh_offset + offset);
-      version.assign(text, strnlen(text, symbol.st_size));
+      std::vector<unsigned char> text;
+      if (!file.read(holder.sh_offset + offset, symbol.st_size, text, error, path)) {
+        return false;
+      }
+      version.assign(text.begin(), std::find(text.begin(), text.end(), '\0'));
       return true;
     }
   }

@@ -6,7 +6,8 @@
 
 #include <string>
 
-// The folder that holds the running program.
+// The running program's file, and the folder that holds it.
+std::string programPath();
 std::string programFolder();
 
 // <programFolder()>/../modules/<name>.so: the module of the same build.

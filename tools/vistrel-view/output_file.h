@@ -5,6 +5,14 @@
 #define VISTREL_OUTPUT_FILE_H
 
 #include <string>
+#include <vector>
+
+// A file the run reads, which the picture must never replace: what names it in a message
+// ("the module being loaded") and its path.
+struct InputFile {
+  std::string what;
+  std::string path;
+};
 
 class OutputFile {
  public:
@@ -15,8 +23,11 @@ class OutputFile {
   ~OutputFile();
 
   // Checks the destination and creates the temporary file. Refuses a destination that exists
-  // and is not a regular file, and standard output when it is a terminal.
-  bool open(const std::string& path, std::string& error);
+  // and is not a regular file, one that is (after links) one of inputs, a name for standard
+  // output other than "-", and standard output when it is a terminal, closed or read-only.
+  // From here until commit or the end of the process, a terminating signal removes the
+  // temporary file first.
+  bool open(const std::string& path, const std::vector<InputFile>& inputs, std::string& error);
   // Where to write the picture: the temporary file, or standard output.
   int fd() const { return fd_; }
   // Puts the complete picture in place; on failure the destination is untouched.

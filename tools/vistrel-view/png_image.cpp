@@ -19,6 +19,34 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+// Where the picture's bytes go, and what the system said when a write failed: libpng's own
+// writer reports only "Write Error".
+struct PngSink {
+  std::FILE* file;
+  std::string* error;
+};
+
+void failWrite(png_structp png, PngSink* sink, int reason) {
+  *sink->error = std::strerror(reason);
+  png_longjmp(png, 1);
+}
+
+void onPngWrite(png_structp png, png_bytep data, png_size_t length) {
+  PngSink* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  errno = 0;
+  if (std::fwrite(data, 1, length, sink->file) != length) {
+    failWrite(png, sink, errno != 0 ? errno : EIO);
+  }
+}
+
+void onPngFlush(png_structp png) {
+  PngSink* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  errno = 0;
+  if (std::fflush(sink->file) != 0) {
+    failWrite(png, sink, errno != 0 ? errno : EIO);
+  }
+}
+
 }  // namespace
 
 RgbImage rgbFromRgba(int width, int height, const std::vector<unsigned char>& rgba) {
@@ -40,13 +68,14 @@ bool writePng(std::FILE* file, const RgbImage& image, std::string& error) {
     error = "cannot start the PNG writer";
     return false;
   }
+  PngSink sink = {file, &pngError};
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "PNG writer: " + pngError;
+    error = pngError.empty() ? "the PNG writer failed" : pngError;
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &sink, onPngWrite, onPngFlush);
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -56,8 +85,9 @@ bool writePng(std::FILE* file, const RgbImage& image, std::string& error) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  errno = 0;
   if (std::fflush(file) != 0 || std::ferror(file)) {
-    error = "write failed: " + std::string(std::strerror(errno));
+    error = std::strerror(errno != 0 ? errno : EIO);
     return false;
   }
   return true;
@@ -70,6 +100,9 @@ bool writePng(const std::string& path, const RgbImage& image, std::string& error
     return false;
   }
   const bool written = writePng(file, image, error);
+  if (!written) {
+    error = "cannot write " + path + ": " + error;
+  }
   if (std::fclose(file) != 0 && written) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;

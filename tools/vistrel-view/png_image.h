@@ -16,6 +16,7 @@ struct RgbImage {
 RgbImage rgbFromRgba(int width, int height, const std::vector<unsigned char>& rgba);
 
 // Writes to a file the caller opened, so that an unwritable path is found before any drawing.
+// On failure error is what the system said ("No space left on device").
 bool writePng(std::FILE* file, const RgbImage& image, std::string& error);
 bool writePng(const std::string& path, const RgbImage& image, std::string& error);
 

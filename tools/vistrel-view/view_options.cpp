@@ -1,7 +1,10 @@
 #include "view_options.h"
 
+#include "message_text.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -96,10 +99,6 @@ const struct {
     {"wireframe", kViewWireframe},     {"points", kViewPoints},
 };
 
-std::string quoted(const std::string& text) {
-  return "'" + text + "'";
-}
-
 // On failure, why says what is wrong with the text, to follow it in the message.
 bool parseNumber(const std::string& text, double& value, std::string& why) {
   why = "is not a finite number";
@@ -123,6 +122,8 @@ bool parseNumber(const std::string& text, double& value, std::string& why) {
   return true;
 }
 
+// Decimal digits only. A number too large for a long is read as LONG_MAX, so that it is
+// reported as out of range rather than as no number.
 bool parseInteger(const std::string& text, long& value) {
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) {
     return false;
@@ -130,7 +131,7 @@ bool parseInteger(const std::string& text, long& value) {
   errno = 0;
   char* end = nullptr;
   value = std::strtol(text.c_str(), &end, 10);
-  return errno == 0 && *end == '\0';
+  return *end == '\0' && (errno == 0 || (errno == ERANGE && value == LONG_MAX));
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -395,6 +396,44 @@ bool applyActive(const std::string& text, std::vector<ViewCamera>& cameras, std:
   return true;
 }
 
+// The shortest text that reads back as value: 0.1, not 0.10000000000000001.
+std::string number(double value) {
+  std::string text;
+  for (int digits = 6; digits <= 17; ++digits) {
+    std::ostringstream out;
+    out.precision(digits);
+    out << value;
+    text = out.str();
+    if (std::strtod(text.c_str(), nullptr) == value) {
+      break;
+    }
+  }
+  return text;
+}
+
+// A lens that no host camera can have: the preview is there to show a camera, so it refuses
+// what the node would draw inverted, backwards or not at all.
+bool checkLens(const ViewCamera& camera, std::size_t index, std::string& error) {
+  const std::string which = "camera " + std::to_string(index) + "'s ";
+  if (!(camera.focalLength > 0)) {
+    error = "--focal-length: " + which + "focal length " + number(camera.focalLength) +
+            " is not positive";
+  } else if (!(camera.horizontalFilmAperture > 0) || !(camera.verticalFilmAperture > 0)) {
+    error = "--film-aperture: " + which + "film aperture " + number(camera.horizontalFilmAperture) +
+            "," + number(camera.verticalFilmAperture) + " is not positive in both directions";
+  } else if (!(camera.nearClipPlane > 0)) {
+    error =
+        "--near: " + which + "near clip plane " + number(camera.nearClipPlane) + " is not positive";
+  } else if (!(camera.farClipPlane > camera.nearClipPlane)) {
+    error = "--far: " + which + "far clip plane " + number(camera.farClipPlane) +
+            " is not beyond its near clip plane " + number(camera.nearClipPlane);
+  } else {
+    return true;
+  }
+  error += " (try --help)";
+  return false;
+}
+
 bool takesValue(const std::string& flag) {
   static const char* const kValueFlags[] = {
       "--module",        "--camera",    "--near",        "--far",          "--focal-length",
@@ -505,6 +544,10 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       options.help = true;
       continue;
     }
+    if (hasValue && equals == 2) {
+      error = quoted(args[i]) + " has no flag name before '=' (try --help)";
+      return false;
+    }
     if (flag.compare(0, 1, "-") != 0) {
       error = "unexpected argument " + quoted(flag) + " (flags start with --; try --help)";
       return false;
@@ -605,6 +648,11 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       return false;
     }
   }
+  for (std::size_t i = 0; i < options.cameras.size(); ++i) {
+    if (!checkLens(options.cameras[i], i, error)) {
+      return false;
+    }
+  }
   if (options.styles.empty()) {
     options.styles.push_back(kViewSmoothShaded);
   }
@@ -684,6 +732,8 @@ std::string viewUsage() {
          "                         given last; before any --camera they set the values of every\n"
          "                         camera that follows. The lens values go to the host camera,\n"
          "                         connected to the node; the last three are the node's own.\n"
+         "                         A focal length, apertures and near clip must be positive and\n"
+         "                         the far clip beyond the near clip: no host camera has others.\n"
          "  --resolution WxH       the render resolution, once: defaultResolution's\n"
          "                         deviceAspectRatio becomes W/H and is connected to every node,\n"
          "                         so each frustum is what its camera renders at that size; the\n"
@@ -706,7 +756,8 @@ std::string viewUsage() {
          "                         vistrel-view.png). It is written to a temporary file beside\n"
          "                         it (beside a symbolic link's target) and renamed into place,\n"
          "                         so a failed run leaves PATH as it was; a PATH that exists and\n"
-         "                         is not a regular file is refused.\n"
+         "                         is not a regular file is refused, and so is one that is (after\n"
+         "                         links) the module, vistrel-view or one of its engines.\n"
          "  --overview X,Y,Z,AX,AY,AZ\n"
          "                         where the overview camera stands and looks (default: framed\n"
          "                         around every camera's frustum)\n"

@@ -41,11 +41,25 @@ void centreAndRadius(const SceneBounds& bounds, double centre[3], double& radius
   }
   double sum = 0;
   for (int j = 0; j < 3; ++j) {
-    centre[j] = 0.5 * (bounds.min[j] + bounds.max[j]);
-    const double half = 0.5 * (bounds.max[j] - bounds.min[j]);
+    // Halved first: the sum or difference of two finite bounds can overflow.
+    centre[j] = 0.5 * bounds.min[j] + 0.5 * bounds.max[j];
+    const double half = 0.5 * bounds.max[j] - 0.5 * bounds.min[j];
     sum += half * half;
   }
   radius = std::max(std::sqrt(sum), 0.5);
+}
+
+// A framing the viewport can draw: every value finite and the grid a few hundred lines at most.
+// A scene far beyond the doubles' range fails it; the viewport then frames an empty scene, so
+// the background and the grid are still drawn and the frustums land where they land.
+bool drawable(const OverviewCamera& camera) {
+  bool finite = std::isfinite(camera.nearClip) && std::isfinite(camera.farClip) &&
+                std::isfinite(camera.gridSpacing) && std::isfinite(camera.gridExtent) &&
+                camera.gridSpacing > 0 && camera.nearClip < camera.farClip;
+  for (int j = 0; j < 3; ++j) {
+    finite = finite && std::isfinite(camera.eye[j]) && std::isfinite(camera.aim[j]);
+  }
+  return finite && camera.gridExtent / camera.gridSpacing < 1000;
 }
 
 // 1, 2 or 5 times a power of ten, so grid lines fall on round numbers.
@@ -128,14 +142,21 @@ OverviewCamera frameOverview(const SceneBounds& bounds, double aspect) {
   const double halfY = kFieldOfViewY * 0.5 * kPi / 180.0;
   const double halfX = std::atan(std::tan(halfY) * aspect);
   const double distance = radius / std::sin(std::min(halfX, halfY)) * 1.05;
-  const double direction[3] = {0.62, 0.47, 0.62};  // (1, 0.75, 1), normalized
+  // Close to (1, 0.75, 1) normalized, but 0.5% short of unit length: the clip planes take the
+  // eye's true distance, or a narrow panel's far-off eye would have its near plane cut the scene.
+  const double direction[3] = {0.62, 0.47, 0.62};
+  const double length = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
+                                  direction[2] * direction[2]);
   for (int j = 0; j < 3; ++j) {
     camera.aim[j] = centre[j];
     camera.eye[j] = centre[j] + direction[j] * distance;
   }
   camera.fieldOfViewY = kFieldOfViewY;
   setGrid(bounds, camera);
-  setClipPlanes(distance, radius, camera);
+  setClipPlanes(distance * length, radius, camera);
+  if (!bounds.empty && !drawable(camera)) {
+    return frameOverview(SceneBounds(), aspect);
+  }
   return camera;
 }
 
@@ -155,6 +176,9 @@ OverviewCamera overviewFrom(const double eye[3], const double aim[3], const Scen
   setGrid(bounds, camera);
   setClipPlanes(distance, radius + distance, camera);
   camera.nearClip = std::max(0.01, 0.001 * distance);
+  if (!bounds.empty && !drawable(camera)) {
+    return overviewFrom(eye, aim, SceneBounds());
+  }
   return camera;
 }
 
