@@ -80,6 +80,7 @@ function(vistrel_add_microsoft_mode_deliverable name texts_dir)
     SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
             "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
             "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
+            "${frustum}/frustum_lens.cpp"
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${frustum}" "${texts_dir}" ${sdk_includes}
     DEFINES ${VISTREL_MSVC_MODULE_DEFINES}
     LINK ${sdk_libs} vistrel_msvc_opengl32)

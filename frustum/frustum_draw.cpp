@@ -17,6 +17,9 @@ const int kEdgeVertices[24] = {
     NEAR0, NEAR1, NEAR1, NEAR2, NEAR2, NEAR3, NEAR3, NEAR0,  // near rectangle
 };
 
+// An orthographic camera's side edges join the near and far corners of the same number.
+const int kOrthographicSideVertices[8] = {FAR0, NEAR0, FAR1, NEAR1, FAR2, NEAR2, FAR3, NEAR3};
+
 // Six quads of the truncated pyramid; the eye takes no part.
 const int kFaceVertices[24] = {
     NEAR0, NEAR1, NEAR2, NEAR3,  // near plane
@@ -36,12 +39,30 @@ void sendVertices(const double* const points[9], const int* order, int count) {
 
 }  // namespace
 
+FrustumDrawOptions defaultFrustumDrawOptions() {
+  FrustumDrawOptions options;
+  for (int i = 0; i < 4; ++i) {
+    options.faceColor[i] = kFrustumFaceColor[i];
+  }
+  options.orthographic = false;
+  return options;
+}
+
 void drawFrustum(const FrustumPoints& fp, int displayStyle) {
+  drawFrustum(fp, displayStyle, defaultFrustumDrawOptions());
+}
+
+void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOptions& options) {
   const double* const points[9] = {fp.eye,   fp.far0,  fp.far1,  fp.far2, fp.far3,
                                    fp.near0, fp.near1, fp.near2, fp.near3};
 
   glBegin(GL_LINES);
-  sendVertices(points, kEdgeVertices, 24);
+  if (options.orthographic) {
+    sendVertices(points, kOrthographicSideVertices, 8);
+    sendVertices(points, kEdgeVertices + 8, 16);
+  } else {
+    sendVertices(points, kEdgeVertices, 24);
+  }
   glEnd();
 
   if (displayStyle != kFrustumFlatShaded && displayStyle != kFrustumSmoothShaded) {
@@ -56,7 +77,8 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle) {
   glShadeModel(GL_SMOOTH);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  glColor4f(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2], kFrustumFaceColor[3]);
+  const float* color = options.faceColor;
+  glColor4f(color[0], color[1], color[2], color[3]);
   glBegin(GL_QUADS);
   sendVertices(points, kFaceVertices, 24);
   glEnd();

@@ -2,9 +2,11 @@
 //
 // Every style draws the twelve edges as GL_LINES with the colour and line state the caller set.
 // Display styles 1 (flat shaded) and 2 (smooth shaded) then add the six faces of the clipped
-// volume as translucent green quads, depth-tested but writing no depth, inside one
-// glPushAttrib/glPopAttrib so the caller's state comes back as it was. No matrix is touched and
-// no GL error is queried; non-finite points are sent unchanged. Compiles as C++98.
+// volume as translucent quads (green unless the options say otherwise), depth-tested but writing
+// no depth, inside one glPushAttrib/glPopAttrib so the caller's state comes back as it was. The
+// four side edges run from each far corner to the eye, or for an orthographic camera (which has
+// no eye point) to the near corner of the same number. No matrix is touched and no GL error is
+// queried; non-finite points and colours are sent unchanged. Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_DRAW_H
 #define VISTREL_FRUSTUM_DRAW_H
 
@@ -20,6 +22,15 @@ const float kFrustumFaceColor[4] = {0.05f, 0.6f, 0.2f, 0.2f};
 const int kFrustumFlatShaded = 1;
 const int kFrustumSmoothShaded = 2;
 
+struct FrustumDrawOptions {
+  float faceColor[4];  // RGBA of the faces, alpha the opacity
+  bool orthographic;   // side edges end at the near corners, not at the eye
+};
+
+// kFrustumFaceColor, perspective: what drawFrustum(points, style) draws.
+FrustumDrawOptions defaultFrustumDrawOptions();
+
 void drawFrustum(const FrustumPoints& points, int displayStyle);
+void drawFrustum(const FrustumPoints& points, int displayStyle, const FrustumDrawOptions& options);
 
 #endif

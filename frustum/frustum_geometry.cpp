@@ -1,5 +1,7 @@
 #include "frustum_geometry.h"
 
+#include "stored_double.h"
+
 namespace {
 
 const double kClipMargin = 0.001;
@@ -21,15 +23,17 @@ double roundToSingle(double value) {
 }  // namespace
 
 FrustumPoints computeLocalFrustumPoints(const FrustumInputs& in) {
-  const double nearDraw = in.nearClip - kClipMargin;
-  const double farDraw = in.farClip + kClipMargin;
-  const double tanX = (in.horizontalFilmAperture * kHalf) / (in.focalLength * kMillimetresToInches);
-  const double tanY = (in.verticalFilmAperture * kHalf) / (in.focalLength * kMillimetresToInches);
+  const double nearDraw = StoredDouble(in.nearClip) - kClipMargin;
+  const double farDraw = StoredDouble(in.farClip) + kClipMargin;
+  const double tanX = (StoredDouble(in.horizontalFilmAperture) * kHalf) /
+                      (StoredDouble(in.focalLength) * kMillimetresToInches);
+  const double tanY = (StoredDouble(in.verticalFilmAperture) * kHalf) /
+                      (StoredDouble(in.focalLength) * kMillimetresToInches);
 
-  const double farHalfW = roundToSingle(farDraw * tanX);
-  const double farHalfH = roundToSingle(farDraw * tanY);
-  const double nearHalfW = roundToSingle(nearDraw * tanX);
-  const double nearHalfH = roundToSingle(nearDraw * tanY);
+  const double farHalfW = roundToSingle(StoredDouble(farDraw) * tanX);
+  const double farHalfH = roundToSingle(StoredDouble(farDraw) * tanY);
+  const double nearHalfW = roundToSingle(StoredDouble(nearDraw) * tanX);
+  const double nearHalfH = roundToSingle(StoredDouble(nearDraw) * tanY);
 
   FrustumPoints local;
   setPoint(local.eye, 0.0, 0.0, 0.0);
@@ -47,7 +51,8 @@ FrustumPoints computeLocalFrustumPoints(const FrustumInputs& in) {
 void transformFrustumPoint(const double p[4], const double m[4][4], double out[4]) {
   double result[4];
   for (int j = 0; j < 4; ++j) {
-    result[j] = p[0] * m[0][j] + p[1] * m[1][j] + p[2] * m[2][j] + p[3] * m[3][j];
+    result[j] = StoredDouble(p[0]) * m[0][j] + StoredDouble(p[1]) * m[1][j] +
+                StoredDouble(p[2]) * m[2][j] + StoredDouble(p[3]) * m[3][j];
   }
   for (int j = 0; j < 4; ++j) {
     out[j] = result[j];

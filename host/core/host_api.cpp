@@ -15,6 +15,7 @@ using vistrel_host::HostOperation;
 using vistrel_host::MatrixDataObject;
 using vistrel_host::ModifierObject;
 using vistrel_host::NodeId;
+using vistrel_host::NumericDataObject;
 using vistrel_host::objectAs;
 using vistrel_host::PluginObject;
 using vistrel_host::PlugObject;
@@ -29,6 +30,10 @@ HostCore& core() {
 int faultOf(HostOperation op) {
   return core().fault(op);
 }
+
+// MFnNumericData's kShort and k3Float.
+const int kShortNumericType = 4;
+const int kThreeFloatNumericType = 14;
 
 VhObject* handOut(VhObject* object) {
   vh_retain(object);
@@ -184,27 +189,105 @@ int vh_matrix_attribute_create(const char* longName, const char* shortName, int 
   return status;
 }
 
-int vh_attribute_set_flag(VhObject* attribute, int flag, int value) {
-  const HostOperation op =
-      flag == VH_FLAG_STORABLE ? HostOperation::SetStorable : HostOperation::SetConnectable;
-  if (const int failure = faultOf(op)) {
-    return failure;
+int vh_color_attribute_create(const char* longName, const char* shortName, VhObject** attribute) {
+  int status = VH_SUCCESS;
+  AttributeObject* created =
+      newAttribute(HostOperation::NumericAttributeCreate, longName, shortName, true, &status);
+  if (created != nullptr) {
+    AttributeInfo& info = created->info;
+    info.numeric = true;
+    info.type = kThreeFloatNumericType;
+    info.singlePrecision = true;
+    info.components = 3;
+    info.usedAsColor = true;
   }
+  *attribute = handOut(created);
+  return status;
+}
+
+int vh_attribute_set_default3(VhObject* attribute, double a, double b, double c) {
   AttributeObject* target = objectAs<AttributeObject>(attribute);
-  if (target == nullptr) {
+  if (target == nullptr || target->info.components != 3) {
     return VH_INVALID_PARAMETER;
   }
-  (flag == VH_FLAG_STORABLE ? target->info.storable : target->info.connectable) = value != 0;
+  const double values[3] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    target->info.componentDefaults[i] = static_cast<double>(static_cast<float>(values[i]));
+  }
+  return VH_SUCCESS;
+}
+
+int vh_enum_attribute_create(const char* longName, const char* shortName, int defaultIndex,
+                             VhObject** attribute) {
+  int status = VH_SUCCESS;
+  AttributeObject* created =
+      newAttribute(HostOperation::EnumAttributeCreate, longName, shortName, true, &status);
+  if (created != nullptr) {
+    AttributeInfo& info = created->info;
+    info.numeric = true;
+    info.type = kShortNumericType;
+    info.enumeration = true;
+    info.numericDefault = defaultIndex;
+  }
+  *attribute = handOut(created);
+  return status;
+}
+
+int vh_enum_attribute_add_field(VhObject* attribute, const char* field, int index) {
+  AttributeObject* target = objectAs<AttributeObject>(attribute);
+  if (target == nullptr || !target->info.enumeration || vh_text_length(field) == 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  for (const auto& existing : target->info.enumFields) {
+    if (existing.first == field || existing.second == index) {
+      return VH_INVALID_PARAMETER;  // the host refuses a name or index given twice
+    }
+  }
+  target->info.enumFields.emplace_back(field, index);
+  return VH_SUCCESS;
+}
+
+namespace {
+
+bool* flagOf(AttributeInfo& info, int flag) {
+  switch (flag) {
+    case VH_FLAG_STORABLE:
+      return &info.storable;
+    case VH_FLAG_CONNECTABLE:
+      return &info.connectable;
+    case VH_FLAG_KEYABLE:
+      return &info.keyable;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int vh_attribute_set_flag(VhObject* attribute, int flag, int value) {
+  if (flag == VH_FLAG_STORABLE || flag == VH_FLAG_CONNECTABLE) {
+    const HostOperation op =
+        flag == VH_FLAG_STORABLE ? HostOperation::SetStorable : HostOperation::SetConnectable;
+    if (const int failure = faultOf(op)) {
+      return failure;
+    }
+  }
+  AttributeObject* target = objectAs<AttributeObject>(attribute);
+  bool* slot = target != nullptr ? flagOf(target->info, flag) : nullptr;
+  if (slot == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  *slot = value != 0;
   return VH_SUCCESS;
 }
 
 int vh_attribute_flag(const VhObject* attribute, int flag, int* value) {
-  const AttributeObject* target = objectAs<AttributeObject>(attribute);
+  AttributeObject* target = objectAs<AttributeObject>(attribute);
+  const bool* slot = target != nullptr ? flagOf(target->info, flag) : nullptr;
   *value = 0;
-  if (target == nullptr) {
+  if (slot == nullptr) {
     return VH_INVALID_PARAMETER;
   }
-  *value = flag == VH_FLAG_STORABLE ? target->info.storable : target->info.connectable;
+  *value = *slot;
   return VH_SUCCESS;
 }
 
@@ -305,6 +388,39 @@ int vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData) {
   data->matrix = matrix;
   *matrixData = handOut(data);
   return VH_SUCCESS;
+}
+
+int vh_plug_get_data(const VhObject* plug, VhObject** data) {
+  const PlugObject* p = nullptr;
+  int status = locateForRead(plug, &p);
+  if (status != VH_SUCCESS) {
+    return status;
+  }
+  const VhObject* attribute = core().attributeObject(p->node, p->attribute);
+  const AttributeObject* info = objectAs<AttributeObject>(attribute);
+  if (info == nullptr || !info->info.numeric) {
+    vistrel_host::Matrix4 matrix;
+    status = core().readMatrix(p->node, p->attribute, matrix);
+    if (status == VH_SUCCESS) {
+      auto* matrixData = new MatrixDataObject;
+      matrixData->matrix = matrix;
+      *data = handOut(matrixData);
+    }
+    return status;
+  }
+  std::array<double, 3> values{};
+  status = core().readComponents(p->node, p->attribute, values);
+  if (status == VH_SUCCESS) {
+    auto* numericData = new NumericDataObject;
+    numericData->values = values;
+    *data = handOut(numericData);
+  }
+  return status;
+}
+
+const double* vh_numeric_data_values(const VhObject* data) {
+  const NumericDataObject* numeric = objectAs<NumericDataObject>(data);
+  return numeric != nullptr ? numeric->values.data() : nullptr;
 }
 
 const double* vh_matrix_data_values(const VhObject* data) {

@@ -41,6 +41,7 @@ enum VhObjectKind {
   VH_MATRIX_DATA,
   VH_PLUGIN,
   VH_PLUG,
+  VH_NUMERIC_DATA,
   VH_SELECTION_LIST,
   VH_ARG_LIST,
   VH_MODIFIER
@@ -75,10 +76,11 @@ enum VhOperation {
   VH_OP_REGISTER_COMMAND,
   VH_OP_DEREGISTER_COMMAND,
   VH_OP_MODIFIER_DO_IT, /* a modifier's doIt or redo: what it did so far is undone */
+  VH_OP_ENUM_ATTRIBUTE_CREATE,
   VH_OP_COUNT
 };
 
-enum VhAttributeFlag { VH_FLAG_STORABLE, VH_FLAG_CONNECTABLE };
+enum VhAttributeFlag { VH_FLAG_STORABLE, VH_FLAG_CONNECTABLE, VH_FLAG_KEYABLE };
 
 VH_API void VH_CALL vh_retain(VhObject* object);
 VH_API void VH_CALL vh_release(VhObject* object);
@@ -106,6 +108,14 @@ VH_API int VH_CALL vh_numeric_attribute_create(const char* longName, const char*
 VH_API int VH_CALL vh_matrix_attribute_create(const char* longName, const char* shortName,
                                               int dataType, VhObject* defaultData,
                                               VhObject** attribute);
+/* A colour: three single-precision numbers (MFnNumericData::k3Float), black by default. */
+VH_API int VH_CALL vh_color_attribute_create(const char* longName, const char* shortName,
+                                             VhObject** attribute);
+/* A colour's default. */
+VH_API int VH_CALL vh_attribute_set_default3(VhObject* attribute, double a, double b, double c);
+VH_API int VH_CALL vh_enum_attribute_create(const char* longName, const char* shortName,
+                                            int defaultIndex, VhObject** attribute);
+VH_API int VH_CALL vh_enum_attribute_add_field(VhObject* attribute, const char* field, int index);
 VH_API int VH_CALL vh_attribute_set_flag(VhObject* attribute, int flag, int value);
 VH_API int VH_CALL vh_attribute_flag(const VhObject* attribute, int flag, int* value);
 
@@ -127,6 +137,10 @@ VH_API VhObject* VH_CALL vh_plug_node(const VhObject* plug);
 VH_API VhObject* VH_CALL vh_plug_attribute(const VhObject* plug);
 VH_API int VH_CALL vh_plug_get_double(const VhObject* plug, double* value);
 VH_API int VH_CALL vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData);
+/* A plug's value as data: matrix data for a matrix, numeric data for a colour. */
+VH_API int VH_CALL vh_plug_get_data(const VhObject* plug, VhObject** data);
+/* The three numbers of numeric data; null for anything else. */
+VH_API const double* VH_CALL vh_numeric_data_values(const VhObject* data);
 /* The 16 values of matrix data, row by row; null for anything else. */
 VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
 

@@ -9,8 +9,12 @@ namespace vistrel_host {
 
 namespace {
 
-// MFnData::kMatrix and MFnNumericData::kDouble in the host's numbering.
+// MFnData::kMatrix and MFnNumericData's kBoolean, kShort, kFloat and kDouble in the host's
+// numbering.
 const int kMatrixDataType = 5;
+const int kBooleanNumericType = 1;
+const int kShortNumericType = 4;
+const int kFloatNumericType = 12;
 const int kDoubleNumericType = 13;
 // MPxNode::kDependNode and kLocatorNode.
 const int kDependNodeKind = 0;
@@ -84,6 +88,8 @@ const char* operationName(HostOperation op) {
       return "deregisterCommand";
     case HostOperation::ModifierDoIt:
       return "MDGModifier::doIt";
+    case HostOperation::EnumAttributeCreate:
+      return "MFnEnumAttribute::create";
   }
   return "?";
 }
@@ -133,8 +139,9 @@ void HostCore::installLocatorBridge(int apiVersion, const VhLocatorBridge* bridg
   bridgeApiVersion_ = apiVersion;
 }
 
-// The host's transform (it holds no matrix: a camera is placed by its shape's world matrix) and
-// its camera, with the attribute names of a real camera, so nodes are fed by connections.
+// The host's transform (it holds no matrix: a camera is placed by its shape's world matrix),
+// its camera, with the attribute names and defaults of a real camera, so nodes are fed by
+// connections, and the render resolution (the host's defaultResolution node is one of these).
 void HostCore::addBuiltInTypes() {
   auto transform = std::make_unique<NodeType>();
   transform->info.name = "transform";
@@ -143,38 +150,73 @@ void HostCore::addBuiltInTypes() {
   transform->info.category = VH_TRANSFORM_NODE;
   types_.push_back(std::move(transform));
 
-  auto type = std::make_unique<NodeType>();
-  type->info.name = "camera";
-  type->info.id = 0x4443414d;
-  type->info.kind = kDependNodeKind;
-  type->info.category = VH_CAMERA_NODE;
   struct Numeric {
     const char* longName;
     const char* shortName;
+    int type;
     double value;
   };
-  const Numeric numerics[] = {{"nearClipPlane", "ncp", 0.1},
-                              {"farClipPlane", "fcp", 10000.0},
-                              {"horizontalFilmAperture", "hfa", 1.417},
-                              {"verticalFilmAperture", "vfa", 0.945},
-                              {"focalLength", "fl", 35.0}};
+  const auto addNumerics = [](NodeType& type, const std::vector<Numeric>& numerics) {
+    for (const Numeric& n : numerics) {
+      auto* attribute = new AttributeObject;
+      attribute->info.longName = n.longName;
+      attribute->info.shortName = n.shortName;
+      attribute->info.numeric = true;
+      attribute->info.type = n.type;
+      attribute->info.singlePrecision = n.type == kFloatNumericType;
+      attribute->info.numericDefault = asStored(attribute->info, n.value);
+      type.attributes.emplace_back(attribute);
+    }
+  };
+
+  auto camera = std::make_unique<NodeType>();
+  camera->info.name = "camera";
+  camera->info.id = 0x4443414d;
+  camera->info.kind = kDependNodeKind;
+  camera->info.category = VH_CAMERA_NODE;
   auto* worldMatrix = new AttributeObject;
   worldMatrix->info.longName = "worldMatrix";
   worldMatrix->info.shortName = "wm";
   worldMatrix->info.type = kMatrixDataType;
   worldMatrix->info.hasMatrixDefault = true;
   worldMatrix->info.array = true;  // one element per instance; the stand-in has one instance
-  type->attributes.emplace_back(worldMatrix);
-  for (const Numeric& n : numerics) {
-    auto* attribute = new AttributeObject;
-    attribute->info.longName = n.longName;
-    attribute->info.shortName = n.shortName;
-    attribute->info.numeric = true;
-    attribute->info.type = kDoubleNumericType;
-    attribute->info.numericDefault = n.value;
-    type->attributes.emplace_back(attribute);
+  camera->attributes.emplace_back(worldMatrix);
+  addNumerics(*camera, {{"nearClipPlane", "ncp", kDoubleNumericType, 0.1},
+                        {"farClipPlane", "fcp", kDoubleNumericType, 10000.0},
+                        {"horizontalFilmAperture", "hfa", kDoubleNumericType, 1.417},
+                        {"verticalFilmAperture", "vfa", kDoubleNumericType, 0.945},
+                        {"focalLength", "fl", kDoubleNumericType, 35.0}});
+  auto* filmFit = new AttributeObject;
+  filmFit->info.longName = "filmFit";
+  filmFit->info.shortName = "ff";
+  filmFit->info.numeric = true;
+  filmFit->info.type = kShortNumericType;
+  filmFit->info.enumeration = true;
+  filmFit->info.enumFields = {{"Fill", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Overscan", 3}};
+  camera->attributes.emplace_back(filmFit);
+  addNumerics(*camera, {{"lensSqueezeRatio", "lsr", kDoubleNumericType, 1.0},
+                        {"horizontalFilmOffset", "hfo", kDoubleNumericType, 0.0},
+                        {"verticalFilmOffset", "vfo", kDoubleNumericType, 0.0},
+                        {"cameraScale", "cs", kDoubleNumericType, 1.0},
+                        {"orthographic", "o", kBooleanNumericType, 0.0},
+                        {"orthographicWidth", "ow", kDoubleNumericType, 30.0}});
+  types_.push_back(std::move(camera));
+
+  auto resolution = std::make_unique<NodeType>();
+  resolution->info.name = "resolution";
+  resolution->info.id = 0x52524553;
+  resolution->info.kind = kDependNodeKind;
+  // 640 x 480; the stand-in keeps the ratio as a value of its own, not derived from a size.
+  addNumerics(*resolution, {{"deviceAspectRatio", "dar", kFloatNumericType, 640.0 / 480.0}});
+  types_.push_back(std::move(resolution));
+}
+
+NodeId HostCore::defaultResolution() {
+  if (findNode(defaultResolution_) == nullptr) {
+    defaultResolution_ = createNode("resolution", nullptr);
+    rename(defaultResolution_, "defaultResolution");
   }
-  types_.push_back(std::move(type));
+  return defaultResolution_;
 }
 
 ObjectRef HostCore::newPluginObject(PluginId& id) {
@@ -389,6 +431,7 @@ NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byI
     const AttributeInfo& info = attributeInfoOf(attribute);
     Value value;
     value.number = info.numericDefault;
+    value.components = info.componentDefaults;
     value.hasMatrix = info.hasMatrixDefault;
     value.matrix = info.matrixDefault;
     node->values.push_back(value);
@@ -471,7 +514,12 @@ std::string HostCore::rename(NodeId id, const std::string& name) {
 NodeId HostCore::nodeNamed(const std::string& name) const {
   // A path ("|camera1|cameraShape1") names its last node, as names are unique here.
   const std::size_t bar = name.rfind('|');
-  const auto found = names_.find(bar == std::string::npos ? name : name.substr(bar + 1));
+  const std::string last = bar == std::string::npos ? name : name.substr(bar + 1);
+  if (last == "defaultResolution") {
+    // The host always has it; the stand-in makes it when it is first asked for.
+    return const_cast<HostCore*>(this)->defaultResolution();
+  }
+  const auto found = names_.find(last);
   return found != names_.end() ? found->second : -1;
 }
 
@@ -688,7 +736,8 @@ const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) co
 }
 
 HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribute, bool numeric,
-                                         const AttributeInfo** info, std::string* error) {
+                                         int components, const AttributeInfo** info,
+                                         std::string* error) {
   Node* found = findNode(node);
   const int index = attributeIndex(node, attribute);
   if (found == nullptr || index < 0) {
@@ -696,9 +745,12 @@ HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribu
     return nullptr;
   }
   *info = attributeInfo(*found, index);
-  if ((*info)->numeric != numeric || !(*info)->writable || found->incoming[index].node >= 0) {
+  if ((*info)->numeric != numeric || (*info)->components != components || !(*info)->writable ||
+      found->incoming[index].node >= 0) {
     setError(error, "\"" + attribute + "\" is not a writable, unconnected " +
-                        (numeric ? "number" : "matrix"));
+                        (!numeric          ? "matrix"
+                         : components == 1 ? "number"
+                                           : "colour"));
     return nullptr;
   }
   return &found->values[index];
@@ -707,7 +759,7 @@ HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribu
 bool HostCore::setDouble(NodeId node, const std::string& attribute, double value,
                          std::string* error) {
   const AttributeInfo* info = nullptr;
-  Value* slot = settableValue(node, attribute, true, &info, error);
+  Value* slot = settableValue(node, attribute, true, 1, &info, error);
   if (slot == nullptr) {
     return false;
   }
@@ -715,10 +767,23 @@ bool HostCore::setDouble(NodeId node, const std::string& attribute, double value
   return true;
 }
 
+bool HostCore::setComponents(NodeId node, const std::string& attribute,
+                             const std::array<double, 3>& value, std::string* error) {
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, true, 3, &info, error);
+  if (slot == nullptr) {
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    slot->components[i] = asStored(*info, value[i]);
+  }
+  return true;
+}
+
 bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
                          std::string* error) {
   const AttributeInfo* info = nullptr;
-  Value* slot = settableValue(node, attribute, false, &info, error);
+  Value* slot = settableValue(node, attribute, false, 1, &info, error);
   if (slot == nullptr) {
     return false;
   }
@@ -757,7 +822,7 @@ bool HostCore::connect(NodeId source, int fromIndex, NodeId destination, int toI
              "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": not connectable");
     return false;
   }
-  if (fromInfo.numeric != toInfo.numeric) {
+  if (fromInfo.numeric != toInfo.numeric || fromInfo.components != toInfo.components) {
     setError(error,
              "\"" + sourceAttribute + "\" -> \"" + destinationAttribute + "\": incompatible types");
     return false;
@@ -817,7 +882,7 @@ const HostCore::Value* HostCore::resolve(NodeId node, int attribute) const {
 int HostCore::readDouble(NodeId node, int attribute, double& value) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
-  if (info == nullptr || !info->numeric) {
+  if (info == nullptr || !info->numeric || info->components != 1) {
     return VH_INVALID_PARAMETER;
   }
   const Source& source = found->incoming[attribute];
@@ -842,6 +907,16 @@ int HostCore::readMatrix(NodeId node, int attribute, Matrix4& value) const {
   const Value* resolved = resolve(node, attribute);
   // A matrix attribute that was never given a value reads as the identity.
   value = resolved->hasMatrix ? resolved->matrix : Matrix4();
+  return VH_SUCCESS;
+}
+
+int HostCore::readComponents(NodeId node, int attribute, std::array<double, 3>& value) const {
+  const Node* found = findNode(node);
+  const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
+  if (info == nullptr || !info->numeric || info->components != 3) {
+    return VH_INVALID_PARAMETER;
+  }
+  value = resolve(node, attribute)->components;
   return VH_SUCCESS;
 }
 

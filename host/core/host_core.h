@@ -37,6 +37,7 @@ enum class HostOperation {
   RegisterCommand = VH_OP_REGISTER_COMMAND,
   DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
   ModifierDoIt = VH_OP_MODIFIER_DO_IT,
+  EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -70,6 +71,14 @@ struct AttributeInfo {
   int type = 0;  // MFnNumericData::Type when numeric, else MFnData::Type
   bool singlePrecision = false;
   double numericDefault = 0;
+  // A colour (MFnNumericAttribute::createColor) holds three single-precision numbers; every
+  // other numeric attribute holds one.
+  int components = 1;
+  std::array<double, 3> componentDefaults{};
+  bool usedAsColor = false;
+  // An enumeration (MFnEnumAttribute) holds its index as a number; its fields by index.
+  bool enumeration = false;
+  std::vector<std::pair<std::string, int>> enumFields;
   bool hasMatrixDefault = false;
   Matrix4 matrixDefault;
   bool readable = true;
@@ -150,6 +159,11 @@ struct MatrixDataObject : VhObject {
   static const int kKind = VH_MATRIX_DATA;
   MatrixDataObject() : VhObject(kKind) {}
   Matrix4 matrix;
+};
+struct NumericDataObject : VhObject {
+  static const int kKind = VH_NUMERIC_DATA;
+  NumericDataObject() : VhObject(kKind) {}
+  std::array<double, 3> values{};
 };
 struct PluginObject : VhObject {
   static const int kKind = VH_PLUGIN;
@@ -321,6 +335,9 @@ class VISTREL_CORE_EXPORT HostCore {
   bool setDouble(NodeId node, const std::string& attribute, double value, std::string* error);
   bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
                  std::string* error);
+  // A colour's three numbers.
+  bool setComponents(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
+                     std::string* error);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                const std::string& destinationAttribute, std::string* error);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
@@ -329,6 +346,10 @@ class VISTREL_CORE_EXPORT HostCore {
   bool disconnect(NodeId destination, int destinationAttribute);
   int readDouble(NodeId node, int attribute, double& value) const;
   int readMatrix(NodeId node, int attribute, Matrix4& value) const;
+  int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
+  // The built-in defaultResolution node, made the first time it is asked for (and again after
+  // a reset).
+  NodeId defaultResolution();
   NodeId nodeOf(const VhObject* object) const;  // -1 if not a live node
   int attributeIndexOf(NodeId node, const VhObject* attribute) const;
 
@@ -341,6 +362,7 @@ class VISTREL_CORE_EXPORT HostCore {
   };
   struct Value {
     double number = 0;
+    std::array<double, 3> components{};
     bool hasMatrix = false;
     Matrix4 matrix;
   };
@@ -386,7 +408,7 @@ class VISTREL_CORE_EXPORT HostCore {
   std::string freeName(const std::string& wanted) const;
   void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
-  Value* settableValue(NodeId node, const std::string& attribute, bool numeric,
+  Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
   NodeType* findType(const std::string& name) const;
   Node* findNode(NodeId node) const;
@@ -415,6 +437,7 @@ class VISTREL_CORE_EXPORT HostCore {
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;
   int bridgeApiVersion_ = 0;
+  NodeId defaultResolution_ = -1;
 };
 
 }  // namespace vistrel_host

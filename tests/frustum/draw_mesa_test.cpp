@@ -36,6 +36,16 @@ FrustumPoints knownFrustum() {
   return computeFrustumPoints(in);
 }
 
+struct GLStateSnapshotColour {
+  GLfloat rgba[4];
+};
+
+GLStateSnapshotColour currentColour() {
+  GLStateSnapshotColour c;
+  glGetFloatv(GL_CURRENT_COLOR, c.rgba);
+  return c;
+}
+
 FrustumPoints newNodeFrustum() {
   FrustumInputs in = {};
   for (int i = 0; i < 4; ++i) {
@@ -167,6 +177,35 @@ TEST_P(MesaShadedDraw, BlendsTwoFaceLayersOverTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(ShadedStyles, MesaShadedDraw, ::testing::ValuesIn(kShadedStyles),
                          styleTestName);
+
+// Faces in a chosen colour (0.8, 0.1, 0.4) at opacity 0.5 over the background 0.25, by hand: once
+// 0.5 * face + 0.5 * 0.25 = (0.525, 0.175, 0.325), twice 0.5 * face + 0.5 * once =
+// (0.6625, 0.1375, 0.3625), times 255. The current colour comes back as it was.
+TEST_F(MesaDraw, FacesInAChosenColourAndOpacityBlendToTheWorkedPixel) {
+  const double twoLayers[3] = {168.94, 35.06, 92.44};
+  FrustumDrawOptions options = defaultFrustumDrawOptions();
+  options.faceColor[0] = 0.8f;
+  options.faceColor[1] = 0.1f;
+  options.faceColor[2] = 0.4f;
+  options.faceColor[3] = 0.5f;
+  const GLStateSnapshotColour before = currentColour();
+  drawFrustum(knownFrustum(), 2, options);
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  const GLStateSnapshotColour after = currentColour();
+  const std::vector<unsigned char> rgba = context_->readPixels();
+  const double points[][2] = {{5, 1}, {-6, 3}, {2, -7}, {0.2, -0.5}};
+  for (const auto& p : points) {
+    const unsigned char* px = pixelAt(rgba, p[0], p[1]);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(px[c], twoLayers[c], 2.0)
+          << "point (" << p[0] << ", " << p[1] << "), channel " << c;
+    }
+  }
+  EXPECT_TRUE(isBackground(pixelAt(rgba, 11.5, 11.5)));
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(after.rgba[c], before.rgba[c]) << "current colour " << c;
+  }
+}
 
 TEST_P(MesaNewNodeDraw, TheNotANumberShapeLightsNoPixel) {
   drawFrustum(newNodeFrustum(), GetParam().value);

@@ -219,6 +219,45 @@ TEST_P(RecordedVertices, CarryTheNearestFloatOfEachCoordinateAndNotANumberUnchan
   EXPECT_EQ(notANumber, c.notANumberVertices) << "vertices with every coordinate not-a-number";
 }
 
+// The options: a chosen face colour and opacity reach glColor4f as given, an orthographic
+// camera's side edges end at the near corners, and the defaults draw what drawFrustum(p, style)
+// draws. Sequences written out by hand.
+TEST(RecordedDrawOptions, FaceColourAndOrthographicSidesAndDefaults) {
+  const FrustumPoints p = cameraPoints();
+  for (const int style : {0, 1, 2, 3}) {
+    const bool faces = style == 1 || style == 2;
+    resetRecordedGL();
+    drawFrustum(p, style, defaultFrustumDrawOptions());
+    std::vector<Call> want = expectedEdges(p);
+    if (faces) {
+      const std::vector<Call> f = expectedFaces(p);
+      want.insert(want.end(), f.begin(), f.end());
+    }
+    expectSequence(want, recorded(), "default options, style " + std::to_string(style));
+
+    FrustumDrawOptions options = defaultFrustumDrawOptions();
+    options.faceColor[0] = 0.8f;
+    options.faceColor[1] = 0.125f;
+    options.faceColor[2] = -0.0f;
+    options.faceColor[3] = 0.55f;
+    options.orthographic = true;
+    resetRecordedGL();
+    drawFrustum(p, style, options);
+    const double* const sides[8] = {p.far0, p.near0, p.far1, p.near1,
+                                    p.far2, p.near2, p.far3, p.near3};
+    want = expectedEdges(p);
+    for (int i = 0; i < 8; ++i) {
+      want[1 + i] = vertex(sides[i]);
+    }
+    if (faces) {
+      std::vector<Call> f = expectedFaces(p);
+      f[7] = {"glColor4f", {0.8f, 0.125f, -0.0f, 0.55f}};
+      want.insert(want.end(), f.begin(), f.end());
+    }
+    expectSequence(want, recorded(), "orthographic, coloured, style " + std::to_string(style));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lenses, RecordedVertices, ::testing::ValuesIn(kVertexCases),
                          [](const ::testing::TestParamInfo<VertexCase>& info) {
                            return std::string(info.param.name);
