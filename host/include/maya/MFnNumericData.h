@@ -3,6 +3,8 @@
 #define _MFnNumericData
 
 #include <maya/MFnData.h>
+#include <maya/MObject.h>
+#include <maya/MStatus.h>
 #include <maya/MTypes.h>
 
 class OPENMAYA_EXPORT MFnNumericData : public MFnData {
@@ -30,6 +32,25 @@ class OPENMAYA_EXPORT MFnNumericData : public MFnData {
         k3Double,
         kLast
       };
+
+  MObject create(Type dataType, MStatus* ReturnStatus = NULL);
+  Type numericType(MStatus* ReturnStatus = NULL);
+  MStatus getData(short& val1, short& val2);
+  MStatus getData(int& val1, int& val2);
+  MStatus getData(float& val1, float& val2);
+  MStatus getData(double& val1, double& val2);
+  MStatus getData(short& val1, short& val2, short& val3);
+  MStatus getData(int& val1, int& val2, int& val3);
+  MStatus getData(float& val1, float& val2, float& val3);
+  MStatus getData(double& val1, double& val2, double& val3);
+  MStatus setData(short val1, short val2);
+  MStatus setData(int val1, int val2);
+  MStatus setData(float val1, float val2);
+  MStatus setData(double val1, double val2);
+  MStatus setData(short val1, short val2, short val3);
+  MStatus setData(int val1, int val2, int val3);
+  MStatus setData(float val1, float val2, float val3);
+  MStatus setData(double val1, double val2, double val3);
 };
 
 #endif
