@@ -476,14 +476,14 @@ VhObject* vh_selection_list_item(const VhObject* list, unsigned index) {
   return handOut(l != nullptr && index < l->nodes.size() ? l->nodes[index].get() : nullptr);
 }
 
-int vh_selection_list_add(VhObject* list, VhObject* node) {
+int vh_selection_list_add(VhObject* list, VhObject* node, int merge) {
   SelectionListObject* l = objectAs<SelectionListObject>(list);
   if (l == nullptr || !core().inScene(core().nodeOf(node))) {
     return VH_INVALID_PARAMETER;
   }
   for (const vistrel_host::ObjectRef& item : l->nodes) {
-    if (item.get() == node) {
-      return VH_SUCCESS;  // merged: a list holds an item once
+    if (merge != 0 && item.get() == node) {
+      return VH_SUCCESS;
     }
   }
   l->nodes.emplace_back(node);
@@ -492,7 +492,7 @@ int vh_selection_list_add(VhObject* list, VhObject* node) {
 
 int vh_selection_list_add_name(VhObject* list, const char* name) {
   const NodeId id = core().nodeNamed(name != nullptr ? name : "");
-  return id >= 0 ? vh_selection_list_add(list, core().nodeObject(id)) : VH_INVALID_PARAMETER;
+  return id >= 0 ? vh_selection_list_add(list, core().nodeObject(id), 1) : VH_INVALID_PARAMETER;
 }
 
 void vh_selection_list_clear(VhObject* list) {

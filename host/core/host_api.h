@@ -157,7 +157,8 @@ VH_API VhObject* VH_CALL vh_selection_list_new(void);
 VH_API VhObject* VH_CALL vh_selection_list_copy(const VhObject* list);
 VH_API unsigned VH_CALL vh_selection_list_length(const VhObject* list);
 VH_API VhObject* VH_CALL vh_selection_list_item(const VhObject* list, unsigned index);
-VH_API int VH_CALL vh_selection_list_add(VhObject* list, VhObject* node);
+/* merge: nothing is added when the list holds the node already. */
+VH_API int VH_CALL vh_selection_list_add(VhObject* list, VhObject* node, int merge);
 VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
