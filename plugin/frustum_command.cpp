@@ -180,7 +180,11 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
       return status;  // the modifier has done nothing yet
     }
   }
-  return redoIt();
+  const MStatus status = redoIt();
+  if (!status) {
+    displayError("the host refused to make the nodes: nothing was made");
+  }
+  return status;
 }
 
 // Steps on the modifier: a transform named after the camera's, the node below it, and its

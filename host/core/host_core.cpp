@@ -505,8 +505,9 @@ std::string HostCore::rename(NodeId id, const std::string& name) {
   if (node == nullptr || !node->inScene || name == node->name) {
     return node != nullptr ? node->name : std::string();
   }
+  const std::string free = freeName(name);  // its own name counts as taken
   names_.erase(node->name);
-  node->name = freeName(name);
+  node->name = free;
   names_[node->name] = id;
   return node->name;
 }
@@ -586,6 +587,7 @@ std::vector<std::string> HostCore::describeScene() const {
                       node.name + "." + attributeInfo(node, i)->longName);
     }
   }
+  std::sort(lines.begin(), lines.end());
   std::sort(links.begin(), links.end());
   lines.insert(lines.end(), links.begin(), links.end());
   return lines;

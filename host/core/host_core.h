@@ -315,8 +315,8 @@ class VISTREL_CORE_EXPORT HostCore {
   NodeId parentOf(NodeId node) const;               // -1 at the world
   std::vector<NodeId> childrenOf(NodeId node) const;
   int categoryOf(NodeId node) const;  // VhNodeCategory
-  // The scene as text: a line per node ("name type", "  under parent"), then a line per
-  // connection ("a.attr -> b.attr"), each in a fixed order.
+  // The scene as text: a line per node ("name type [under parent]"), then a line per connection
+  // ("a.attr -> b.attr"), each sorted.
   std::vector<std::string> describeScene() const;
 
   // The active selection: nodes, in order; those that leave the scene leave it.

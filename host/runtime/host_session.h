@@ -86,7 +86,7 @@ class HostSession {
   NodeId nodeNamed(const std::string& name) const;  // -1
   NodeId parentOf(NodeId node) const;               // -1 at the world
   // The scene as text: "name type [under parent]" per node, then "a.attr -> b.attr" per
-  // connection, each in a fixed order.
+  // connection, each sorted.
   std::vector<std::string> describeScene() const;
   MPxNode* instance(NodeId node) const;  // null for the host's own nodes (cameras)
   VhObject* nodeObject(NodeId node) const;
