@@ -3,6 +3,17 @@
 
 #include "sdk_internal.h"
 
+#if defined(_MSC_VER)
+#include <cstdlib>
+
+// What a call of a pure virtual function lands on (doIt in this class's own vftable); Microsoft's
+// runtime would supply it, and ours is no such runtime.
+extern "C" int __cdecl _purecall() {
+  std::abort();
+  return 0;
+}
+#endif
+
 MPxCommand::MPxCommand() : instance(NULL) {}
 MPxCommand::~MPxCommand() {}
 
