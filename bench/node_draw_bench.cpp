@@ -2,8 +2,9 @@
 // beside the floor: drawFrustum alone on precomputed points. Both draw into the same offscreen
 // Mesa context and the same scene, 10,000 small cameras on a lattice framed by the overview
 // camera; a frame draws the first 1, 1,000 or 10,000 of them and ends with glFinish, so the
-// rasterization is in the time. The node's plug reads and its geometry are also timed alone, to
-// show where a draw's time goes. The ratios are printed at the end.
+// rasterization is in the time. The node's plug reads (the six camera inputs, and the eleven lens
+// inputs and display options apart) and its geometry are also timed alone, to show where a
+// draw's time goes. The ratios are printed at the end.
 //
 // Before any timing, one frame of all 10,000 drawn each way must give the same pixels, and not
 // the pixels of an empty frame; otherwise the program stops.
@@ -23,6 +24,7 @@
 #include <maya/MDGContext.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnMatrixData.h>
+#include <maya/MFnNumericData.h>
 #include <maya/MMatrix.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
@@ -30,6 +32,7 @@
 
 #include "direct_frustum_drawer.h"
 #include "frustum_draw.h"
+#include "frustum_lens.h"
 #include "host_frustum_drawer.h"
 #include "offscreen_gl_context.h"
 #include "side_by_side.h"
@@ -48,6 +51,7 @@ struct Scene {
   std::vector<ViewCamera> cameras;
   std::vector<FrustumInputs> inputs;
   std::vector<FrustumPoints> points;
+  std::vector<FrustumLens> lenses;
   std::unique_ptr<HostFrustumDrawer> host;
   OverviewCamera overview;
 };
@@ -88,6 +92,7 @@ Scene& scene() {
     for (const ViewCamera& camera : s->cameras) {
       s->inputs.push_back(frustumInputsOf(camera));
       s->points.push_back(computeFrustumPoints(s->inputs.back()));
+      s->lenses.push_back(frustumLensOf(camera, 0));
     }
     std::string error;
     s->host = HostFrustumDrawer::create(VISTREL_BENCH_MODULE, s->cameras, error);
@@ -120,7 +125,8 @@ void drawNodes(Scene& s, int style, int count) {
   }
 }
 
-// The same plug reads as the node's draw, through the same host library, without the drawing.
+// The same plug reads as the node's draw, through the same host library, without the drawing:
+// the six camera inputs of old ...
 void readPlugs(Scene& s, int count) {
   for (int i = 0; i < count; ++i) {
     MObject object = s.host->nodeObject(static_cast<std::size_t>(i));
@@ -137,6 +143,36 @@ void readPlugs(Scene& s, int count) {
     node.findPlug("focalLength").getValue(values[4], MDGContext::fsNormal);
     benchmark::DoNotOptimize(matrix);
     benchmark::DoNotOptimize(values);
+  }
+}
+
+// ... and the eleven the lens added.
+void readLensPlugs(Scene& s, int count) {
+  for (int i = 0; i < count; ++i) {
+    MObject object = s.host->nodeObject(static_cast<std::size_t>(i));
+    MFnDependencyNode node(object);
+    short fit = 0;
+    bool orthographic = false;
+    double values[8];
+    float color[3] = {0, 0, 0};
+    node.findPlug("filmFit").getValue(fit, MDGContext::fsNormal);
+    node.findPlug("deviceAspectRatio").getValue(values[0], MDGContext::fsNormal);
+    node.findPlug("lensSqueezeRatio").getValue(values[1], MDGContext::fsNormal);
+    node.findPlug("horizontalFilmOffset").getValue(values[2], MDGContext::fsNormal);
+    node.findPlug("verticalFilmOffset").getValue(values[3], MDGContext::fsNormal);
+    node.findPlug("cameraScale").getValue(values[4], MDGContext::fsNormal);
+    node.findPlug("orthographic").getValue(orthographic, MDGContext::fsNormal);
+    node.findPlug("orthographicWidth").getValue(values[5], MDGContext::fsNormal);
+    node.findPlug("farDisplayLimit").getValue(values[6], MDGContext::fsNormal);
+    MObject data;
+    node.findPlug("faceColor").getValue(data, MDGContext::fsNormal);
+    MFnNumericData colorData(data);
+    colorData.getData(color[0], color[1], color[2]);
+    node.findPlug("faceOpacity").getValue(values[7], MDGContext::fsNormal);
+    benchmark::DoNotOptimize(fit);
+    benchmark::DoNotOptimize(orthographic);
+    benchmark::DoNotOptimize(values);
+    benchmark::DoNotOptimize(color);
   }
 }
 
@@ -212,12 +248,22 @@ void BM_PlugReads(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+void BM_LensPlugReads(benchmark::State& state) {
+  Scene& s = scene();
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    readLensPlugs(s, count);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The plug-in's own arithmetic per draw: the points through the lens, as the node computes them.
 void BM_Geometry(benchmark::State& state) {
   Scene& s = scene();
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
-      FrustumPoints points = computeFrustumPoints(s.inputs[i]);
+      FrustumPoints points = computeLensFrustumPoints(s.inputs[i], s.lenses[i]);
       benchmark::DoNotOptimize(points);
     }
   }
@@ -227,6 +273,7 @@ void BM_Geometry(benchmark::State& state) {
 BENCHMARK(BM_FloorDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_NodeDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_PlugReads)->Arg(1)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_LensPlugReads)->Arg(1)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_Geometry)->Arg(1)->Arg(1000)->Arg(10000);
 
 std::string name(const char* benchmark, int count) {
@@ -250,7 +297,8 @@ double perInstance(const SideBySideReporter& r, const std::string& benchmark, in
 bool ranAll(const SideBySideReporter& r, int style) {
   for (int count : kCounts) {
     if (!r.has(name("BM_FloorDraw", style, count)) || !r.has(name("BM_NodeDraw", style, count)) ||
-        !r.has(name("BM_PlugReads", count)) || !r.has(name("BM_Geometry", count))) {
+        !r.has(name("BM_PlugReads", count)) || !r.has(name("BM_LensPlugReads", count)) ||
+        !r.has(name("BM_Geometry", count))) {
       return false;
     }
   }
@@ -261,14 +309,15 @@ void printFigures(const SideBySideReporter& r) {
   std::printf(
       "\nmicroseconds (medians): a frame of 1 instance; per instance past the first at 1,000 "
       "and 10,000\n");
-  std::printf("%-10s %9s %9s %9s %10s %11s %9s %9s\n", "style", "instances", "floor", "node",
-              "node/floor", "plug reads", "geometry", "rest");
+  std::printf("%-10s %9s %9s %9s %10s %11s %11s %9s %9s\n", "style", "instances", "floor", "node",
+              "node/floor", "six reads", "lens reads", "geometry", "rest");
   for (int style : kStyles) {
     if (!ranAll(r, style)) {
       continue;
     }
     for (int count : kCounts) {
       const double reads = r.seconds(name("BM_PlugReads", count)) / count * 1e6;
+      const double lensReads = r.seconds(name("BM_LensPlugReads", count)) / count * 1e6;
       const double geometry = r.seconds(name("BM_Geometry", count)) / count * 1e6;
       const double f = count == 1 ? r.seconds(name("BM_FloorDraw", style, 1)) * 1e6
                                   : perInstance(r, "BM_FloorDraw", style, count) * 1e6;
@@ -276,8 +325,9 @@ void printFigures(const SideBySideReporter& r) {
                                   : perInstance(r, "BM_NodeDraw", style, count) * 1e6;
       // What the node's draw adds beyond its reads, its geometry and the floor's GL: the host's
       // draw call and view, beginGL/endGL, and GL that runs slower after the host's work.
-      std::printf("%-10s %9d %9.3f %9.3f %10.3f %11.3f %9.3f %9.3f\n", displayStyleName(style),
-                  count, f, n, n / f, reads, geometry, n - f - reads - geometry);
+      std::printf("%-10s %9d %9.3f %9.3f %10.3f %11.3f %11.3f %9.3f %9.3f\n",
+                  displayStyleName(style), count, f, n, n / f, reads, lensReads, geometry,
+                  n - f - reads - lensReads - geometry);
     }
   }
   std::printf("\n");

@@ -65,6 +65,8 @@ def frustum_seeds():
 # node_draw_fuzzer: an operation byte is kind + 5 * attribute, attributes in the node's order.
 SET_NODE, SET_CAMERA, CONNECT, DISCONNECT, DRAW = range(5)
 MATRIX, NEAR, FAR, HFA, VFA, FL = range(6)
+(FILM_FIT, DEVICE_ASPECT, SQUEEZE, H_OFFSET, V_OFFSET, SCALE, ORTHO, ORTHO_WIDTH, FAR_LIMIT,
+ FACE_COLOR, FACE_OPACITY) = range(6, 17)
 
 
 def op(kind, attribute=0, *args):
@@ -74,6 +76,14 @@ def op(kind, attribute=0, *args):
 def set_value(kind, attribute, v, entry=None):
     prefix = bytes([entry]) if attribute == MATRIX else b""
     return op(kind, attribute) + prefix + value(float(v))
+
+
+def set_color(r, g, b):
+    return op(SET_NODE, FACE_COLOR) + value(float(r)) + value(float(g)) + value(float(b))
+
+
+def connect_lens():
+    return b"".join(op(CONNECT, a) for a in range(FILM_FIT, ORTHO_WIDTH + 1))
 
 
 def draw(st):
@@ -110,6 +120,23 @@ def node_seeds():
                                               set_value(SET_CAMERA, NEAR, 5e-324) + bytes([1]))
     seeds["near_beyond_far_through_camera"] = (connect_all() + set_value(SET_CAMERA, NEAR, 1000) +
                                                set_value(SET_CAMERA, FAR, 0.1) + bytes([2]))
+    seeds["lens_fitted_with_offset"] = (connect_all() + connect_lens() + worked_example(SET_CAMERA) +
+                                        set_value(SET_CAMERA, DEVICE_ASPECT, 16 / 9) +
+                                        set_value(SET_CAMERA, FILM_FIT, 3) +
+                                        set_value(SET_CAMERA, H_OFFSET, 0.25) + draw(2) +
+                                        set_value(SET_CAMERA, SQUEEZE, 2) + bytes([3]))
+    seeds["lens_orthographic_far_limit"] = (connect_all() + connect_lens() +
+                                            set_value(SET_CAMERA, ORTHO, 1) +
+                                            set_value(SET_CAMERA, ORTHO_WIDTH, 12) +
+                                            set_value(SET_NODE, FAR_LIMIT, 50) + draw(1) +
+                                            set_value(SET_NODE, FAR_LIMIT, 0.01) + bytes([3]))
+    seeds["lens_face_colour_on_node"] = (worked_example(SET_NODE) + set_color(0.9, 0.1, 0.3) +
+                                         set_value(SET_NODE, FACE_OPACITY, 0.5) +
+                                         set_value(SET_NODE, SCALE, 2) + bytes([2]))
+    seeds["lens_nan_fit_and_scale"] = (connect_all() + set_value(SET_NODE, FILM_FIT, math.nan) +
+                                       set_value(SET_NODE, DEVICE_ASPECT, 1.5) +
+                                       set_value(SET_NODE, SCALE, 0) + op(CONNECT, SCALE) +
+                                       set_value(SET_NODE, SCALE, 3) + bytes([1]))
     return seeds
 
 

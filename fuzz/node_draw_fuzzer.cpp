@@ -1,12 +1,16 @@
-// Arbitrary bytes -> a session with the 7.0 module's vistrelNode and a camera: values set on the
-// node's attributes or on the camera, attributes connected and disconnected one by one, draws in
-// any style. A model of what the node holds predicts every answer of the host and every vertex
-// drawn (frustum_reference.h). A failed check prints the case and aborts, so libFuzzer keeps
-// the input.
+// Arbitrary bytes -> a session with the 7.0 module's vistrelNode, a camera and a resolution node:
+// values set on the node's attributes or on their sources, attributes connected and disconnected
+// one by one, draws in any style. A model of what the node holds predicts every answer of the
+// host and every vertex and face colour drawn (frustum_reference.h). A failed check prints the
+// case and aborts, so libFuzzer keeps the input.
 //
 // Layout, front to back (see fuzz_input.h for values): an operation byte, op % 5 the kind and
-// op / 5 % 6 the attribute in the node's order; a set is followed by a matrix entry byte
-// (matrix only) and a value, a draw by a style byte. A final draw follows the last operation.
+// op / 5 % 17 the attribute in the node's order (the six camera inputs first, so codes below 30
+// mean what they meant before the lens); a set is followed by a matrix entry byte (matrix only)
+// and a value (three for the colour), a draw by a style byte. A final draw follows the last
+// operation. The display options have no source: setting or connecting one there does nothing.
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,12 +24,57 @@ namespace {
 using namespace reliability;
 
 const int kMaxOperations = 64;
+const int kInputs = 17;
 
-// What each side holds, and which of the node's inputs are fed by the camera.
+// The inputs after the six: their names on the node and on the source, the source (the camera,
+// the resolution node, or none for a display option), and how the node's attribute holds a value.
+enum Holds { kDouble, kFloat, kShort, kBoolean, kColor };
+enum Source { kFromCamera, kFromResolution, kNoSource };
+struct LensInput {
+  const char* name;
+  Source source;
+  Holds nodeHolds;
+  Holds sourceHolds;
+};
+const LensInput kLensInputs[kInputs - 6] = {
+    {"filmFit", kFromCamera, kShort, kShort},
+    {"deviceAspectRatio", kFromResolution, kDouble, kFloat},
+    {"lensSqueezeRatio", kFromCamera, kDouble, kDouble},
+    {"horizontalFilmOffset", kFromCamera, kDouble, kDouble},
+    {"verticalFilmOffset", kFromCamera, kDouble, kDouble},
+    {"cameraScale", kFromCamera, kDouble, kDouble},
+    {"orthographic", kFromCamera, kBoolean, kBoolean},
+    {"orthographicWidth", kFromCamera, kDouble, kDouble},
+    {"farDisplayLimit", kNoSource, kDouble, kDouble},
+    {"faceColor", kNoSource, kColor, kColor},
+    {"faceOpacity", kNoSource, kFloat, kFloat},
+};
+
+// As the host stores a value in an attribute that holds it so.
+double held(Holds holds, double v) {
+  switch (holds) {
+    case kFloat:
+    case kColor:
+      return nearestFloat(v);
+    case kBoolean:
+      return v != 0 ? 1 : 0;
+    case kShort:
+      if (std::isnan(v)) {
+        return 0;
+      }
+      return v >= 32767 ? 32767 : v <= -32768 ? -32768 : std::trunc(v) + 0.0;
+    default:
+      return v;
+  }
+}
+
+// What each side holds, and which of the node's inputs are fed by their sources.
 struct Model {
   reference::Camera node;
   reference::Camera camera;
-  bool connected[6];
+  double nodeLens[kInputs - 6][3];
+  double sourceLens[kInputs - 6];
+  bool connected[kInputs];
 };
 
 // The defaults: a cameraMatrix never given a value reads as the identity.
@@ -34,8 +83,43 @@ Model startingModel() {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, nearestFloat(0.1), 1000.0, 0, 0, 0};
   const reference::Camera camera = {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 10000.0, 1.417, 0.945, 35.0};
-  Model m = {node, camera, {false, false, false, false, false, false}};
+  Model m = {node, camera, {}, {}, {}};
+  const reference::Lens lens;
+  const double nodeDefaults[kInputs - 6] = {0, 0, 1, 0, 0, 1, 0, 30, 0, 0, lens.faceColor[3]};
+  // The camera's own defaults, and the resolution's 640 / 480 as a float.
+  const double sourceDefaults[kInputs - 6] = {
+      0, nearestFloat(640.0 / 480.0), 1, 0, 0, 1, 0, 30, 0, 0, 0};
+  for (int i = 0; i < kInputs - 6; ++i) {
+    m.nodeLens[i][0] = nodeDefaults[i];
+    m.sourceLens[i] = sourceDefaults[i];
+  }
+  for (int c = 0; c < 3; ++c) {
+    m.nodeLens[9][c] = lens.faceColor[c];
+  }
   return m;
+}
+
+// The lens the node reads: each input from its source when connected, else its own value.
+reference::Lens seenLens(const Model& m) {
+  double v[kInputs - 6];
+  for (int i = 0; i < kInputs - 6; ++i) {
+    v[i] = m.connected[6 + i] ? held(kLensInputs[i].nodeHolds, m.sourceLens[i]) : m.nodeLens[i][0];
+  }
+  reference::Lens lens;
+  lens.filmFit = static_cast<int>(v[0]);
+  lens.deviceAspectRatio = v[1];
+  lens.lensSqueezeRatio = v[2];
+  lens.horizontalFilmOffset = v[3];
+  lens.verticalFilmOffset = v[4];
+  lens.cameraScale = v[5];
+  lens.orthographic = v[6] != 0;
+  lens.orthographicWidth = v[7];
+  lens.farDisplayLimit = v[8];
+  for (int c = 0; c < 3; ++c) {
+    lens.faceColor[c] = static_cast<float>(m.nodeLens[9][c]);
+  }
+  lens.faceColor[3] = static_cast<float>(v[10]);
+  return lens;
 }
 
 reference::Camera seen(const Model& m) {
@@ -75,6 +159,14 @@ HostSession& session() {
   return host;
 }
 
+const char* nodeName(int input) {
+  return input < 6 ? kNodeAttributes[input] : kLensInputs[input - 6].name;
+}
+
+const char* sourceName(int input) {
+  return input < 6 ? kCameraAttributes[input] : kLensInputs[input - 6].name;
+}
+
 void draw(HostSession& host, NodeId node, const Model& m, int style) {
   trail += " draw(" + std::to_string(style) + ")";
   resetRecordedGL();
@@ -82,7 +174,7 @@ void draw(HostSession& host, NodeId node, const Model& m, int style) {
   if (!host.draw(node, view, static_cast<M3dView::DisplayStyle>(style))) {
     fail("the host refused to draw");
   }
-  const std::string problem = checkRecordedDraw(seen(m), style);
+  const std::string problem = checkRecordedDraw(seen(m), seenLens(m), style);
   if (!problem.empty()) {
     fail("style " + std::to_string(style) + ": " + problem);
   }
@@ -90,6 +182,39 @@ void draw(HostSession& host, NodeId node, const Model& m, int style) {
 
 // Sets one value (one matrix entry) on the node or the camera, which the host must allow exactly
 // when the attribute is not the destination of a connection.
+// One of the inputs after the six, on the node or on its source.
+void setLens(HostSession& host, NodeId target, bool onSource, int input, FuzzInput& in, Model& m) {
+  const LensInput& lens = kLensInputs[input - 6];
+  const bool allowed = onSource || !m.connected[input];
+  bool accepted;
+  if (lens.nodeHolds == kColor) {
+    const std::array<double, 3> value = {in.value(), in.value(), in.value()};
+    trail += std::string(" set ") + lens.name + "=" + reference::describe(value[0]) + "," +
+             reference::describe(value[1]) + "," + reference::describe(value[2]);
+    accepted = host.setColor(target, lens.name, value);
+    if (accepted) {
+      for (int c = 0; c < 3; ++c) {
+        m.nodeLens[input - 6][c] = held(kColor, value[c]);
+      }
+    }
+  } else {
+    const double value = in.value();
+    trail += std::string(" set ") + (onSource ? "source " : "") + lens.name + "=" +
+             reference::describe(value);
+    accepted = host.setDouble(target, lens.name, value);
+    if (accepted) {
+      if (onSource) {
+        m.sourceLens[input - 6] = held(lens.sourceHolds, value);
+      } else {
+        m.nodeLens[input - 6][0] = held(lens.nodeHolds, value);
+      }
+    }
+  }
+  if (accepted != allowed) {
+    fail(std::string("setting ") + lens.name + (accepted ? " was allowed" : " was refused"));
+  }
+}
+
 void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& in, Model& m) {
   reference::Camera& held = onCamera ? m.camera : m.node;
   const char* const name = (onCamera ? kCameraAttributes : kNodeAttributes)[input];
@@ -124,8 +249,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HostSession& host = session();
   trail.clear();
   const NodeId camera = host.createNode("camera");
+  const NodeId resolution = host.createNode("resolution");
   const NodeId node = host.createNode("vistrelNode");
-  if (camera < 0 || node < 0) {
+  if (camera < 0 || resolution < 0 || node < 0) {
     fail("cannot create the nodes");
   }
   Model m = startingModel();
@@ -133,18 +259,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzInput in(data, size);
   for (int op = 0; op < kMaxOperations && !in.empty(); ++op) {
     const std::uint8_t code = in.byte();
-    const int input = code / 5 % 6;
+    const int input = code / 5 % kInputs;
+    const Source source = input < 6 ? kFromCamera : kLensInputs[input - 6].source;
+    const NodeId sourceNode = source == kFromResolution ? resolution : camera;
+    if (source == kNoSource && (code % 5 == 1 || code % 5 == 2)) {
+      continue;  // a display option has nothing to be set on or connected from
+    }
     switch (code % 5) {
       case 0:
-        set(host, node, false, input, in, m);
+        if (input < 6) {
+          set(host, node, false, input, in, m);
+        } else {
+          setLens(host, node, false, input, in, m);
+        }
         break;
       case 1:
-        set(host, camera, true, input, in, m);
+        if (input < 6) {
+          set(host, camera, true, input, in, m);
+        } else {
+          setLens(host, sourceNode, true, input, in, m);
+        }
         break;
       case 2: {
-        trail += std::string(" connect ") + kNodeAttributes[input];
-        const bool made =
-            host.connect(camera, kCameraAttributes[input], node, kNodeAttributes[input]);
+        trail += std::string(" connect ") + nodeName(input);
+        const bool made = host.connect(sourceNode, sourceName(input), node, nodeName(input));
         if (made == m.connected[input]) {
           fail(made ? "connected twice" : "connection refused");
         }
@@ -152,8 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 3: {
-        trail += std::string(" disconnect ") + kNodeAttributes[input];
-        const bool broken = host.disconnect(node, kNodeAttributes[input]);
+        trail += std::string(" disconnect ") + nodeName(input);
+        const bool broken = host.disconnect(node, nodeName(input));
         if (broken != m.connected[input]) {
           fail(broken ? "disconnected what was not connected" : "disconnection refused");
         }
@@ -168,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   draw(host, node, m, in.byte() % 8);
 
-  if (!host.destroyNode(node) || !host.destroyNode(camera)) {
+  if (!host.destroyNode(node) || !host.destroyNode(camera) || !host.destroyNode(resolution)) {
     fail("cannot destroy the nodes");
   }
   if (!host.errorOutput().empty()) {

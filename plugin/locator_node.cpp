@@ -2,11 +2,13 @@
 
 #include "frustum_draw.h"
 #include "frustum_geometry.h"
+#include "frustum_lens.h"
 
 #include <maya/MDGContext.h>
 #include <maya/MFnAttribute.h>
 #include <maya/MFnData.h>
 #include <maya/MFnDependencyNode.h>
+#include <maya/MFnEnumAttribute.h>
 #include <maya/MFnMatrixData.h>
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnNumericData.h>
@@ -25,6 +27,17 @@ MObject vistrelNode::farClip;
 MObject vistrelNode::horizontalFilmAperture;
 MObject vistrelNode::verticalFilmAperture;
 MObject vistrelNode::focalLength;
+MObject vistrelNode::filmFit;
+MObject vistrelNode::deviceAspectRatio;
+MObject vistrelNode::lensSqueezeRatio;
+MObject vistrelNode::horizontalFilmOffset;
+MObject vistrelNode::verticalFilmOffset;
+MObject vistrelNode::cameraScale;
+MObject vistrelNode::orthographic;
+MObject vistrelNode::orthographicWidth;
+MObject vistrelNode::farDisplayLimit;
+MObject vistrelNode::faceColor;
+MObject vistrelNode::faceOpacity;
 
 namespace {
 
@@ -47,6 +60,21 @@ const NumericInput kNumericInputs[] = {
     {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength},
 };
 
+// In creation order, after filmFit; each default draws the film gate as the six inputs alone do.
+const NumericInput kLensInputs[] = {
+    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio},
+    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio},
+    {"horizontalFilmOffset", "hfo", MFnNumericData::kDouble, 0.0,
+     &vistrelNode::horizontalFilmOffset},
+    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset},
+    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale},
+    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic},
+    {"orthographicWidth", "ow", MFnNumericData::kDouble, 30.0, &vistrelNode::orthographicWidth},
+};
+
+// The host camera's filmFit fields.
+const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Overscan"};
+
 // Inputs are fed by connections and not saved with the scene.
 MStatus addInput(MFnAttribute& attribute, const MObject& handle) {
   MStatus status = attribute.setStorable(false);
@@ -58,6 +86,37 @@ MStatus addInput(MFnAttribute& attribute, const MObject& handle) {
     return status;
   }
   return MPxNode::addAttribute(handle);
+}
+
+// Display options are the user's settings: saved with the scene, and not animated.
+MStatus addDisplayOption(MFnAttribute& attribute, const MObject& handle) {
+  MStatus status = attribute.setStorable(true);
+  if (!status) {
+    return status;
+  }
+  status = attribute.setKeyable(false);
+  if (!status) {
+    return status;
+  }
+  return MPxNode::addAttribute(handle);
+}
+
+MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
+                         unsigned int count) {
+  MStatus status;
+  for (unsigned int i = 0; i < count; ++i) {
+    const NumericInput& input = inputs[i];
+    *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
+                                            input.defaultValue, &status);
+    if (!status) {
+      return status;
+    }
+    status = addInput(numericAttribute, *input.handle);
+    if (!status) {
+      return status;
+    }
+  }
+  return MStatus::kSuccess;
 }
 
 void copyPoint(const MPoint& from, double to[4]) {
@@ -110,19 +169,61 @@ MStatus vistrelNode::initialize() {
     return status;
   }
 
-  for (unsigned int i = 0; i < sizeof kNumericInputs / sizeof kNumericInputs[0]; ++i) {
-    const NumericInput& input = kNumericInputs[i];
-    *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
-                                            input.defaultValue, &status);
-    if (!status) {
-      return status;
-    }
-    status = addInput(numericAttribute, *input.handle);
+  status = addNumericInputs(numericAttribute, kNumericInputs,
+                            sizeof kNumericInputs / sizeof kNumericInputs[0]);
+  if (!status) {
+    return status;
+  }
+
+  MFnEnumAttribute enumAttribute;
+  filmFit = enumAttribute.create("filmFit", "ff", kFrustumFilmFitFill, &status);
+  if (!status) {
+    return status;
+  }
+  for (short i = 0; i < 4; ++i) {
+    status = enumAttribute.addField(kFilmFitFields[i], i);
     if (!status) {
       return status;
     }
   }
-  return MStatus::kSuccess;
+  status = addInput(enumAttribute, filmFit);
+  if (!status) {
+    return status;
+  }
+  status =
+      addNumericInputs(numericAttribute, kLensInputs, sizeof kLensInputs / sizeof kLensInputs[0]);
+  if (!status) {
+    return status;
+  }
+
+  farDisplayLimit =
+      numericAttribute.create("farDisplayLimit", "fdl", MFnNumericData::kDouble, 0.0, &status);
+  if (!status) {
+    return status;
+  }
+  status = addDisplayOption(numericAttribute, farDisplayLimit);
+  if (!status) {
+    return status;
+  }
+  faceColor = numericAttribute.createColor("faceColor", "fcl", &status);
+  if (!status) {
+    return status;
+  }
+  status =
+      numericAttribute.setDefault(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2]);
+  if (!status) {
+    return status;
+  }
+  status = addDisplayOption(numericAttribute, faceColor);
+  if (!status) {
+    return status;
+  }
+  faceOpacity = numericAttribute.create("faceOpacity", "fop", MFnNumericData::kFloat,
+                                        kFrustumFaceColor[3], &status);
+  if (!status) {
+    return status;
+  }
+  return addDisplayOption(numericAttribute, faceOpacity);
 }
 
 MStatus vistrelNode::compute(const MPlug&, MDataBlock&) {
@@ -161,7 +262,34 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
   node.findPlug("focalLength").getValue(inputs.focalLength, MDGContext::fsNormal);
 
-  const FrustumPoints local = computeLocalFrustumPoints(inputs);
+  FrustumLens lens = defaultFrustumLens();
+  short fit = kFrustumFilmFitFill;
+  node.findPlug("filmFit").getValue(fit, MDGContext::fsNormal);
+  lens.filmFit = fit;
+  node.findPlug("deviceAspectRatio").getValue(lens.deviceAspectRatio, MDGContext::fsNormal);
+  node.findPlug("lensSqueezeRatio").getValue(lens.lensSqueezeRatio, MDGContext::fsNormal);
+  node.findPlug("horizontalFilmOffset").getValue(lens.horizontalFilmOffset, MDGContext::fsNormal);
+  node.findPlug("verticalFilmOffset").getValue(lens.verticalFilmOffset, MDGContext::fsNormal);
+  node.findPlug("cameraScale").getValue(lens.cameraScale, MDGContext::fsNormal);
+  node.findPlug("orthographic").getValue(lens.orthographic, MDGContext::fsNormal);
+  node.findPlug("orthographicWidth").getValue(lens.orthographicWidth, MDGContext::fsNormal);
+  node.findPlug("farDisplayLimit").getValue(lens.farDisplayLimit, MDGContext::fsNormal);
+
+  FrustumDrawOptions options = defaultFrustumDrawOptions();
+  options.orthographic = lens.orthographic;
+  {
+    MObject data;
+    node.findPlug("faceColor").getValue(data, MDGContext::fsNormal);
+    if (!data.isNull()) {
+      MFnNumericData color(data);
+      color.getData(options.faceColor[0], options.faceColor[1], options.faceColor[2]);
+    }
+  }
+  double opacity = options.faceColor[3];
+  node.findPlug("faceOpacity").getValue(opacity, MDGContext::fsNormal);
+  options.faceColor[3] = static_cast<float>(opacity);
+
+  const FrustumPoints local = computeLocalLensPoints(inputs, lens);
   FrustumPoints points;
   copyPoint(eye, points.eye);
   transformCorner(local.far0, matrix, points.far0);
@@ -174,6 +302,6 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   transformCorner(local.near3, matrix, points.near3);
 
   view.beginGL();
-  drawFrustum(points, style);
+  drawFrustum(points, style, options);
   view.endGL();
 }

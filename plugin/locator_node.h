@@ -1,6 +1,8 @@
 // vistrelNode: a locator that draws a camera's viewing frustum in the host's viewports. It is
-// fed by six connectable, non-storable attributes (normally connected from a camera), computes
-// nothing and reports itself unbounded. Compiles as C++98.
+// fed by connectable, non-storable camera inputs (normally connected from a camera and the
+// render resolution) and has three storable display options; it computes nothing and reports
+// itself unbounded. Every new input's default draws what the six camera inputs alone draw.
+// Compiles as C++98.
 #ifndef VISTREL_LOCATOR_NODE_H
 #define VISTREL_LOCATOR_NODE_H
 
@@ -30,8 +32,9 @@ class vistrelNode : public MPxLocatorNode {
   // Nothing is computed: every plug answers kUnknownParameter.
   virtual MStatus compute(const MPlug& plug, MDataBlock& data);
 
-  // Reads the six attributes, builds the frustum and draws it between beginGL and endGL. No
-  // status is examined; a read that fails leaves the identity matrix or zero in its place.
+  // Reads every attribute, builds the frustum and draws it between beginGL and endGL. No status
+  // is examined; a read that fails leaves the identity matrix, zero or the attribute's default
+  // in its place.
   virtual void draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
                     M3dView::DisplayStatus status);
 
@@ -44,7 +47,7 @@ class vistrelNode : public MPxLocatorNode {
   static void* operator new(std::size_t size, const std::nothrow_t&) VISTREL_NOTHROW;
   static void operator delete(void* instance) VISTREL_NOTHROW;
   static void operator delete(void* instance, const std::nothrow_t&) VISTREL_NOTHROW;
-  // Creates and adds the six attributes; returns the first failing status, else success.
+  // Creates and adds the attributes; returns the first failing status, else success.
   static MStatus initialize();
 
   static MTypeId id;
@@ -55,6 +58,19 @@ class vistrelNode : public MPxLocatorNode {
   static MObject horizontalFilmAperture;
   static MObject verticalFilmAperture;
   static MObject focalLength;
+  // The rest of the camera, as the host's camera and defaultResolution name it.
+  static MObject filmFit;
+  static MObject deviceAspectRatio;
+  static MObject lensSqueezeRatio;
+  static MObject horizontalFilmOffset;
+  static MObject verticalFilmOffset;
+  static MObject cameraScale;
+  static MObject orthographic;
+  static MObject orthographicWidth;
+  // Display options.
+  static MObject farDisplayLimit;
+  static MObject faceColor;
+  static MObject faceOpacity;
 };
 
 #endif

@@ -33,7 +33,7 @@ int faultOf(HostOperation op) {
 
 // MFnNumericData's kShort and k3Float.
 const int kShortNumericType = 4;
-const int kThreeFloatNumericType = 14;
+const int kThreeFloatNumericType = 12;
 
 VhObject* handOut(VhObject* object) {
   vh_retain(object);

@@ -1,6 +1,7 @@
 #include "host_core.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <set>
@@ -14,7 +15,7 @@ namespace {
 const int kMatrixDataType = 5;
 const int kBooleanNumericType = 1;
 const int kShortNumericType = 4;
-const int kFloatNumericType = 12;
+const int kFloatNumericType = 10;
 const int kDoubleNumericType = 13;
 // MPxNode::kDependNode and kLocatorNode.
 const int kDependNodeKind = 0;
@@ -26,7 +27,19 @@ void setError(std::string* error, const std::string& text) {
   }
 }
 
+// A value as the attribute's type holds it: a float's nearest float, a boolean's truth (not-a-
+// number is true, as in C++), a short's (an enumeration's) integer truncated toward zero,
+// saturated to the short range, and 0 for not-a-number.
 double asStored(const AttributeInfo& info, double value) {
+  if (info.type == kBooleanNumericType) {
+    return value != 0 ? 1.0 : 0.0;
+  }
+  if (info.type == kShortNumericType) {
+    if (std::isnan(value)) {
+      return 0.0;
+    }
+    return value >= 32767.0 ? 32767.0 : value <= -32768.0 ? -32768.0 : std::trunc(value) + 0.0;
+  }
   return info.singlePrecision ? static_cast<double>(static_cast<float>(value)) : value;
 }
 

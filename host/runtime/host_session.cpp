@@ -396,6 +396,11 @@ bool HostSession::setMatrix(NodeId node, const std::string& attribute, const dou
   return setMatrix(node, attribute, matrix, error);
 }
 
+bool HostSession::setColor(NodeId node, const std::string& attribute,
+                           const std::array<double, 3>& value, std::string* error) {
+  return HostCore::instance().setComponents(node, attribute, value, error);
+}
+
 bool HostSession::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                           const std::string& destinationAttribute, std::string* error) {
   return HostCore::instance().connect(source, sourceAttribute, destination, destinationAttribute,
@@ -422,6 +427,32 @@ std::optional<Matrix4> HostSession::readMatrix(NodeId node, const std::string& a
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<std::array<double, 3>> HostSession::readColor(NodeId node,
+                                                            const std::string& attribute) const {
+  const HostCore& core = HostCore::instance();
+  std::array<double, 3> value{};
+  if (core.readComponents(node, core.attributeIndex(node, attribute), value) != VH_SUCCESS) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool HostSession::connectCameraLens(NodeId camera, NodeId node, std::string* error) {
+  static const char* const names[] = {
+      "filmFit",     "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset",
+      "cameraScale", "orthographic",     "orthographicWidth"};
+  for (const char* name : names) {
+    if (!connect(camera, name, node, name, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+NodeId HostSession::defaultResolution() {
+  return HostCore::instance().defaultResolution();
 }
 
 bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) {

@@ -26,6 +26,7 @@
 #include "host_core.h"
 #include "host_view.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,15 +103,26 @@ class HostSession {
                  std::string* error = nullptr);
   bool setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
                  std::string* error = nullptr);
+  // A colour's three numbers (kept in single precision).
+  bool setColor(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
+                std::string* error = nullptr);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                const std::string& destinationAttribute, std::string* error = nullptr);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
   std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
+  std::optional<std::array<double, 3>> readColor(NodeId node, const std::string& attribute) const;
   // The six connections a user makes from a camera to a frustum node: worldMatrix[0],
   // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
   // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
   bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
+  // The lens connections: the camera's filmFit, lensSqueezeRatio, horizontalFilmOffset,
+  // verticalFilmOffset, cameraScale, orthographic and orthographicWidth into the node's
+  // attributes of the same names.
+  bool connectCameraLens(NodeId camera, NodeId node, std::string* error = nullptr);
+  // The built-in render resolution node (a "resolution" node with deviceAspectRatio, 640 x 480
+  // until set), made when first asked for; every session of the process shares it.
+  NodeId defaultResolution();
 
   // Commands and selection. runMel runs statements separated by ';': `select [-r|-add] name...`,
   // `select -cl`, `undo`, `redo`, and registered commands with their words (quotes are dropped).

@@ -133,8 +133,29 @@ inline FrustumInputs inputsThroughNode(const CameraValues& c) {
   return in;
 }
 
-// Empty when one draw of the node records exactly the reference drawing of these values;
-// otherwise the first thing wrong.
+// Empty when one draw of the node records exactly the reference drawing of these values through
+// the lens; otherwise the first thing wrong.
+inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
+                                         const reference::Lens& lens, int style) {
+  resetRecordedGL();
+  HostView view(nullptr, nullptr);
+  if (!host.draw(node, view, style)) {
+    return "the host refused the draw";
+  }
+  reference::Camera camera;
+  std::memcpy(camera.matrix, in.cameraMatrix, sizeof camera.matrix);
+  camera.nearClip = in.nearClip;
+  camera.farClip = in.farClip;
+  camera.horizontalFilmAperture = in.horizontalFilmAperture;
+  camera.verticalFilmAperture = in.verticalFilmAperture;
+  camera.focalLength = in.focalLength;
+  const std::string fault = reference::checkDrawing(reference::frustum(camera, lens), style, lens,
+                                                    recordedGLCalls(), recordedGLCallCount());
+  resetRecordedGL();
+  return fault;
+}
+
+// The same against the six-input reference of old, which knows no lens.
 inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
                                          int style) {
   resetRecordedGL();

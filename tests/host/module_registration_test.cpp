@@ -86,18 +86,32 @@ struct ExpectedAttribute {
   bool numeric;
   int type;
   double numericDefault;  // as the host stores it; float attributes keep single precision
+  bool displayOption;     // storable, set by the user; the camera inputs are connected instead
 };
 
+// The six camera inputs of old, the rest of the camera, then the display options; every default
+// draws what the six alone draw.
 const ExpectedAttribute kAttributes[] = {
-    {"cameraMatrix", "cm", false, MFnData::kMatrix, 0.0},
-    {"nearClip", "nc", true, MFnNumericData::kFloat, static_cast<double>(0.1f)},
-    {"farClip", "fc", true, MFnNumericData::kFloat, 1000.0},
-    {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0.0},
-    {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0.0},
-    {"focalLength", "fl", true, MFnNumericData::kDouble, 0.0},
+    {"cameraMatrix", "cm", false, MFnData::kMatrix, 0.0, false},
+    {"nearClip", "nc", true, MFnNumericData::kFloat, static_cast<double>(0.1f), false},
+    {"farClip", "fc", true, MFnNumericData::kFloat, 1000.0, false},
+    {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0.0, false},
+    {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0.0, false},
+    {"focalLength", "fl", true, MFnNumericData::kDouble, 0.0, false},
+    {"filmFit", "ff", true, MFnNumericData::kShort, 0.0, false},
+    {"deviceAspectRatio", "dar", true, MFnNumericData::kDouble, 0.0, false},
+    {"lensSqueezeRatio", "lsr", true, MFnNumericData::kDouble, 1.0, false},
+    {"horizontalFilmOffset", "hfo", true, MFnNumericData::kDouble, 0.0, false},
+    {"verticalFilmOffset", "vfo", true, MFnNumericData::kDouble, 0.0, false},
+    {"cameraScale", "cs", true, MFnNumericData::kDouble, 1.0, false},
+    {"orthographic", "o", true, MFnNumericData::kBoolean, 0.0, false},
+    {"orthographicWidth", "ow", true, MFnNumericData::kDouble, 30.0, false},
+    {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true},
+    {"faceColor", "fcl", true, MFnNumericData::k3Float, 0.0, true},
+    {"faceOpacity", "fop", true, MFnNumericData::kFloat, static_cast<double>(0.2f), true},
 };
 
-TEST_F(ModuleTest, DeclaresSixInputsInOrderConnectableAndNotStorable) {
+TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
   const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
   ASSERT_TRUE(type.has_value());
@@ -115,7 +129,7 @@ TEST_F(ModuleTest, DeclaresSixInputsInOrderConnectableAndNotStorable) {
     } else {
       EXPECT_FALSE(got.hasMatrixDefault) << "the matrix has no default data";
     }
-    EXPECT_FALSE(got.storable);
+    EXPECT_EQ(got.storable, want.displayOption);
     EXPECT_TRUE(got.connectable);
     // Everything else keeps the host's defaults.
     EXPECT_TRUE(got.readable);
@@ -125,6 +139,25 @@ TEST_F(ModuleTest, DeclaresSixInputsInOrderConnectableAndNotStorable) {
     EXPECT_TRUE(got.cached);
     EXPECT_FALSE(got.array);
   }
+}
+
+// The enumeration has the host camera's fields, and the colour the faces' green of old.
+TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  ASSERT_TRUE(type.has_value());
+  ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
+  const vistrel_host::AttributeInfo& fit = type->attributes[6];
+  EXPECT_TRUE(fit.enumeration);
+  const std::vector<std::pair<std::string, int>> fields = {
+      {"Fill", 0}, {"Horizontal", 1}, {"Vertical", 2}, {"Overscan", 3}};
+  EXPECT_EQ(fit.enumFields, fields);
+  const vistrel_host::AttributeInfo& color = type->attributes[15];
+  EXPECT_EQ(color.components, 3);
+  EXPECT_TRUE(color.usedAsColor);
+  EXPECT_EQ(color.componentDefaults[0], static_cast<double>(0.05f));
+  EXPECT_EQ(color.componentDefaults[1], static_cast<double>(0.6f));
+  EXPECT_EQ(color.componentDefaults[2], static_cast<double>(0.2f));
 }
 
 // The static handles hold nothing until initialize, and let go only when the module unloads.
@@ -137,9 +170,10 @@ TEST(ModuleStaticHandles, AreNullUntilInitializeAndReleasedOnUnload) {
   EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after load, before initialize";
 
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 6) << "after initialize";
+  // One object per attribute: the six camera inputs, eight more of the camera, three options.
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 17) << "after initialize";
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
-  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 6) << "the handles outlive deregistration";
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 17) << "the handles outlive deregistration";
   ASSERT_TRUE(host.unloadModule(module, &error)) << error;
   EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after unload";
 }

@@ -14,7 +14,9 @@
 
 namespace reference {
 
-// Segment ends: four sides from each far corner to the eye, the far rectangle, the near one.
+// Segment ends: four sides from each far corner to the eye, the far rectangle, the near one. An
+// orthographic camera's sides end at the near corner of the same number instead.
+const int kOrthographicSides[8] = {kFar0, kNear0, kFar1, kNear1, kFar2, kNear2, kFar3, kNear3};
 const int kEdgeOrder[24] = {kFar0,  kEye,   kFar1,  kEye,   kFar2,  kEye,   kFar3,  kEye,
                             kFar0,  kFar1,  kFar1,  kFar2,  kFar2,  kFar3,  kFar3,  kFar0,
                             kNear0, kNear1, kNear1, kNear2, kNear2, kNear3, kNear3, kNear0};
@@ -27,9 +29,9 @@ inline bool shadedStyle(int displayStyle) {
   return displayStyle == 1 || displayStyle == 2;
 }
 
-// Empty when calls[0..count) is exactly one drawing of `expected` in `displayStyle`; otherwise
-// the first thing that is wrong.
-inline std::string checkDrawing(const Points& expected, int displayStyle,
+// Empty when calls[0..count) is exactly one drawing of `expected` in `displayStyle`, with the
+// lens's side edges and face colour; otherwise the first thing that is wrong.
+inline std::string checkDrawing(const Points& expected, int displayStyle, const Lens& lens,
                                 const RecordedGLCall* calls, std::size_t count) {
   std::size_t vertices = 0;
   int beginDepth = 0;
@@ -67,7 +69,9 @@ inline std::string checkDrawing(const Points& expected, int displayStyle,
       if (vertices >= wantVertices) {
         return where + ": more than " + std::to_string(wantVertices) + " vertices";
       }
-      const int point = vertices < 24 ? kEdgeOrder[vertices] : kFaceOrder[vertices - 24];
+      const int point = vertices < 8 && lens.orthographic ? kOrthographicSides[vertices]
+                        : vertices < 24                   ? kEdgeOrder[vertices]
+                                                          : kFaceOrder[vertices - 24];
       for (int axis = 0; axis < 3; ++axis) {
         const float sent = static_cast<float>(call.args[axis]);
         const float want = static_cast<float>(expected.p[point][axis]);
@@ -78,6 +82,13 @@ inline std::string checkDrawing(const Points& expected, int displayStyle,
         }
       }
       ++vertices;
+    } else if (name == "glColor4f" && pushDepth == 1) {
+      for (int c = 0; c < 4; ++c) {
+        if (!sameFloat(static_cast<float>(call.args[c]), lens.faceColor[c])) {
+          return where + ": component " + std::to_string(c) + " is " + describe(call.args[c]) +
+                 ", want " + describe(lens.faceColor[c]);
+        }
+      }
     } else if (!shadedStyle(displayStyle) || pushDepth != 1) {
       return where + ": unexpected call in style " + std::to_string(displayStyle);
     }
@@ -96,6 +107,11 @@ inline std::string checkDrawing(const Points& expected, int displayStyle,
            std::to_string(wantCalls);
   }
   return std::string();
+}
+
+inline std::string checkDrawing(const Points& expected, int displayStyle,
+                                const RecordedGLCall* calls, std::size_t count) {
+  return checkDrawing(expected, displayStyle, Lens(), calls, count);
 }
 
 }  // namespace reference

@@ -73,6 +73,92 @@ inline Points frustum(const Camera& c) {
   return world;
 }
 
+// The rest of the camera and the display options, as the node's inputs name them; the defaults
+// draw what the six camera values alone draw.
+struct Lens {
+  int filmFit = 0;  // Fill 0, Horizontal 1, Vertical 2, Overscan 3; any other value is Fill
+  double deviceAspectRatio = 0;
+  double lensSqueezeRatio = 1;
+  double horizontalFilmOffset = 0;
+  double verticalFilmOffset = 0;
+  double cameraScale = 1;
+  bool orthographic = false;
+  double orthographicWidth = 30;
+  double farDisplayLimit = 0;
+  float faceColor[4] = {0.05f, 0.6f, 0.2f, 0.2f};
+};
+
+// Written from the rules: the film W x H (orthographic: ow x ow) fitted to a positive device
+// aspect D, centred on the film offset (orthographic: on 0); a perspective extent is
+// distance * (edge / ((fl / cs) * 0.03937)) in single precision, an orthographic one the edge
+// itself; with no offset the negative edge's extent is the positive one negated. The far
+// distance is the limit when 0 < limit < far clip, never nearer than the near clip.
+inline Points frustum(const Camera& c, const Lens& lens) {
+  double w =
+      lens.orthographic ? lens.orthographicWidth : c.horizontalFilmAperture * lens.lensSqueezeRatio;
+  double h = lens.orthographic ? lens.orthographicWidth : c.verticalFilmAperture;
+  const double cx = lens.orthographic ? 0.0 : lens.horizontalFilmOffset;
+  const double cy = lens.orthographic ? 0.0 : lens.verticalFilmOffset;
+  const double d = lens.deviceAspectRatio;
+  if (d > 0) {
+    const double a = w / h;
+    const int fit = lens.filmFit >= 0 && lens.filmFit <= 3 ? lens.filmFit : 0;
+    const bool keepWidth = fit == 1 || (fit == 0 && a < d) || (fit == 3 && a > d);
+    if (keepWidth) {
+      h = w / d;
+    } else {
+      w = h * d;
+    }
+  }
+  double farClip = c.farClip;
+  if (lens.farDisplayLimit > 0 && lens.farDisplayLimit < farClip) {
+    farClip = lens.farDisplayLimit <= c.nearClip ? c.nearClip : lens.farDisplayLimit;
+  }
+  const double nearDraw = c.nearClip - 0.001;
+  const double farDraw = farClip + 0.001;
+  const double depth = (c.focalLength / lens.cameraScale) * 0.03937;
+  // [0] the positive edge, [1] the negative one, per axis and distance.
+  const auto extents = [&](double centre, double size, double distance, double out[2]) {
+    const double half = size * 0.5;
+    if (lens.orthographic) {
+      out[0] = static_cast<float>(half);
+      out[1] = -out[0];
+    } else if (centre == 0) {
+      out[0] = static_cast<float>(distance * (half / depth));
+      out[1] = -out[0];
+    } else {
+      out[0] = static_cast<float>(distance * ((centre + half) / depth));
+      out[1] = static_cast<float>(distance * ((centre - half) / depth));
+    }
+  };
+  double farX[2], farY[2], nearX[2], nearY[2];
+  extents(cx, w, farDraw, farX);
+  extents(cy, h, farDraw, farY);
+  extents(cx, w, nearDraw, nearX);
+  extents(cy, h, nearDraw, nearY);
+  // Corner k's side: x positive for 0 and 3, y positive for 0 and 1.
+  const int xSide[4] = {0, 1, 1, 0};
+  const int ySide[4] = {0, 0, 1, 1};
+  double local[kPointCount][4] = {{0, 0, 0, 1}};
+  for (int k = 0; k < 4; ++k) {
+    const double farPoint[4] = {farX[xSide[k]], farY[ySide[k]], -farDraw, 1};
+    const double nearPoint[4] = {nearX[xSide[k]], nearY[ySide[k]], -nearDraw, 1};
+    std::memcpy(local[kFar0 + k], farPoint, sizeof farPoint);
+    std::memcpy(local[kNear0 + k], nearPoint, sizeof nearPoint);
+  }
+  Points world;
+  for (int n = 0; n < kPointCount; ++n) {
+    for (int j = 0; j < 4; ++j) {
+      double sum = local[n][0] * c.matrix[0][j];
+      sum = sum + local[n][1] * c.matrix[1][j];
+      sum = sum + local[n][2] * c.matrix[2][j];
+      sum = sum + local[n][3] * c.matrix[3][j];
+      world.p[n][j] = sum;
+    }
+  }
+  return world;
+}
+
 inline bool sameDouble(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) {
     return std::isnan(a) && std::isnan(b);

@@ -99,6 +99,19 @@ inline reference::Camera throughNode(reference::Camera c) {
   return c;
 }
 
+// Empty when the recorded calls are beginGL, one drawing of the camera's frustum through the
+// lens, endGL.
+inline std::string checkRecordedDraw(const reference::Camera& seen, const reference::Lens& lens,
+                                     int style) {
+  const RecordedGLCall* calls = recordedGLCalls();
+  const std::size_t count = recordedGLCallCount();
+  if (count < 2 || std::strcmp(calls[0].name, "beginGL") != 0 ||
+      std::strcmp(calls[count - 1].name, "endGL") != 0) {
+    return "the drawing is not inside beginGL/endGL (" + std::to_string(count) + " calls)";
+  }
+  return reference::checkDrawing(reference::frustum(seen, lens), style, lens, calls + 1, count - 2);
+}
+
 // Empty when the recorded calls are beginGL, one drawing of the camera's frustum, endGL.
 inline std::string checkRecordedDraw(const reference::Camera& seen, int style) {
   const RecordedGLCall* calls = recordedGLCalls();

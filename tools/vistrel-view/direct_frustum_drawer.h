@@ -5,20 +5,27 @@
 
 #include <vector>
 
+#include "frustum_draw.h"
 #include "frustum_geometry.h"
+#include "frustum_lens.h"
 #include "frustum_node_drawer.h"
 #include "view_options.h"
 
 FrustumInputs frustumInputsOf(const ViewCamera& camera);
+// The camera's lens as the node reads it, fitted to deviceAspectRatio when above 0.
+FrustumLens frustumLensOf(const ViewCamera& camera, double deviceAspectRatio);
+FrustumDrawOptions frustumDrawOptionsOf(const ViewCamera& camera);
 
 class DirectFrustumDrawer : public FrustumNodeDrawer {
  public:
-  explicit DirectFrustumDrawer(const std::vector<ViewCamera>& cameras);
+  explicit DirectFrustumDrawer(const std::vector<ViewCamera>& cameras,
+                               double deviceAspectRatio = 0);
   std::size_t nodeCount() const override { return points_.size(); }
   void drawNode(std::size_t node, int displayStyle, bool active) override;
 
  private:
   std::vector<FrustumPoints> points_;
+  std::vector<FrustumDrawOptions> options_;
 };
 
 #endif

@@ -29,7 +29,7 @@ int run(const std::string& modulePath, const ViewOptions& options, std::FILE* pn
   OffscreenGLContext context(width, options.panelHeight);
   std::string error;
   std::unique_ptr<HostFrustumDrawer> drawer =
-      HostFrustumDrawer::create(modulePath, options.cameras, error);
+      HostFrustumDrawer::create(modulePath, options.cameras, error, deviceAspectRatioOf(options));
   if (!drawer) {
     return fail(error, 1);
   }

@@ -1,5 +1,6 @@
 #include "host_frustum_drawer.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <maya/M3dView.h>
@@ -39,7 +40,8 @@ HostFrustumDrawer::~HostFrustumDrawer() {
 
 std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& modulePath,
                                                              const std::vector<ViewCamera>& cameras,
-                                                             std::string& error) {
+                                                             std::string& error,
+                                                             double deviceAspectRatio) {
   std::unique_ptr<HostFrustumDrawer> drawer(new HostFrustumDrawer);
   vistrel_host::HostSession& host = *drawer->host_;
   std::string reason;
@@ -56,6 +58,12 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     return nullptr;
   }
   drawer->initialized_ = true;
+  const vistrel_host::NodeId resolution = host.defaultResolution();
+  if (deviceAspectRatio > 0 &&
+      !host.setDouble(resolution, "deviceAspectRatio", deviceAspectRatio, &reason)) {
+    error = "the host refused the resolution: " + reason;
+    return nullptr;
+  }
   for (const ViewCamera& camera : cameras) {
     const vistrel_host::NodeId cameraNode = host.createNode("camera", &reason);
     if (cameraNode < 0) {
@@ -69,7 +77,14 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
         host.setDouble(cameraNode, "horizontalFilmAperture", camera.horizontalFilmAperture,
                        &reason) &&
         host.setDouble(cameraNode, "verticalFilmAperture", camera.verticalFilmAperture, &reason) &&
-        host.setDouble(cameraNode, "focalLength", camera.focalLength, &reason);
+        host.setDouble(cameraNode, "focalLength", camera.focalLength, &reason) &&
+        host.setDouble(cameraNode, "filmFit", camera.filmFit, &reason) &&
+        host.setDouble(cameraNode, "lensSqueezeRatio", camera.lensSqueezeRatio, &reason) &&
+        host.setDouble(cameraNode, "horizontalFilmOffset", camera.horizontalFilmOffset, &reason) &&
+        host.setDouble(cameraNode, "verticalFilmOffset", camera.verticalFilmOffset, &reason) &&
+        host.setDouble(cameraNode, "cameraScale", camera.cameraScale, &reason) &&
+        host.setDouble(cameraNode, "orthographic", camera.orthographic ? 1 : 0, &reason) &&
+        host.setDouble(cameraNode, "orthographicWidth", camera.orthographicWidth, &reason);
     if (!set) {
       error = "the host refused a camera value: " + reason;
       return nullptr;
@@ -79,8 +94,20 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
       error = "module " + modulePath + " gives no vistrelNode: " + reason;
       return nullptr;
     }
-    if (!host.connectCamera(cameraNode, node, &reason)) {
+    // As the README's MEL connects them: the six, the lens, the resolution when given.
+    if (!host.connectCamera(cameraNode, node, &reason) ||
+        !host.connectCameraLens(cameraNode, node, &reason) ||
+        (deviceAspectRatio > 0 &&
+         !host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &reason))) {
       error = "cannot connect a camera to a vistrelNode: " + reason;
+      return nullptr;
+    }
+    const std::array<double, 3> color = {camera.faceColor[0], camera.faceColor[1],
+                                         camera.faceColor[2]};
+    if (!host.setDouble(node, "farDisplayLimit", camera.farDisplayLimit, &reason) ||
+        !host.setColor(node, "faceColor", color, &reason) ||
+        !host.setDouble(node, "faceOpacity", camera.faceOpacity, &reason)) {
+      error = "module " + modulePath + " refused a display option: " + reason;
       return nullptr;
     }
     drawer->nodes_.push_back(node);

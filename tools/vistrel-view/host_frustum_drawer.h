@@ -27,9 +27,12 @@ vistrel_host::HostView viewportView();
 class HostFrustumDrawer : public FrustumNodeDrawer {
  public:
   // Null, with one line in error, when the module will not load, initialize or give a node.
+  // A deviceAspectRatio above 0 is set on the host's defaultResolution and connected to every
+  // node.
   static std::unique_ptr<HostFrustumDrawer> create(const std::string& modulePath,
                                                    const std::vector<ViewCamera>& cameras,
-                                                   std::string& error);
+                                                   std::string& error,
+                                                   double deviceAspectRatio = 0);
   ~HostFrustumDrawer() override;
 
   std::size_t nodeCount() const override { return nodes_.size(); }

@@ -16,7 +16,77 @@ struct Lens {
   double horizontalFilmAperture = kDefaultHorizontalFilmAperture;
   double verticalFilmAperture = kDefaultVerticalFilmAperture;
   double focalLength = kDefaultFocalLength;
+  int filmFit = 0;
+  double lensSqueezeRatio = 1.0;
+  double horizontalFilmOffset = 0.0;
+  double verticalFilmOffset = 0.0;
+  double cameraScale = 1.0;
+  bool orthographic = false;
+  double orthographicWidth = kDefaultOrthographicWidth;
+  double farDisplayLimit = 0.0;
+  float faceColor[3] = {kDefaultFaceColor[0], kDefaultFaceColor[1], kDefaultFaceColor[2]};
+  float faceOpacity = kDefaultFaceOpacity;
 };
+
+const char* const kFilmFitNames[] = {"fill", "horizontal", "vertical", "overscan"};
+
+// The flags that describe one camera: before any --camera they set the defaults.
+const char* const kLensFlags[] = {
+    "--near",     "--far",       "--focal-length", "--film-aperture",
+    "--film-fit", "--squeeze",   "--film-offset",  "--camera-scale",
+    "--ortho",    "--far-limit", "--face-colour",  "--face-opacity",
+};
+
+bool isLensFlag(const std::string& flag) {
+  for (const char* name : kLensFlags) {
+    if (flag == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void copyLensToCamera(const Lens& lens, ViewCamera& camera) {
+  camera.nearClipPlane = lens.nearClipPlane;
+  camera.farClipPlane = lens.farClipPlane;
+  camera.horizontalFilmAperture = lens.horizontalFilmAperture;
+  camera.verticalFilmAperture = lens.verticalFilmAperture;
+  camera.focalLength = lens.focalLength;
+  camera.filmFit = lens.filmFit;
+  camera.lensSqueezeRatio = lens.lensSqueezeRatio;
+  camera.horizontalFilmOffset = lens.horizontalFilmOffset;
+  camera.verticalFilmOffset = lens.verticalFilmOffset;
+  camera.cameraScale = lens.cameraScale;
+  camera.orthographic = lens.orthographic;
+  camera.orthographicWidth = lens.orthographicWidth;
+  camera.farDisplayLimit = lens.farDisplayLimit;
+  for (int i = 0; i < 3; ++i) {
+    camera.faceColor[i] = lens.faceColor[i];
+  }
+  camera.faceOpacity = lens.faceOpacity;
+}
+
+Lens lensOfCamera(const ViewCamera& camera) {
+  Lens lens;
+  lens.nearClipPlane = camera.nearClipPlane;
+  lens.farClipPlane = camera.farClipPlane;
+  lens.horizontalFilmAperture = camera.horizontalFilmAperture;
+  lens.verticalFilmAperture = camera.verticalFilmAperture;
+  lens.focalLength = camera.focalLength;
+  lens.filmFit = camera.filmFit;
+  lens.lensSqueezeRatio = camera.lensSqueezeRatio;
+  lens.horizontalFilmOffset = camera.horizontalFilmOffset;
+  lens.verticalFilmOffset = camera.verticalFilmOffset;
+  lens.cameraScale = camera.cameraScale;
+  lens.orthographic = camera.orthographic;
+  lens.orthographicWidth = camera.orthographicWidth;
+  lens.farDisplayLimit = camera.farDisplayLimit;
+  for (int i = 0; i < 3; ++i) {
+    lens.faceColor[i] = camera.faceColor[i];
+  }
+  lens.faceOpacity = camera.faceOpacity;
+  return lens;
+}
 
 const struct {
   const char* name;
@@ -143,11 +213,7 @@ ViewCamera cameraWithLens(const Lens& lens) {
   for (int i = 0; i < 4; ++i) {
     camera.worldMatrix[i][i] = 1.0;
   }
-  camera.nearClipPlane = lens.nearClipPlane;
-  camera.farClipPlane = lens.farClipPlane;
-  camera.horizontalFilmAperture = lens.horizontalFilmAperture;
-  camera.verticalFilmAperture = lens.verticalFilmAperture;
-  camera.focalLength = lens.focalLength;
+  copyLensToCamera(lens, camera);
   camera.active = false;
   return camera;
 }
@@ -177,55 +243,129 @@ bool parseCamera(const std::string& text, const Lens& lens, ViewCamera& camera,
   return false;
 }
 
+bool parseCount(const std::string& flag, const std::string& value, const char* what,
+                std::size_t count, std::vector<double>& values, std::string& error) {
+  if (!parseNumberList(flag, value, values, error)) {
+    return false;
+  }
+  if (values.size() != count) {
+    error = flag + ": expected " + std::to_string(count) + " numbers (" + what + "), got " +
+            std::to_string(values.size()) + " in " + quoted(value);
+    return false;
+  }
+  return true;
+}
+
+bool inRange(const std::string& flag, const std::string& value, double number, double low,
+             double high, const char* range, std::string& error) {
+  if (number < low || number > high) {
+    error = flag + ": " + quoted(value) + " is out of range (" + range + ")";
+    return false;
+  }
+  return true;
+}
+
 // The lens flags: before any --camera they set the defaults, after one they change that camera.
 bool applyLensFlag(const std::string& flag, const std::string& value, Lens& lens,
                    std::vector<ViewCamera>& cameras, std::string& error) {
   double number = 0;
-  double pair[2] = {0, 0};
+  std::vector<double> values;
+  Lens one = cameras.empty() ? lens : lensOfCamera(cameras.back());
   if (flag == "--film-aperture") {
-    std::vector<double> values;
-    if (!parseNumberList(flag, value, values, error)) {
+    if (!parseCount(flag, value, "horizontal,vertical", 2, values, error)) {
       return false;
     }
-    if (values.size() != 2) {
-      error = flag + ": expected 2 numbers (horizontal,vertical), got " +
-              std::to_string(values.size()) + " in " + quoted(value);
+    one.horizontalFilmAperture = values[0];
+    one.verticalFilmAperture = values[1];
+  } else if (flag == "--film-offset") {
+    if (!parseCount(flag, value, "horizontal,vertical in inches", 2, values, error)) {
       return false;
     }
-    pair[0] = values[0];
-    pair[1] = values[1];
-  } else if (!parseScalar(flag, value, number, error)) {
+    one.horizontalFilmOffset = values[0];
+    one.verticalFilmOffset = values[1];
+  } else if (flag == "--face-colour") {
+    if (!parseCount(flag, value, "red,green,blue", 3, values, error)) {
+      return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+      if (!inRange(flag, value, values[i], 0, 1, "each 0 to 1", error)) {
+        return false;
+      }
+      one.faceColor[i] = static_cast<float>(values[i]);
+    }
+  } else if (flag == "--film-fit") {
+    int fit = -1;
+    for (int i = 0; i < 4; ++i) {
+      if (value == kFilmFitNames[i]) {
+        fit = i;
+      }
+    }
+    if (fit < 0) {
+      error = "--film-fit: unknown film fit " + quoted(value) +
+              " (one of fill, horizontal, vertical, overscan)";
+      return false;
+    }
+    one.filmFit = fit;
+  } else {
+    if (!parseScalar(flag, value, number, error)) {
+      return false;
+    }
+    if (flag == "--near") {
+      one.nearClipPlane = number;
+    } else if (flag == "--far") {
+      one.farClipPlane = number;
+    } else if (flag == "--focal-length") {
+      one.focalLength = number;
+    } else if (flag == "--squeeze") {
+      if (!inRange(flag, value, number, 1e-3, 1e3, "0.001 to 1000", error)) {
+        return false;
+      }
+      one.lensSqueezeRatio = number;
+    } else if (flag == "--camera-scale") {
+      if (!inRange(flag, value, number, 1e-3, 1e3, "0.001 to 1000", error)) {
+        return false;
+      }
+      one.cameraScale = number;
+    } else if (flag == "--ortho") {
+      if (!(number > 0)) {
+        error = flag + ": " + quoted(value) + " is not a width above 0";
+        return false;
+      }
+      one.orthographic = true;
+      one.orthographicWidth = number;
+    } else if (flag == "--far-limit") {
+      if (number < 0) {
+        error = flag + ": " + quoted(value) + " is below 0 (0 draws to the far clip)";
+        return false;
+      }
+      one.farDisplayLimit = number;
+    } else {
+      if (!inRange(flag, value, number, 0, 1, "0 to 1", error)) {
+        return false;
+      }
+      one.faceOpacity = static_cast<float>(number);
+    }
+  }
+  if (cameras.empty()) {
+    lens = one;
+  } else {
+    copyLensToCamera(one, cameras.back());
+  }
+  return true;
+}
+
+bool parseResolution(const std::string& text, int& width, int& height, std::string& error) {
+  const std::vector<std::string> parts = split(text, 'x');
+  long w = 0;
+  long h = 0;
+  if (parts.size() != 2 || !parseInteger(parts[0], w) || !parseInteger(parts[1], h) || w < 1 ||
+      h < 1 || w > 100000 || h > 100000) {
+    error = "--resolution: " + quoted(text) +
+            " is not WIDTHxHEIGHT in pixels, each 1 to 100000, such as 1920x1080";
     return false;
   }
-  Lens* target = &lens;
-  Lens one;
-  if (!cameras.empty()) {
-    const ViewCamera& last = cameras.back();
-    one.nearClipPlane = last.nearClipPlane;
-    one.farClipPlane = last.farClipPlane;
-    one.horizontalFilmAperture = last.horizontalFilmAperture;
-    one.verticalFilmAperture = last.verticalFilmAperture;
-    one.focalLength = last.focalLength;
-    target = &one;
-  }
-  if (flag == "--near") {
-    target->nearClipPlane = number;
-  } else if (flag == "--far") {
-    target->farClipPlane = number;
-  } else if (flag == "--focal-length") {
-    target->focalLength = number;
-  } else {
-    target->horizontalFilmAperture = pair[0];
-    target->verticalFilmAperture = pair[1];
-  }
-  if (!cameras.empty()) {
-    ViewCamera& last = cameras.back();
-    last.nearClipPlane = one.nearClipPlane;
-    last.farClipPlane = one.farClipPlane;
-    last.horizontalFilmAperture = one.horizontalFilmAperture;
-    last.verticalFilmAperture = one.verticalFilmAperture;
-    last.focalLength = one.focalLength;
-  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 
@@ -257,8 +397,10 @@ bool applyActive(const std::string& text, std::vector<ViewCamera>& cameras, std:
 
 bool takesValue(const std::string& flag) {
   static const char* const kValueFlags[] = {
-      "--module", "--camera", "--near", "--far",    "--focal-length", "--film-aperture",
-      "--active", "--style",  "--size", "--output", "--overview",
+      "--module",        "--camera",    "--near",        "--far",          "--focal-length",
+      "--film-aperture", "--active",    "--style",       "--size",         "--output",
+      "--overview",      "--film-fit",  "--squeeze",     "--film-offset",  "--camera-scale",
+      "--ortho",         "--far-limit", "--face-colour", "--face-opacity", "--resolution",
   };
   for (const char* name : kValueFlags) {
     if (flag == name) {
@@ -321,6 +463,13 @@ bool lookAtCameraMatrix(const double eye[3], const double aim[3], double m[4][4]
   return true;
 }
 
+double deviceAspectRatioOf(const ViewOptions& options) {
+  if (options.resolutionWidth <= 0 || options.resolutionHeight <= 0) {
+    return 0;
+  }
+  return static_cast<float>(double(options.resolutionWidth) / options.resolutionHeight);
+}
+
 const char* displayStyleName(int style) {
   for (const auto& entry : kStyleNames) {
     if (entry.style == style) {
@@ -371,8 +520,7 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       }
       value = args[++i];
     }
-    const bool lensFlag = flag == "--near" || flag == "--far" || flag == "--focal-length" ||
-                          flag == "--film-aperture";
+    const bool lensFlag = isLensFlag(flag);
     const bool repeatable = flag == "--camera" || flag == "--style" || flag == "--active";
     if (lensFlag && !lensGiven.insert(flag).second) {
       error =
@@ -411,6 +559,10 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       }
     } else if (flag == "--size") {
       if (!parseSize(value, options.panelWidth, options.panelHeight, error)) {
+        return false;
+      }
+    } else if (flag == "--resolution") {
+      if (!parseResolution(value, options.resolutionWidth, options.resolutionHeight, error)) {
         return false;
       }
     } else if (flag == "--output") {
@@ -455,6 +607,18 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
   }
   if (options.styles.empty()) {
     options.styles.push_back(kViewSmoothShaded);
+  }
+  if (options.resolutionWidth > 0) {
+    // The panel takes the render resolution's aspect, keeping its width.
+    const double height =
+        double(options.panelWidth) * options.resolutionHeight / options.resolutionWidth;
+    if (!(height >= 16 && height <= kMaxPanelSide)) {
+      error = "--resolution: a panel " + std::to_string(options.panelWidth) +
+              " pixels wide at that aspect would be out of range (each side 16 to " +
+              std::to_string(kMaxPanelSide) + " pixels)";
+      return false;
+    }
+    options.panelHeight = static_cast<int>(height + 0.5);
   }
   if (options.styles.size() > static_cast<std::size_t>(kMaxPanels)) {
     error = "--style: at most " + std::to_string(kMaxPanels) + " styles side by side, got " +
@@ -502,8 +666,29 @@ std::string viewUsage() {
          "  --film-aperture H,V    horizontal and vertical film aperture in inches (default "
       << kDefaultHorizontalFilmAperture << "," << kDefaultVerticalFilmAperture
       << ")\n"
-         "                         The four lens flags change the camera given last; before any\n"
-         "                         --camera they set the values of every camera that follows.\n"
+         "  --film-fit FIT         how the film gate meets the render resolution: fill,\n"
+         "                         horizontal, vertical or overscan (default fill; used only\n"
+         "                         with --resolution)\n"
+         "  --squeeze R            lens squeeze ratio, widening the film (default 1)\n"
+         "  --film-offset H,V      film offset in inches, moving the rectangle on the film\n"
+         "                         (default 0,0)\n"
+         "  --camera-scale S       camera scale; the focal length is divided by it (default 1)\n"
+         "  --ortho WIDTH          an orthographic camera of that width in scene units: a box,\n"
+         "                         not a pyramid (default: perspective)\n"
+         "  --far-limit D          draw the far rectangle at D when it is nearer than the far\n"
+         "                         clip (default 0: at the far clip)\n"
+         "  --face-colour R,G,B    the faces' colour, each 0 to 1 (default 0.05,0.6,0.2)\n"
+         "  --face-opacity A       the faces' opacity, 0 to 1 (default 0.2)\n"
+         "                         The camera's flags (--near to --face-opacity) change the "
+         "camera\n"
+         "                         given last; before any --camera they set the values of every\n"
+         "                         camera that follows. The lens values go to the host camera,\n"
+         "                         connected to the node; the last three are the node's own.\n"
+         "  --resolution WxH       the render resolution, once: defaultResolution's\n"
+         "                         deviceAspectRatio becomes W/H and is connected to every node,\n"
+         "                         so each frustum is what its camera renders at that size; the\n"
+         "                         panels take its aspect, keeping their width (default: none,\n"
+         "                         the frustum is the film gate)\n"
          "  --active LIST          cameras drawn as selected, in the host's active colour: "
          "numbers\n"
          "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"

@@ -15,6 +15,18 @@ struct ViewCamera {
   double horizontalFilmAperture;
   double verticalFilmAperture;
   double focalLength;
+  // The rest of the host camera's lens, as its attributes name it, and the node's display
+  // options: their defaults draw the film gate in the node's own colours.
+  int filmFit = 0;  // Fill 0, Horizontal 1, Vertical 2, Overscan 3
+  double lensSqueezeRatio = 1.0;
+  double horizontalFilmOffset = 0.0;
+  double verticalFilmOffset = 0.0;
+  double cameraScale = 1.0;
+  bool orthographic = false;
+  double orthographicWidth = 30.0;
+  double farDisplayLimit = 0.0;  // 0: to the far clip
+  float faceColor[3] = {0.05f, 0.6f, 0.2f};
+  float faceOpacity = 0.2f;
   bool active;  // drawn in the host's colour for selected objects
 };
 
@@ -35,6 +47,9 @@ struct ViewOptions {
   int panelWidth = 640;
   int panelHeight = 480;
   std::string outputPath = "vistrel-view.png";
+  // --resolution: the render resolution every node is fitted to (0 x 0: none, the film gate).
+  int resolutionWidth = 0;
+  int resolutionHeight = 0;
   bool hasOverview = false;
   double overviewEye[3] = {0, 0, 0};
   double overviewAim[3] = {0, 0, 0};
@@ -46,12 +61,20 @@ const double kDefaultFarClip = 10.0;
 const double kDefaultHorizontalFilmAperture = 1.417;
 const double kDefaultVerticalFilmAperture = 0.945;
 const double kDefaultFocalLength = 35.0;
+const double kDefaultOrthographicWidth = 30.0;
+// The node's own face colour and opacity.
+const float kDefaultFaceColor[3] = {0.05f, 0.6f, 0.2f};
+const float kDefaultFaceOpacity = 0.2f;
 const int kMaxPanelSide = 4096;
 const int kMaxPanels = 8;
 
 // args excludes the program name. On failure returns false and sets error to one line.
 bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
                       std::string& error);
+
+// The render resolution's width over its height, as defaultResolution holds it (single
+// precision); 0 without --resolution.
+double deviceAspectRatioOf(const ViewOptions& options);
 
 // The text that --help prints.
 std::string viewUsage();

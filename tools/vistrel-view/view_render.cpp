@@ -9,7 +9,8 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
                     OffscreenGLContext& context) {
   std::vector<FrustumPoints> frustums;
   for (const ViewCamera& camera : options.cameras) {
-    frustums.push_back(computeFrustumPoints(frustumInputsOf(camera)));
+    frustums.push_back(computeLensFrustumPoints(
+        frustumInputsOf(camera), frustumLensOf(camera, deviceAspectRatioOf(options))));
   }
   const SceneBounds bounds = frustumBounds(frustums);
   const double aspect = double(options.panelWidth) / double(options.panelHeight);

@@ -28,6 +28,18 @@ MStatus MFnAttribute::setConnectable(bool state) {
       vh_attribute_set_flag(MHostInternal::handle(*this), VH_FLAG_CONNECTABLE, state ? 1 : 0));
 }
 
+bool MFnAttribute::isKeyable(MStatus* ReturnStatus) const {
+  int value = 0;
+  MHostInternal::setStatus(
+      ReturnStatus, vh_attribute_flag(MHostInternal::handle(*this), VH_FLAG_KEYABLE, &value));
+  return value != 0;
+}
+
+MStatus MFnAttribute::setKeyable(bool state) {
+  return MHostInternal::status(
+      vh_attribute_set_flag(MHostInternal::handle(*this), VH_FLAG_KEYABLE, state ? 1 : 0));
+}
+
 void MFnAttribute::setPtr(MPtrBase* ptr) {
   MFnBase::setPtr(ptr);
 }

@@ -57,8 +57,7 @@ void MFnBase::setPtrNull() {
   MHostInternal::attach(*this, NULL);
 }
 
-// Data function sets take any data object: matrix data is the only kind the stand-in has.
+// MFnData attaches matrix data; numeric data (a colour) has its own function set.
 VISTREL_DEFINE_MFN(MFnData, MFn::kData, VH_MATRIX_DATA)
 MFnData::MFnData() {}
 
-VISTREL_DEFINE_MINIMAL_MFN(MFnNumericData, MFn::kNumericData)

@@ -44,3 +44,18 @@ bool MFnNumericAttribute::objectChanged(MFn::Type, MStatus* ReturnStatus) {
   MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
   return true;
 }
+
+MObject MFnNumericAttribute::createColor(const MString& fullName, const MString& briefName,
+                                         MStatus* ReturnStatus) {
+  VhObject* created = NULL;
+  const int status = vh_color_attribute_create(fullName.asChar(), briefName.asChar(), &created);
+  MObject attribute = MHostInternal::adopt(created);
+  MHostInternal::attach(*this, created);
+  MHostInternal::setStatus(ReturnStatus, status);
+  return attribute;
+}
+
+MStatus MFnNumericAttribute::setDefault(float def1, float def2, float def3) {
+  return MHostInternal::status(
+      vh_attribute_set_default3(MHostInternal::handle(*this), def1, def2, def3));
+}

@@ -50,7 +50,7 @@ bool MPlug::isNull(MStatus* ReturnStatus) const {
 
 MStatus MPlug::getValue(MObject& val, MDGContext&) const {
   VhObject* data = NULL;
-  const int status = vh_plug_get_matrix(MHostInternal::handle(*this), &data);
+  const int status = vh_plug_get_data(MHostInternal::handle(*this), &data);
   if (status == VH_SUCCESS) {
     val = MHostInternal::adopt(data);
   }
@@ -59,4 +59,23 @@ MStatus MPlug::getValue(MObject& val, MDGContext&) const {
 
 MStatus MPlug::getValue(double& val, MDGContext&) const {
   return MHostInternal::status(vh_plug_get_double(MHostInternal::handle(*this), &val));
+}
+
+// Enumerations and booleans are numbers in the host: read as one and converted, as it does.
+MStatus MPlug::getValue(short& val, MDGContext&) const {
+  double number = 0;
+  const int status = vh_plug_get_double(MHostInternal::handle(*this), &number);
+  if (status == VH_SUCCESS) {
+    val = static_cast<short>(number);
+  }
+  return MHostInternal::status(status);
+}
+
+MStatus MPlug::getValue(bool& val, MDGContext&) const {
+  double number = 0;
+  const int status = vh_plug_get_double(MHostInternal::handle(*this), &number);
+  if (status == VH_SUCCESS) {
+    val = number != 0;
+  }
+  return MHostInternal::status(status);
 }
