@@ -38,6 +38,14 @@ const Connection kConnections[] = {
     {kCameraShape, "horizontalFilmAperture", false, &vistrelNode::horizontalFilmAperture},
     {kCameraShape, "verticalFilmAperture", false, &vistrelNode::verticalFilmAperture},
     {kCameraShape, "focalLength", false, &vistrelNode::focalLength},
+    {kCameraShape, "filmFit", false, &vistrelNode::filmFit},
+    {kCameraShape, "lensSqueezeRatio", false, &vistrelNode::lensSqueezeRatio},
+    {kCameraShape, "horizontalFilmOffset", false, &vistrelNode::horizontalFilmOffset},
+    {kCameraShape, "verticalFilmOffset", false, &vistrelNode::verticalFilmOffset},
+    {kCameraShape, "cameraScale", false, &vistrelNode::cameraScale},
+    {kCameraShape, "orthographic", false, &vistrelNode::orthographic},
+    {kCameraShape, "orthographicWidth", false, &vistrelNode::orthographicWidth},
+    {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
 };
 
 // prefix + text + suffix; the module has no string library of its own.
@@ -212,14 +220,20 @@ MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& c
   made_ = made;
 
   MFnDependencyNode camera(cameraShape);
-  MObject resolution;
-  {
+  MFnDependencyNode render;
+  if (!filmGate) {
     MSelectionList found;
-    if (MGlobal::getSelectionListByName("defaultResolution", found)) {
-      found.getDependNode(0, resolution);
+    MObject resolution;
+    status = MGlobal::getSelectionListByName("defaultResolution", found);
+    if (status) {
+      status = found.getDependNode(0, resolution);
     }
+    if (!status) {
+      displayError("the scene has no defaultResolution");
+      return status;
+    }
+    render.setObject(resolution);
   }
-  MFnDependencyNode render(resolution);
   for (unsigned i = 0; i < sizeof kConnections / sizeof kConnections[0]; ++i) {
     const Connection& c = kConnections[i];
     if (c.source == kDefaultResolution && filmGate) {

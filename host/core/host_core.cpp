@@ -131,6 +131,7 @@ void HostCore::reset() {
   clearFaults();
   calls_.fill(0);
   nextNode_ = 1;
+  defaultResolution_ = -1;
   addBuiltInTypes();
 }
 

@@ -27,7 +27,14 @@ const std::vector<std::pair<std::string, std::string>> kCameraConnections = {
     {"farClipPlane", "farClip"},
     {"horizontalFilmAperture", "horizontalFilmAperture"},
     {"verticalFilmAperture", "verticalFilmAperture"},
-    {"focalLength", "focalLength"}};
+    {"focalLength", "focalLength"},
+    {"filmFit", "filmFit"},
+    {"lensSqueezeRatio", "lensSqueezeRatio"},
+    {"horizontalFilmOffset", "horizontalFilmOffset"},
+    {"verticalFilmOffset", "verticalFilmOffset"},
+    {"cameraScale", "cameraScale"},
+    {"orthographic", "orthographic"},
+    {"orthographicWidth", "orthographicWidth"}};
 
 // Two cameras, a transform that is no camera, and the render resolution.
 const Lines kSceneNodes = {"camera1 transform",
@@ -41,6 +48,7 @@ struct Frustum {
   const char* cameraShape;
   const char* transform;
   const char* node;
+  bool filmGate;  // not fed the render resolution's aspect ratio
 };
 
 // The scene lines of the common scene with these frusta, as describeScene gives them.
@@ -53,6 +61,10 @@ Lines sceneWith(const std::vector<Frustum>& made) {
     for (const auto& [from, to] : kCameraConnections) {
       links.push_back(std::string(f.cameraShape) + "." + from + " -> " + f.node + "." + to);
     }
+    if (!f.filmGate) {
+      links.push_back(std::string("defaultResolution.deviceAspectRatio -> ") + f.node +
+                      ".deviceAspectRatio");
+    }
   }
   std::sort(nodes.begin(), nodes.end());
   std::sort(links.begin(), links.end());
@@ -60,9 +72,10 @@ Lines sceneWith(const std::vector<Frustum>& made) {
   return nodes;
 }
 
-const Frustum kOne = {"cameraShape1", "camera1Frustum", "camera1FrustumShape"};
-const Frustum kOneAgain = {"cameraShape1", "camera1Frustum1", "camera1FrustumShape1"};
-const Frustum kTwo = {"cameraShape2", "camera2Frustum", "camera2FrustumShape"};
+const Frustum kOne = {"cameraShape1", "camera1Frustum", "camera1FrustumShape", false};
+const Frustum kOneAgain = {"cameraShape1", "camera1Frustum1", "camera1FrustumShape1", false};
+const Frustum kTwo = {"cameraShape2", "camera2Frustum", "camera2FrustumShape", false};
+const Frustum kOneGate = {"cameraShape1", "camera1Frustum", "camera1FrustumShape", true};
 
 struct CommandCase {
   const char* reason;
@@ -125,8 +138,13 @@ const CommandCase kCases[] = {
      {"camera1FrustumShape", "camera1FrustumShape1"},
      "",
      {kOne, kOneAgain}},
-    {"-filmGate", "vistrelFrustum -filmGate camera1", 0, {"camera1FrustumShape"}, "", {kOne}},
-    {"-fg", "select -r camera1; vistrelFrustum -fg", 0, {"camera1FrustumShape"}, "", {kOne}},
+    {"-filmGate: no render resolution",
+     "vistrelFrustum -filmGate camera1",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {kOneGate}},
+    {"-fg", "select -r camera1; vistrelFrustum -fg", 0, {"camera1FrustumShape"}, "", {kOneGate}},
     {"nothing selected", "select -cl; vistrelFrustum", 3, {}, kNoCamera, {}},
     {"an unknown name: nothing made, not even for the camera before it",
      "vistrelFrustum camera1 nosuch",
@@ -240,15 +258,40 @@ TEST_F(FrustumCommandTest, EachCaseMakesItsNodesAndSaysWhatItShould) {
   }
 }
 
-// Values flow from the camera through the connections the command made.
+// Values flow from the camera and the render resolution through the connections the command
+// made.
 TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
   const CameraValues values = skewCamera();
-  setCamera(host, host.nodeNamed("cameraShape2"), values);
+  const NodeId shape = host.nodeNamed("cameraShape2");
+  setCamera(host, shape, values);
+  // A lens of its own, and a 16:9 resolution, so every connection shows in the drawing.
+  reference::Lens lens;
+  lens.filmFit = 2;
+  lens.deviceAspectRatio = static_cast<float>(16.0 / 9.0);
+  lens.lensSqueezeRatio = 1.25;
+  lens.horizontalFilmOffset = 0.125;
+  lens.verticalFilmOffset = -0.0625;
+  lens.cameraScale = 1.5;
+  const std::pair<const char*, double> settings[] = {{"filmFit", 2},
+                                                     {"lensSqueezeRatio", 1.25},
+                                                     {"horizontalFilmOffset", 0.125},
+                                                     {"verticalFilmOffset", -0.0625},
+                                                     {"cameraScale", 1.5}};
+  for (const auto& [attribute, value] : settings) {
+    ASSERT_TRUE(host.setDouble(shape, attribute, value)) << attribute;
+  }
+  ASSERT_TRUE(host.setDouble(host.nodeNamed("defaultResolution"), "deviceAspectRatio", 16.0 / 9.0));
   const CommandOutcome outcome = host.runMel("vistrelFrustum camera2");
   ASSERT_EQ(outcome.status, 0) << host.errorOutput();
   ASSERT_EQ(outcome.result, Lines{"camera2FrustumShape"});
   EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed(outcome.result[0]),
-                                  inputsThroughNode(values), M3dView::kFlatShaded),
+                                  inputsThroughNode(values), lens, M3dView::kFlatShaded),
+            "");
+  // With -filmGate, no resolution: the film gate, as the node draws it unconnected.
+  ASSERT_EQ(host.runMel("vistrelFrustum -fg camera2").status, 0) << host.errorOutput();
+  lens.deviceAspectRatio = 0;
+  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera2FrustumShape1"),
+                                  inputsThroughNode(values), lens, M3dView::kFlatShaded),
             "");
 }
 
@@ -263,7 +306,7 @@ TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
     ASSERT_NE(found, after.end()) << "lost: " << line;
     after.erase(found);
   }
-  EXPECT_EQ(after.size(), 2u + kCameraConnections.size()) << joined(after);
+  EXPECT_EQ(after.size(), 2u + kCameraConnections.size() + 1) << joined(after);
 }
 
 // The host refusing the modifier's doIt: an error, and nothing made or left on the undo queue.

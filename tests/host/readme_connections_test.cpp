@@ -65,9 +65,16 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   const vistrel_host::CommandOutcome outcome = host.runMel(line);
   ASSERT_EQ(outcome.status, 0) << host.errorOutput();
   ASSERT_EQ(outcome.result, std::vector<std::string>{"camera1FrustumShape"});
-  std::vector<std::string> want;
+  // The six, the camera's lens and the render resolution's aspect ratio.
+  std::vector<std::string> want = {
+      "defaultResolution.deviceAspectRatio -> camera1FrustumShape.deviceAspectRatio"};
   for (const auto& [from, to] : kWant) {
     want.push_back("cameraShape1." + from + " -> camera1FrustumShape." + to);
+  }
+  for (const char* lens :
+       {"filmFit", "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset", "cameraScale",
+        "orthographic", "orthographicWidth"}) {
+    want.push_back(std::string("cameraShape1.") + lens + " -> camera1FrustumShape." + lens);
   }
   std::sort(want.begin(), want.end());
   std::vector<std::string> scene = host.describeScene();
@@ -76,8 +83,11 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
                      [](const std::string& l) { return l.find(" -> ") == std::string::npos; }),
       scene.end());
   EXPECT_EQ(scene, want) << "the connections the command made";
+  // The host's default camera lens, fitted to the default resolution, 640 x 480.
+  reference::Lens lens;
+  lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
   EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera1FrustumShape"),
-                                  inputsThroughNode(values), M3dView::kGouraudShaded),
+                                  inputsThroughNode(values), lens, M3dView::kGouraudShaded),
             "");
 }
 
