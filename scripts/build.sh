@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds everything (the Linux modules, the stand-in host,
 # vistrel-view, the tests and benchmarks, and the four Windows .mll modules) and renders the
-# README's picture.
+# README's pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +10,4 @@ cmake --build --preset default
 cmake --preset windows
 cmake --build --preset windows
 scripts/readme-picture.sh
+scripts/readme-lens-picture.sh

@@ -54,6 +54,42 @@ std::string readmeCommandLine() {
   return "";
 }
 
+std::string readmeText() {
+  std::ifstream file(VISTREL_README_PATH);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The node connections from a named node ("defaultResolution.deviceAspectRatio").
+std::vector<std::pair<std::string, std::string>> readmeNamedConnections() {
+  const std::string readme = readmeText();
+  const std::regex line(R"re(connectAttr "([A-Za-z]+\.[A-Za-z]+)" )re"
+                        R"re(\(\$frustum \+ "\.([A-Za-z]+)"\);)re");
+  std::vector<std::pair<std::string, std::string>> connections;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), line), end; it != end; ++it) {
+    connections.emplace_back((*it)[1].str(), (*it)[2].str());
+  }
+  return connections;
+}
+
+// The setAttr lines: attribute and values.
+std::vector<std::pair<std::string, std::vector<double>>> readmeSettings() {
+  const std::string readme = readmeText();
+  const std::regex line(R"re(setAttr \(\$frustum \+ "\.([A-Za-z]+)"\) (-type double3 )?)re"
+                        R"re(([-0-9. ]+);)re");
+  std::vector<std::pair<std::string, std::vector<double>>> settings;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), line), end; it != end; ++it) {
+    std::istringstream values((*it)[3].str());
+    std::vector<double> numbers;
+    for (double v; values >> v;) {
+      numbers.push_back(v);
+    }
+    settings.emplace_back((*it)[1].str(), numbers);
+  }
+  return settings;
+}
+
 TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   const std::string line = readmeCommandLine();
   ASSERT_EQ(line, "select -r camera1; vistrelFrustum;") << "the line the README leads with";
@@ -65,17 +101,16 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   const vistrel_host::CommandOutcome outcome = host.runMel(line);
   ASSERT_EQ(outcome.status, 0) << host.errorOutput();
   ASSERT_EQ(outcome.result, std::vector<std::string>{"camera1FrustumShape"});
-  // The six, the camera's lens and the render resolution's aspect ratio.
-  std::vector<std::string> want = {
-      "defaultResolution.deviceAspectRatio -> camera1FrustumShape.deviceAspectRatio"};
-  for (const auto& [from, to] : kWant) {
+  // Exactly the connections the README lists for wiring by hand, from the camera's shape and
+  // from defaultResolution.
+  std::vector<std::string> want;
+  for (const auto& [from, to] : readmeConnections()) {
     want.push_back("cameraShape1." + from + " -> camera1FrustumShape." + to);
   }
-  for (const char* lens :
-       {"filmFit", "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset", "cameraScale",
-        "orthographic", "orthographicWidth"}) {
-    want.push_back(std::string("cameraShape1.") + lens + " -> camera1FrustumShape." + lens);
+  for (const auto& [from, to] : readmeNamedConnections()) {
+    want.push_back(from + " -> camera1FrustumShape." + to);
   }
+  ASSERT_EQ(want.size(), 14u) << "the README's connectAttr lines";
   std::sort(want.begin(), want.end());
   std::vector<std::string> scene = host.describeScene();
   scene.erase(
@@ -93,7 +128,27 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
 
 TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) {
   const auto connections = readmeConnections();
-  ASSERT_EQ(connections, kWant) << "the README's connectAttr lines, in order";
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"worldMatrix[0]", "cameraMatrix"},
+      {"nearClipPlane", "nearClip"},
+      {"farClipPlane", "farClip"},
+      {"horizontalFilmAperture", "horizontalFilmAperture"},
+      {"verticalFilmAperture", "verticalFilmAperture"},
+      {"focalLength", "focalLength"},
+      {"filmFit", "filmFit"},
+      {"lensSqueezeRatio", "lensSqueezeRatio"},
+      {"horizontalFilmOffset", "horizontalFilmOffset"},
+      {"verticalFilmOffset", "verticalFilmOffset"},
+      {"cameraScale", "cameraScale"},
+      {"orthographic", "orthographic"},
+      {"orthographicWidth", "orthographicWidth"}};
+  ASSERT_EQ(connections, want) << "the README's connectAttr lines, in order";
+  const std::vector<std::pair<std::string, std::string>> named = {
+      {"defaultResolution.deviceAspectRatio", "deviceAspectRatio"}};
+  ASSERT_EQ(readmeNamedConnections(), named) << "the README's resolution connection";
+  const std::vector<std::pair<std::string, std::vector<double>>> settings = {
+      {"farDisplayLimit", {60}}, {"faceColor", {0.9, 0.35, 0.1}}, {"faceOpacity", {0.3}}};
+  ASSERT_EQ(readmeSettings(), settings) << "the README's setAttr lines";
 
   const NodeId camera = host.createNode("camera");
   const NodeId node = host.createNode("vistrelNode");
@@ -104,8 +159,28 @@ TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) 
     ASSERT_TRUE(host.connect(camera, from, node, to, &error))
         << from << " -> " << to << ": " << error;
   }
-  EXPECT_EQ(referenceDrawingFault(host, node, inputsThroughNode(values), M3dView::kGouraudShaded),
-            "");
+  std::string error;
+  ASSERT_TRUE(host.connect(host.defaultResolution(), "deviceAspectRatio", node, "deviceAspectRatio",
+                           &error))
+      << error;
+  ASSERT_TRUE(host.setDouble(node, "farDisplayLimit", settings[0].second[0], &error)) << error;
+  ASSERT_TRUE(host.setColor(node, "faceColor",
+                            {settings[1].second[0], settings[1].second[1], settings[1].second[2]},
+                            &error))
+      << error;
+  ASSERT_TRUE(host.setDouble(node, "faceOpacity", settings[2].second[0], &error)) << error;
+  // The host's camera lens (Fill, no squeeze, offset or scale, perspective) at its default
+  // resolution, 640 x 480 kept as a float; drawn to 60 and in the README's colour.
+  reference::Lens lens;
+  lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
+  lens.farDisplayLimit = 60;
+  lens.faceColor[0] = 0.9f;
+  lens.faceColor[1] = 0.35f;
+  lens.faceColor[2] = 0.1f;
+  lens.faceColor[3] = 0.3f;
+  EXPECT_EQ(
+      referenceDrawingFault(host, node, inputsThroughNode(values), lens, M3dView::kGouraudShaded),
+      "");
 }
 
 }  // namespace

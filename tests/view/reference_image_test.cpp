@@ -139,6 +139,34 @@ TEST(ViewReference, ReadmePictureIsCurrent) {
                          "readme_picture");
 }
 
+// The README's three lens pictures too (flags in docs/vistrel-lens-<panel>.args); the fitted and
+// the offset panel must differ from the gate, or the resolution and the offset did not reach
+// the node.
+TEST(ViewReference, ReadmeLensPicturesAreCurrent) {
+  std::vector<RgbImage> committed;
+  for (const char* panel : {"gate", "fitted", "offset"}) {
+    SCOPED_TRACE(panel);
+    const std::string stem = std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-lens-" + panel;
+    std::ifstream in(stem + ".args");
+    ASSERT_TRUE(in) << stem << ".args is missing";
+    std::vector<std::string> args;
+    for (std::string arg; std::getline(in, arg);) {
+      if (!arg.empty()) {
+        args.push_back(arg);
+      }
+    }
+    expectMatchesCommitted(args, stem + ".png", std::string("readme_lens_") + panel);
+    RgbImage image;
+    std::string error;
+    ASSERT_TRUE(readPng(stem + ".png", image, error)) << error;
+    committed.push_back(image);
+  }
+  EXPECT_GT(compare(committed[0], committed[1]).differing, kMaxDifferingPixels)
+      << "fitted looks like the gate";
+  EXPECT_GT(compare(committed[1], committed[2]).differing, kMaxDifferingPixels)
+      << "the offset looks like the fitted one";
+}
+
 // The tolerance must not hide a real change: a slightly longer lens on one camera, which moves
 // its corners by a few pixels, has to fail the comparison.
 TEST(ViewReference, ToleranceCatchesASmallGeometryChange) {

@@ -52,6 +52,45 @@ TEST(ViewOptions, LensFlagsBeforeAnyCameraSetDefaultsAfterOneChangeOnlyIt) {
   }
 }
 
+// The lens flags follow the same rule; --resolution is once and gives the panels its aspect.
+TEST(ViewOptions, TheNewLensFlagsFollowTheCameraRule) {
+  const ViewOptions options = parsed(
+      {"--film-fit",    "overscan", "--face-opacity", "0.5",         "--camera",     "0,0,5,0,0,0",
+       "--squeeze",     "2",        "--film-offset",  "0.25,-0.125", "--camera",     "5,0,0,0,0,0",
+       "--ortho",       "12",       "--camera-scale", "1.5",         "--far-limit",  "40",
+       "--face-colour", "1,0.5,0",  "--film-fit",     "vertical",    "--resolution", "1920x1080",
+       "--size",        "480x100"});
+  ASSERT_EQ(options.cameras.size(), 2u);
+  const ViewCamera& a = options.cameras[0];
+  EXPECT_EQ(a.filmFit, 3);
+  EXPECT_EQ(a.lensSqueezeRatio, 2.0);
+  EXPECT_EQ(a.horizontalFilmOffset, 0.25);
+  EXPECT_EQ(a.verticalFilmOffset, -0.125);
+  EXPECT_EQ(a.cameraScale, 1.0);
+  EXPECT_FALSE(a.orthographic);
+  EXPECT_EQ(a.farDisplayLimit, 0.0);
+  EXPECT_EQ(a.faceOpacity, 0.5f);
+  EXPECT_EQ(a.faceColor[1], 0.6f) << "the node's own green";
+  const ViewCamera& b = options.cameras[1];
+  EXPECT_EQ(b.filmFit, 2);
+  EXPECT_EQ(b.lensSqueezeRatio, 1.0);
+  EXPECT_EQ(b.horizontalFilmOffset, 0.0);
+  EXPECT_TRUE(b.orthographic);
+  EXPECT_EQ(b.orthographicWidth, 12.0);
+  EXPECT_EQ(b.cameraScale, 1.5);
+  EXPECT_EQ(b.farDisplayLimit, 40.0);
+  EXPECT_EQ(b.faceColor[0], 1.0f);
+  EXPECT_EQ(b.faceColor[1], 0.5f);
+  EXPECT_EQ(b.faceColor[2], 0.0f);
+  EXPECT_EQ(b.faceOpacity, 0.5f);
+  EXPECT_EQ(options.resolutionWidth, 1920);
+  EXPECT_EQ(options.resolutionHeight, 1080);
+  EXPECT_EQ(options.panelWidth, 480);
+  EXPECT_EQ(options.panelHeight, 270) << "480 at 16:9";
+  EXPECT_EQ(deviceAspectRatioOf(options), static_cast<double>(static_cast<float>(16.0 / 9.0)));
+  EXPECT_EQ(deviceAspectRatioOf(parsed({})), 0.0) << "no resolution: the film gate";
+}
+
 TEST(ViewOptions, MatrixFormKeepsEveryValueInPlace) {
   const ViewOptions options = parsed({"--camera", "0,0,-1,0,0,1,0,0,1,0,0,0,7,8,9,1"});
   ASSERT_EQ(options.cameras.size(), 1u);

@@ -215,17 +215,29 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
     bool numeric;
     int type;
     double defaultValue;
+    bool storable;  // the three display options
   };
   const Expected expected[] = {
-      {"cameraMatrix", "cm", false, MFnData::kMatrix, 0},
-      {"nearClip", "nc", true, MFnNumericData::kFloat, 0.1},
-      {"farClip", "fc", true, MFnNumericData::kFloat, 1000},
-      {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0},
-      {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0},
-      {"focalLength", "fl", true, MFnNumericData::kDouble, 0},
+      {"cameraMatrix", "cm", false, MFnData::kMatrix, 0, false},
+      {"nearClip", "nc", true, MFnNumericData::kFloat, 0.1, false},
+      {"farClip", "fc", true, MFnNumericData::kFloat, 1000, false},
+      {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0, false},
+      {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0, false},
+      {"focalLength", "fl", true, MFnNumericData::kDouble, 0, false},
+      {"filmFit", "ff", true, MFnNumericData::kShort, 0, false},
+      {"deviceAspectRatio", "dar", true, MFnNumericData::kDouble, 0, false},
+      {"lensSqueezeRatio", "lsr", true, MFnNumericData::kDouble, 1, false},
+      {"horizontalFilmOffset", "hfo", true, MFnNumericData::kDouble, 0, false},
+      {"verticalFilmOffset", "vfo", true, MFnNumericData::kDouble, 0, false},
+      {"cameraScale", "cs", true, MFnNumericData::kDouble, 1, false},
+      {"orthographic", "o", true, MFnNumericData::kBoolean, 0, false},
+      {"orthographicWidth", "ow", true, MFnNumericData::kDouble, 30, false},
+      {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0, true},
+      {"faceColor", "fcl", true, MFnNumericData::k3Float, 0, true},
+      {"faceOpacity", "fop", true, MFnNumericData::kFloat, 0.2, true},
   };
   const size_t count = sizeof expected / sizeof expected[0];
-  report.expect(type->attributes.size() == count, "six attributes",
+  report.expect(type->attributes.size() == count, "seventeen attributes",
                 std::to_string(type->attributes.size()));
   for (size_t i = 0; i < count && i < type->attributes.size(); ++i) {
     const Expected& e = expected[i];
@@ -248,7 +260,8 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
     } else {
       report.expect(!a.hasMatrixDefault, label + " has no default value", "a matrix default");
     }
-    report.expect(!a.storable && a.connectable, label + " not storable, connectable",
+    report.expect(a.storable == e.storable && a.connectable,
+                  label + (e.storable ? " storable" : " not storable") + ", connectable",
                   std::string(a.storable ? "storable" : "not storable") + ", " +
                       (a.connectable ? "connectable" : "not connectable"));
     report.expect(a.readable && a.writable && !a.keyable && !a.hidden && a.cached && !a.array,
@@ -475,13 +488,17 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   const Fault faults[] = {
       {"the host refuses registerNode", HostOperation::RegisterNode, 1},
       {"the first MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 1},
-      {"the last MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 5},
+      {"the fifth MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 5},
+      {"the last MFnNumericAttribute::create fails", HostOperation::NumericAttributeCreate, 15},
+      {"MFnEnumAttribute::create fails", HostOperation::EnumAttributeCreate, 1},
       {"MFnTypedAttribute::create fails", HostOperation::TypedAttributeCreate, 1},
       {"the first setStorable fails", HostOperation::SetStorable, 1},
-      {"the last setStorable fails", HostOperation::SetStorable, 6},
+      {"the sixth setStorable fails", HostOperation::SetStorable, 6},
+      {"the last setStorable fails", HostOperation::SetStorable, 17},
       {"the third setConnectable fails", HostOperation::SetConnectable, 3},
       {"the first addAttribute fails", HostOperation::AddAttribute, 1},
-      {"the last addAttribute fails", HostOperation::AddAttribute, 6},
+      {"the sixth addAttribute fails", HostOperation::AddAttribute, 6},
+      {"the last addAttribute fails", HostOperation::AddAttribute, 17},
   };
   for (const Fault& f : faults) {
     host.clearErrorOutput();

@@ -1,12 +1,14 @@
 // Loads a module through the stand-in host runtime, draws a node fed by each of a table of
-// cameras in every display style, and prints every call that the recording GL received with its
-// arguments as hexadecimal bits. The same program on Linux and, under Wine, on Windows: the two
-// outputs must be identical for the same deliverable.
+// cameras in every display style (and by one camera through each of a table of lenses, with the
+// render resolution and the display options), and prints every call that the recording GL received
+// with its arguments as hexadecimal bits. The same program on Linux and, under Wine, on Windows:
+// the two outputs must be identical for the same deliverable.
 //
 //   vertex_dump MODULE
 #include "scenario_support.h"
 
 #include <iostream>
+#include <limits>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,6 +19,50 @@ namespace {
 
 using vistrel_host::HostSession;
 using vistrel_host::NodeId;
+
+// The camera's lens and the node's display options: fits against 4:3 and 16:9, offsets and a
+// squeeze, a camera scale, orthographic boxes, far limits, face colours, and values that are not
+// finite.
+struct LensCase {
+  const char* name;
+  double filmFit, deviceAspectRatio, lensSqueezeRatio, horizontalFilmOffset, verticalFilmOffset,
+      cameraScale, orthographic, orthographicWidth, farDisplayLimit;
+  double faceColor[3];
+  double faceOpacity;
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+const LensCase kLensCases[] = {
+    {"lens_fill_4_3", 0, 640.0 / 480.0, 1, 0, 0, 1, 0, 30, 0, {0.05, 0.6, 0.2}, 0.2},
+    {"lens_horizontal_16_9", 1, 16.0 / 9.0, 1, 0, 0, 1, 0, 30, 0, {0.05, 0.6, 0.2}, 0.2},
+    {"lens_vertical_16_9", 2, 16.0 / 9.0, 1, 0, 0, 1, 0, 30, 0, {0.05, 0.6, 0.2}, 0.2},
+    {"lens_overscan_offset", 3, 2.35, 1, 0.3, -0.15, 1, 0, 30, 0, {0.9, 0.1, 0.3}, 0.45},
+    {"lens_squeeze_offset_scale", 0, 0, 2, 0.1, 0.05, 1.7, 0, 30, 200, {0.2, 0.3, 0.9}, 0.6},
+    {"lens_orthographic_fill", 0, 16.0 / 9.0, 1, 0, 0, 1, 1, 12.5, 0, {0.05, 0.6, 0.2}, 0.2},
+    {"lens_orthographic_far_limit", 2, 1.5, 1, 0, 0, 1, 1, 7, 3, {1, 1, 0}, 1},
+    {"lens_far_limit_below_near", 0, 0, 1, 0, 0, 1, 0, 30, 0.01, {0.05, 0.6, 0.2}, 0.2},
+    {"lens_not_finite", 7, kNaN, kInf, -kInf, kNaN, 0, 0, kNaN, kNaN, {kNaN, -1, 2}, kNaN},
+};
+
+bool setLens(HostSession& host, NodeId camera, NodeId resolution, NodeId node, const LensCase& c,
+             std::string* error) {
+  return host.setDouble(camera, "filmFit", c.filmFit, error) &&
+         host.setDouble(camera, "lensSqueezeRatio", c.lensSqueezeRatio, error) &&
+         host.setDouble(camera, "horizontalFilmOffset", c.horizontalFilmOffset, error) &&
+         host.setDouble(camera, "verticalFilmOffset", c.verticalFilmOffset, error) &&
+         host.setDouble(camera, "cameraScale", c.cameraScale, error) &&
+         host.setDouble(camera, "orthographic", c.orthographic, error) &&
+         host.setDouble(camera, "orthographicWidth", c.orthographicWidth, error) &&
+         host.setDouble(resolution, "deviceAspectRatio", c.deviceAspectRatio, error) &&
+         host.connectCameraLens(camera, node, error) &&
+         host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", error) &&
+         host.setDouble(node, "farDisplayLimit", c.farDisplayLimit, error) &&
+         host.setColor(node, "faceColor", {c.faceColor[0], c.faceColor[1], c.faceColor[2]},
+                       error) &&
+         host.setDouble(node, "faceOpacity", c.faceOpacity, error);
+}
 
 // Prints one draw's calls; false if the host refused the draw.
 bool dump(HostSession& host, NodeId node, const std::string& label) {
@@ -69,6 +115,22 @@ int main(int argc, char** argv) {
     host.destroyNode(node);
     host.destroyNode(camera);
   }
+  const NodeId resolution = host.createNode("resolution", &error);
+  for (const LensCase& lens : kLensCases) {
+    const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+    const NodeId node = host.createNode("vistrelNode", &error);
+    if (camera < 0 || node < 0 || resolution < 0 || !host.connectCamera(camera, node, &error) ||
+        !setLens(host, camera, resolution, node, lens, &error)) {
+      std::cerr << "vertex_dump: " << lens.name << ": " << error << "\n";
+      return 1;
+    }
+    if (!dump(host, node, lens.name)) {
+      return 1;
+    }
+    host.destroyNode(node);
+    host.destroyNode(camera);
+  }
+  host.destroyNode(resolution);
   const NodeId loose = host.createNode("vistrelNode", &error);
   if (loose < 0 || !dump(host, loose, "unconnected")) {
     std::cerr << "vertex_dump: unconnected node: " << error << "\n";
