@@ -1,8 +1,9 @@
 // vistrelFrustum [-filmGate] [camera ...]: gives each camera named, or each selected, a new
 // vistrelNode under a transform named after the camera's transform ("camera1Frustum"), and
 // connects the camera's shape to every camera input of the node and defaultResolution's
-// deviceAspectRatio to its own (not with -filmGate, so the node draws the film gate). Undoable: built on one DAG modifier, whose
-// undo removes every node and connection the command made. Compiles as C++98.
+// deviceAspectRatio to its own (not with -filmGate, so the node draws the film gate). Undoable:
+// built on one DAG modifier, whose undo removes every node and connection the command made.
+// Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_COMMAND_H
 #define VISTREL_FRUSTUM_COMMAND_H
 
