@@ -458,14 +458,6 @@ VhObject* vh_selection_list_new() {
   return handOut(new SelectionListObject);
 }
 
-VhObject* vh_selection_list_copy(const VhObject* list) {
-  auto* copy = new SelectionListObject;
-  if (const SelectionListObject* from = objectAs<SelectionListObject>(list)) {
-    copy->nodes = from->nodes;
-  }
-  return handOut(copy);
-}
-
 unsigned vh_selection_list_length(const VhObject* list) {
   const SelectionListObject* l = objectAs<SelectionListObject>(list);
   return l != nullptr ? static_cast<unsigned>(l->nodes.size()) : 0;
@@ -510,19 +502,6 @@ int vh_active_selection(VhObject* list) {
   for (const NodeId id : core().activeSelection()) {
     l->nodes.emplace_back(core().nodeObject(id));
   }
-  return VH_SUCCESS;
-}
-
-int vh_set_active_selection(const VhObject* list) {
-  const SelectionListObject* l = objectAs<SelectionListObject>(list);
-  if (l == nullptr) {
-    return VH_INVALID_PARAMETER;
-  }
-  std::vector<NodeId> ids;
-  for (const vistrel_host::ObjectRef& item : l->nodes) {
-    ids.push_back(core().nodeOf(item.get()));
-  }
-  core().setActiveSelection(ids);
   return VH_SUCCESS;
 }
 

@@ -154,7 +154,6 @@ VH_API unsigned VH_CALL vh_node_child_count(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_child(const VhObject* node, unsigned index);
 
 VH_API VhObject* VH_CALL vh_selection_list_new(void);
-VH_API VhObject* VH_CALL vh_selection_list_copy(const VhObject* list);
 VH_API unsigned VH_CALL vh_selection_list_length(const VhObject* list);
 VH_API VhObject* VH_CALL vh_selection_list_item(const VhObject* list, unsigned index);
 /* merge: nothing is added when the list holds the node already. */
@@ -162,7 +161,6 @@ VH_API int VH_CALL vh_selection_list_add(VhObject* list, VhObject* node, int mer
 VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
-VH_API int VH_CALL vh_set_active_selection(const VhObject* list);
 
 /* Plug elements: the stand-in keeps element 0 of an array attribute, which is the attribute. */
 VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);

@@ -352,10 +352,6 @@ std::vector<std::string> HostSession::registeredCommands() const {
   return HostCore::instance().commandNames();
 }
 
-void HostSession::select(const std::vector<NodeId>& nodes) {
-  HostCore::instance().setActiveSelection(nodes);
-}
-
 MPxNode* HostSession::instance(NodeId node) const {
   return static_cast<MPxNode*>(HostCore::instance().instance(node));
 }

@@ -132,7 +132,6 @@ class HostSession {
   bool undo();
   bool redo();
   std::vector<std::string> registeredCommands() const;
-  void select(const std::vector<NodeId>& nodes);
 
   // Calls into a node. draw is refused (false) for a node that is not a plug-in locator. The
   // style and status are M3dView::DisplayStyle and M3dView::DisplayStatus values.

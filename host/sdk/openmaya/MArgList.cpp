@@ -8,16 +8,7 @@ MArgList::MArgList() : fArgList(NULL), fOffset(0), fOwn(false) {}
 MArgList::MArgList(const void* args, unsigned offset)
     : fArgList(args), fOffset(offset), fOwn(false) {}
 
-MArgList::MArgList(const MArgList& other)
-    : fArgList(other.fArgList), fOffset(other.fOffset), fOwn(false) {}
-
 MArgList::~MArgList() {}
-
-MArgList& MArgList::operator=(const MArgList& other) {
-  fArgList = other.fArgList;
-  fOffset = other.fOffset;
-  return *this;
-}
 
 unsigned MArgList::length(MStatus* ReturnStatus) const {
   const unsigned all = vh_arg_list_length(MHostInternal::handle(*this));

@@ -11,22 +11,6 @@ MDGModifier::~MDGModifier() {
   vh_release(MHostInternal::handle(*this));
 }
 
-MObject MDGModifier::createNode(const MTypeId& typeId, MStatus* ReturnStatus) {
-  VhObject* node = NULL;
-  const int status =
-      vh_modifier_create_node(MHostInternal::handle(*this), NULL, typeId.id(), NULL, &node);
-  MHostInternal::setStatus(ReturnStatus, status);
-  return MHostInternal::adopt(node);
-}
-
-MObject MDGModifier::createNode(const MString& type, MStatus* ReturnStatus) {
-  VhObject* node = NULL;
-  const int status =
-      vh_modifier_create_node(MHostInternal::handle(*this), type.asChar(), 0, NULL, &node);
-  MHostInternal::setStatus(ReturnStatus, status);
-  return MHostInternal::adopt(node);
-}
-
 MStatus MDGModifier::renameNode(const MObject& node, const MString& newName) {
   return MHostInternal::status(vh_modifier_rename(MHostInternal::handle(*this),
                                                   MHostInternal::handle(node), newName.asChar()));

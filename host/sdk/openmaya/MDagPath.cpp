@@ -41,11 +41,6 @@ bool MDagPath::hasFn(MFn::Type type, MStatus* ReturnStatus) const {
   return MHostInternal::categoryHasFn(vh_node_category(MHostInternal::handle(*this)), type);
 }
 
-MFn::Type MDagPath::apiType(MStatus* ReturnStatus) const {
-  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  return MHostInternal::apiTypeOf(vh_node_category(MHostInternal::handle(*this)));
-}
-
 // To the one shape directly below a transform; a shape stays where it is.
 MStatus MDagPath::extendToShape() {
   VhObject* node = MHostInternal::handle(*this);

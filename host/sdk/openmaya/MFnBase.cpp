@@ -60,4 +60,3 @@ void MFnBase::setPtrNull() {
 // MFnData attaches matrix data; numeric data (a colour) has its own function set.
 VISTREL_DEFINE_MFN(MFnData, MFn::kData, VH_MATRIX_DATA)
 MFnData::MFnData() {}
-

@@ -40,10 +40,6 @@ void MPxCommand::displayError(const MString& theError) {
 void MPxCommand::clearResult() {
   vh_result_clear();
 }
-void MPxCommand::setResult(const MString& val) {
-  vh_result_clear();
-  vh_result_append(val.asChar());
-}
 void MPxCommand::appendToResult(const MString& val) {
   vh_result_append(val.asChar());
 }

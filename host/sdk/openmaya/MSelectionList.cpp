@@ -5,18 +5,8 @@
 
 MSelectionList::MSelectionList() : list_data(vh_selection_list_new()), fOwn(true) {}
 
-MSelectionList::MSelectionList(const MSelectionList& src)
-    : list_data(vh_selection_list_copy(MHostInternal::handle(src))), fOwn(true) {}
-
 MSelectionList::~MSelectionList() {
   vh_release(MHostInternal::handle(*this));
-}
-
-MSelectionList& MSelectionList::operator=(const MSelectionList& other) {
-  VhObject* copy = vh_selection_list_copy(MHostInternal::handle(other));
-  vh_release(MHostInternal::handle(*this));
-  list_data = copy;
-  return *this;
 }
 
 MStatus MSelectionList::clear() {
@@ -67,14 +57,4 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& dest) {
 MStatus MGlobal::getSelectionListByName(const MString& name, MSelectionList& list) {
   list.clear();
   return list.add(name);
-}
-
-void MGlobal::displayInfo(const MString& theMessage) {
-  vh_display(VH_INFO, theMessage.asChar());
-}
-void MGlobal::displayWarning(const MString& theWarning) {
-  vh_display(VH_WARNING, theWarning.asChar());
-}
-void MGlobal::displayError(const MString& theError) {
-  vh_display(VH_ERROR, theError.asChar());
 }
