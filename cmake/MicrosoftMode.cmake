@@ -55,13 +55,31 @@ set(VISTREL_MSVC_MODULE_DEFINES NT_PLUGIN REQUIRE_IOSTREAM _BOOL=)
 # /Brepro: no time stamps, so the same inputs give the same bytes.
 set(VISTREL_MSVC_LINK_FLAGS /nologo /dll /machine:x86 /nodefaultlib /opt:ref /Brepro)
 
-# Compiles SOURCES into objects under OBJECT_DIR; the object paths go to <out-var>.
+# Whether a folder is an installed SDK's include/ (VISTREL_SDK_ROOT_<api>): the host's headers are
+# not ours, so they are system headers, whose warnings do not stop a build.
+function(vistrel_sdk_root_include out dir)
+  set(found FALSE)
+  foreach(api 500 600 650 700)
+    if(VISTREL_SDK_ROOT_${api} AND dir STREQUAL "${VISTREL_SDK_ROOT_${api}}/include")
+      set(found TRUE)
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Compiles SOURCES into objects under OBJECT_DIR; the object paths go to <out-var>; an SDK
+# root's include/ is a system folder.
 function(vistrel_msvc_compile out)
   cmake_parse_arguments(ARG "" "OBJECT_DIR" "SOURCES;INCLUDES;DEFINES;FLAGS" ${ARGN})
   set(objects "")
   set(flags ${VISTREL_MSVC_COMPILE_FLAGS} ${ARG_FLAGS})
   foreach(dir IN LISTS ARG_INCLUDES)
-    list(APPEND flags "-I${dir}")
+    vistrel_sdk_root_include(is_sdk "${dir}")
+    if(is_sdk)
+      list(APPEND flags -isystem "${dir}")
+    else()
+      list(APPEND flags "-I${dir}")
+    endif()
   endforeach()
   foreach(def IN LISTS ARG_DEFINES)
     list(APPEND flags "-D${def}")

@@ -28,7 +28,8 @@ function(vistrel_host_sdk_target api out)
         message(FATAL_ERROR "VISTREL_SDK_ROOT_${api}=${root} has no include/maya/MPxLocatorNode.h")
       endif()
       add_library(${target} INTERFACE IMPORTED)
-      target_include_directories(${target} INTERFACE "${root}/include")
+      # The host's headers are not ours: system headers, whose warnings do not stop a build.
+      target_include_directories(${target} SYSTEM INTERFACE "${root}/include")
       foreach(lib Foundation OpenMaya OpenMayaUI)
         # The root is a host path even when cross-compiling.
         find_library(VISTREL_SDK_${api}_${lib} NAMES ${lib} PATHS "${root}/lib" NO_DEFAULT_PATH

@@ -4,6 +4,7 @@
 #   -DDELIVERABLE=<name> -DGENERATOR=<generator> -DMODULE_SUFFIX=<.so or .mll>
 #   -DCHECK=<program|argument|...> run on the module, with @MODULE@ standing for its path
 #   [-DTOOLCHAIN=<toolchain file>] [-DDEFINITIONS=<definitions the module must be compiled with>]
+#   [-DADD_HEADER=<file>] a header put into the tree's include/maya/ and included by its MTypes.h
 file(REMOVE_RECURSE "${WORK_DIR}")
 
 function(run)
@@ -22,6 +23,12 @@ foreach(file include/maya/MTypes.h include/maya/MPxLocatorNode.h)
     message(FATAL_ERROR "the installed SDK tree lacks ${file}")
   endif()
 endforeach()
+
+if(ADD_HEADER)
+  get_filename_component(added "${ADD_HEADER}" NAME)
+  file(COPY "${ADD_HEADER}" DESTINATION "${root}/include/maya")
+  file(APPEND "${root}/include/maya/MTypes.h" "#include <maya/${added}>\n")
+endif()
 
 set(toolchain_arg "")
 if(TOOLCHAIN)

@@ -17,9 +17,14 @@ class OPENMAYA_EXPORT MBoundingBox {
   MBoundingBox(const MPoint& corner1, const MPoint& corner2);
   ~MBoundingBox();
 
-  MBoundingBox& operator=(const MBoundingBox& other);
+  void clear();
+  void expand(const MPoint& point);
+  void expand(const MBoundingBox& box);
+  bool contains(const MPoint& point) const;
+  MPoint center() const;
   MPoint min() const;
   MPoint max() const;
+  MBoundingBox& operator=(const MBoundingBox& other);
 
  private:
   double data[6];

@@ -17,6 +17,7 @@ class OPENMAYA_EXPORT MDataBlock {
 
  private:
   friend class MHostInternal;
+  const char* className() const;
   MDataBlock(void*);
   void* data;
 };

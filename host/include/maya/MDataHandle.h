@@ -6,16 +6,22 @@
 
 class OPENMAYA_EXPORT MDataHandle {
  public:
+  MDataHandle();
   MDataHandle(const MDataHandle& other) {
-    for (int i = 0; i < 16; ++i) {
+    for (unsigned i = 0; i < sizeof(f_data); ++i) {
       f_data[i] = other.f_data[i];
     }
   }
 
  private:
-  MDataHandle();
+  const char* className() const;
+  MDataHandle(void*);
   union {
+#if MAYA_API_VERSION >= 650 && defined(Bits64_)
+    char f_data[32];
+#else
     char f_data[16];
+#endif
     int _force_alignment;
   };
 };

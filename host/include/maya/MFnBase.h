@@ -57,10 +57,10 @@ class OPENMAYA_EXPORT MFnBase {
  protected:
   MFnBase();
   virtual const char* className() const;
-  virtual bool objectChanged(MFn::Type, MStatus*);
   void setPtr(MPtrBase*);
   void setPtr(const MPtrBase*);
   void setPtrNull();
+  virtual bool objectChanged(MFn::Type, MStatus*);
 
   MPtrBase* f_ptr;
   const MPtrBase* f_constptr;

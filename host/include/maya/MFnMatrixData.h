@@ -14,9 +14,9 @@ class OPENMAYA_EXPORT MFnMatrixData : public MFnData {
   declareMFn(MFnMatrixData, MFnData)
 
       bool isTransformation(MStatus* ReturnStatus = NULL) const;
+  MTransformationMatrix transformation(MStatus* ReturnStatus = NULL) const;
   // The held matrix. On an object that is not matrix data: the identity, and kInvalidParameter.
   const MMatrix& matrix(MStatus* ReturnStatus = NULL) const;
-  MTransformationMatrix transformation(MStatus* ReturnStatus = NULL) const;
   MStatus set(const MMatrix& matrix);
   MStatus set(const MTransformationMatrix& transformation);
   MObject create(MStatus* ReturnStatus = NULL);

@@ -16,12 +16,12 @@ class OPENMAYA_EXPORT MMatrix {
   ~MMatrix();
 
   MMatrix& operator=(const MMatrix& rhs);
-  MStatus get(double dest[4][4]) const;
-  MStatus get(float dest[4][4]) const;
   double& operator()(unsigned row, unsigned col) { return matrix[row][col]; }
   double operator()(unsigned row, unsigned col) const { return matrix[row][col]; }
   double* operator[](unsigned row) { return matrix[row]; }
   const double* operator[](unsigned row) const { return matrix[row]; }
+  MStatus get(double dest[4][4]) const;
+  MStatus get(float dest[4][4]) const;
   bool operator==(const MMatrix& other) const;
   bool operator!=(const MMatrix& other) const;
 #if MAYA_API_VERSION >= 650
@@ -31,6 +31,9 @@ class OPENMAYA_EXPORT MMatrix {
   static const MMatrix identity;
 
   double matrix[4][4];
+
+ private:
+  static const char* className();
 };
 
 #endif

@@ -41,6 +41,9 @@ class OPENMAYA_EXPORT MPoint {
   double y;
   double z;
   double w;
+
+ private:
+  static const char* className();
 };
 
 #endif

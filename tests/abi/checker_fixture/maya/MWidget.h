@@ -1,7 +1,9 @@
-// A class for checking the layout check itself: as written it is what expected/ records;
-// each WIDGET_* definition breaks it in one way.
+// A class for checking the layout and enumerator checks themselves: as written it is what
+// expected/ records; each WIDGET_* definition breaks it in one way.
 #ifndef VISTREL_ABI_FIXTURE_MWIDGET_H
 #define VISTREL_ABI_FIXTURE_MWIDGET_H
+
+#include <maya/MFn.h>
 
 #ifdef WIDGET_STRUCT
 struct MWidget {
@@ -9,13 +11,44 @@ struct MWidget {
 class MWidget {
 #endif
  public:
+#ifdef WIDGET_INSERTED_SHAPE
+  enum Shape { kRound, kEgg, kOval, kSquare, kLastShape };
+#else
+  enum Shape { kRound, kOval, kSquare, kLastShape };
+#endif
+#ifdef WIDGET_DROPPED_ALIAS
+  enum Corner { kSharp, kSoft };
+#else
+  enum Corner { kSharp, kSoft, kRounded = kSoft };
+#endif
+#ifdef WIDGET_MOVED_ENUMERATOR
+  enum Size { kSmall };
+  enum Extent { kLarge = 1 };
+#else
+  enum Size { kSmall, kLarge };
+#endif
+#ifdef WIDGET_EXTRA_SIDE
+  enum Side { kLeft, kRight, kBoth };
+#else
+  enum Side { kLeft, kRight };
+#endif
+  enum { kMaxWidgets = 0x10 };
+
   virtual ~MWidget();
 #ifdef WIDGET_SWAPPED_VIRTUALS
   virtual int second();
   virtual int first();
+#elif defined(WIDGET_CONST_FIRST)
+  virtual int first() const;
+  virtual int second();
 #else
   virtual int first();
   virtual int second();
+#endif
+  // Exported, though the member list leaves it out.
+  void reset();
+#ifdef WIDGET_UNEXPORTED_MEMBER
+  int third();
 #endif
 
  private:
