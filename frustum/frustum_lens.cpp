@@ -120,8 +120,9 @@ FrustumFilmRectangle computeFilmRectangle(const FrustumInputs& inputs, const Fru
 FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens& lens) {
   double farClip = in.farClip;
   if (lens.farDisplayLimit > 0.0 && lens.farDisplayLimit < farClip) {
-    // Never nearer than the near clip: the far rectangle stays beyond the near one.
-    farClip = lens.farDisplayLimit > in.nearClip ? lens.farDisplayLimit : in.nearClip;
+    // Never nearer than the near clip: the far rectangle stays beyond the near one. A near clip
+    // that is not a number leaves the limit, as it leaves the far clip without one.
+    farClip = lens.farDisplayLimit <= in.nearClip ? in.nearClip : lens.farDisplayLimit;
   }
   const double nearDraw = StoredDouble(in.nearClip) - kClipMargin;
   const double farDraw = StoredDouble(farClip) + kClipMargin;

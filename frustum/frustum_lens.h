@@ -20,7 +20,8 @@
 // are the negated right and top ones), so signed zeros and not-a-numbers come out as before.
 //
 // farDisplayLimit > 0 and below farClip draws the far rectangle at the limit instead of the far
-// clip; a limit at or below nearClip draws it at nearClip, just beyond the near rectangle.
+// clip; a limit at or below nearClip draws it at nearClip, just beyond the near rectangle (a
+// nearClip that is not a number leaves the limit).
 // Inputs are not validated: non-finite values flow through the arithmetic. Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_LENS_H
 #define VISTREL_FRUSTUM_LENS_H

@@ -137,6 +137,10 @@ def node_seeds():
                                        set_value(SET_NODE, DEVICE_ASPECT, 1.5) +
                                        set_value(SET_NODE, SCALE, 0) + op(CONNECT, SCALE) +
                                        set_value(SET_NODE, SCALE, 3) + bytes([1]))
+    # Found by the fuzzer: a near clip that is not a number must not take the far limit with it.
+    seeds["lens_far_limit_with_nan_near"] = (worked_example(SET_NODE) +
+                                             set_value(SET_NODE, NEAR, math.nan) +
+                                             set_value(SET_NODE, FAR_LIMIT, 500) + bytes([3]))
     return seeds
 
 

@@ -3,6 +3,7 @@
 #include "frustum_draw.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "x87_double_precision.h"
 
 #include <maya/MDGContext.h>
 #include <maya/MFnAttribute.h>
@@ -236,6 +237,8 @@ bool vistrelNode::isBounded() const {
 
 void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle style,
                        M3dView::DisplayStatus) {
+  // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
+  const X87DoublePrecision precision;
   MObject thisNode = thisMObject();
   MFnDependencyNode node(thisNode);
 

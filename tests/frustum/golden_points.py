@@ -45,6 +45,14 @@ CASES = [
      (1.0, 10.0, 1.0, 1.0, 24.0)),
     # fl * 0.03937 is subnormal here, so dividing by fl and then by 0.03937 rounds differently.
     ('subnormal focal length', IDENTITY, (0.1, 1000, 1e-307, 1e-307, 2.5e-317)),
+    # hfa * 0.5 is below the smallest double and rounds to 0, so tanX and the near and far x are
+    # 0; kept wider (as x87 registers do), the quotient would be about 6e-33.
+    ('intermediate below the double range', IDENTITY, (0.1, 1000, 5e-324, 1e-290, 1e-290)),
+    # x's first product (fw * 5e305, about 2.6e308) overflows to inf and stays there; kept wider,
+    # the second product (about -1.5e308) would bring the sum back to about 1e308.
+    ('intermediate above the double range',
+     [[5e305, 0, 0, 0], [-3e305, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]],
+     (0.1, 1000, 1.417, 1.417, 35)),
 ]
 
 for name, m, v in CASES:

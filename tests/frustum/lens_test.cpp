@@ -95,7 +95,7 @@ TEST(FrustumLensBits, WorkedCasesFromTheWrittenRules) {
   }
 }
 
-// The issue's own figure, by hand: the host's default camera (1.417 x 0.945 in, 35 mm, Fill) at
+// The worked figure, by hand: the host's default camera (1.417 x 0.945 in, 35 mm, Fill) at
 // 640 x 480 renders 0.945 * 4/3 = 1.26 in by 0.945 in, so at distance 100 the half extents are
 // 100 * 0.63 / 1.37795 = 45.7201 and 100 * 0.4725 / 1.37795 = 34.2901 (the gate: 51.4170).
 TEST(FrustumLens, DefaultCameraAt640By480RendersNarrowerThanTheGate) {
@@ -227,6 +227,13 @@ TEST(FrustumLens, FarLimitAndBadLensValues) {
       {"not a number: none", nan, -1000.001},
       {"infinite: above the far clip", inf, -1000.001},
   };
+  // A near clip that is not a number does not take the far rectangle with it.
+  {
+    FrustumLens lens = defaultFrustumLens();
+    lens.farDisplayLimit = 250;
+    const Camera nanNear = {std::numeric_limits<double>::quiet_NaN(), 1000, 1.417, 0.945, 35};
+    EXPECT_DOUBLE_EQ(computeLocalLensPoints(inputsFor(nanNear), lens).far0[2], -250.001);
+  }
   for (const auto& c : limits) {
     FrustumLens lens = defaultFrustumLens();
     lens.farDisplayLimit = c.limit;

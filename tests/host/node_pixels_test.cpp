@@ -112,4 +112,20 @@ TEST_F(NodePixels, ShadedTintsTheVolumeGreen) {
   EXPECT_LT(outside.r + outside.g + outside.b, 10) << "outside " << text(outside);
 }
 
+// The node's own colour and opacity, set as the README sets them: (1, 0.5, 0) at 0.5 over black.
+// The point crosses two faces (the far plane and a side), so by hand once 0.5 * colour, twice
+// 0.5 * colour + 0.5 * once = 0.75 * colour: (191.25, 95.6, 0) in 8 bits.
+TEST_F(NodePixels, ShadedBlendsTheNodesFaceColourAndOpacity) {
+  std::string error;
+  ASSERT_TRUE(host.setColor(node, "faceColor", {1.0, 0.5, 0.0}, &error)) << error;
+  ASSERT_TRUE(host.setDouble(node, "faceOpacity", 0.5, &error)) << error;
+  const std::vector<unsigned char> pixels = render(M3dView::kGouraudShaded);
+  const Pixel inside = at(pixels, 40, 33);
+  EXPECT_NEAR(inside.r, 191.25, 2.0) << "inside " << text(inside);
+  EXPECT_NEAR(inside.g, 95.6, 2.0) << "inside " << text(inside);
+  EXPECT_NEAR(inside.b, 0.0, 1.0) << "inside " << text(inside);
+  const Pixel outside = at(pixels, 60, 33);
+  EXPECT_LT(outside.r + outside.g + outside.b, 10) << "outside " << text(outside);
+}
+
 }  // namespace

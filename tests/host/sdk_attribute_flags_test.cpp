@@ -14,19 +14,22 @@ struct FlagCase {
   const char* name;
   bool storable;
   bool connectable;
+  bool keyable;
 };
 
 const FlagCase kCases[] = {
-    {"neither", false, false},
-    {"storable only", true, false},
-    {"connectable only", false, true},
-    {"both", true, true},
+    {"neither", false, false, false},
+    {"storable only", true, false, false},
+    {"connectable only", false, true, false},
+    {"both", true, true, false},
+    {"keyable and connectable", false, true, true},
 };
 
 // What the initializer of the type under test sets, and what the function set read back.
 FlagCase current;
 bool readStorable = false;
 bool readConnectable = false;
+bool readKeyable = false;
 
 class FlagNode : public MPxNode {
  public:
@@ -35,12 +38,15 @@ class FlagNode : public MPxNode {
     MFnNumericAttribute numeric;
     MStatus status;
     const MObject value = numeric.create("value", "v", MFnNumericData::kDouble, 0.0, &status);
+    // Keyable is set the other way first, so a setter that ignores its argument shows.
     if (!status || !numeric.setStorable(current.storable) ||
-        !numeric.setConnectable(current.connectable)) {
+        !numeric.setConnectable(current.connectable) || !numeric.setKeyable(!current.keyable) ||
+        !numeric.setKeyable(current.keyable)) {
       return MStatus::kFailure;
     }
     readStorable = numeric.isStorable();
     readConnectable = numeric.isConnectable();
+    readKeyable = numeric.isKeyable();
     return addAttribute(value);
   }
 };
@@ -57,11 +63,13 @@ TEST(SdkAttributeFlags, HoldWhatWasSetEitherWay) {
         plugin.registerNode("flagNode", MTypeId(id), FlagNode::creator, FlagNode::initialize));
     EXPECT_EQ(readStorable, c.storable) << "isStorable";
     EXPECT_EQ(readConnectable, c.connectable) << "isConnectable";
+    EXPECT_EQ(readKeyable, c.keyable) << "isKeyable";
     const auto type = host.nodeType("flagNode");
     ASSERT_TRUE(type.has_value());
     ASSERT_EQ(type->attributes.size(), 1u);
     EXPECT_EQ(type->attributes[0].storable, c.storable) << "the host's record";
     EXPECT_EQ(type->attributes[0].connectable, c.connectable) << "the host's record";
+    EXPECT_EQ(type->attributes[0].keyable, c.keyable) << "the host's record";
     ASSERT_TRUE(plugin.deregisterNode(MTypeId(id++)));
   }
 }

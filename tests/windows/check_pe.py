@@ -3,12 +3,17 @@
 
     check_pe.py READOBJ MODULE API_VERSION [EXPORTS_DIR]
 
-READOBJ is llvm-readobj. The module must be a PE32 DLL for i386 whose export directory gives its
-own file name, export exactly initializePlugin, uninitializePlugin and MApiVersion (undecorated),
+READOBJ is llvm-readobj; llvm-objdump is taken from beside it (the same name with objdump for
+readobj). The module must be a PE32 DLL for i386 that asks for subsystem and operating system
+version 5 or lower (the host's Windows NT 4, 2000 and XP refuse a later one), whose code uses no
+MMX, SSE or SSE2 instruction (no mm or xmm register: the host's CPUs include some without them),
+whose export directory gives its own file name, export exactly initializePlugin, uninitializePlugin and MApiVersion (undecorated),
 MApiVersion holding the NUL-terminated API_VERSION digits, and import only from the host's
 Foundation.dll, OpenMaya.dll and OpenMayaUI.dll, opengl32.dll and msvcrt.dll; every name it
 imports from a host DLL must be in EXPORTS_DIR/<API_VERSION>/<Dll>.dll.txt (default: the host's
-export lists in host/abi/exports), in that DLL's list. Prints what it found; every mismatch gets
+export lists in host/abi/exports), in that DLL's list. An instruction is placed in its function
+by the linker's map beside the module (<stem>.map), else by the nearest exported name. Prints what
+it found; every mismatch gets
 one line, then exit 1. Bad arguments: one line, exit 2.
 """
 import os
@@ -38,6 +43,69 @@ def pe_signature_problem(data):
     if data[offset:offset + 4] != b"PE\0\0":
         return "no PE signature at offset %d (found '%s')" % (offset, data[offset:offset + 4].hex())
     return None
+
+
+# The newest the loaders of the host's Windows versions accept: NT 4 is 4, 2000 5.0, XP 5.1.
+MAX_MAJOR_VERSION = 5
+VECTOR_REGISTER = re.compile(r"%([xyz]?mm[0-9]+)")
+
+
+def objdump_beside(readobj_tool):
+    folder, base = os.path.split(readobj_tool)
+    if "readobj" not in base:
+        raise Usage("cannot tell llvm-objdump's name from '%s'" % readobj_tool)
+    return os.path.join(folder, base.replace("readobj", "objdump"))
+
+
+def map_symbols(module):
+    """(address, name) of each public symbol in the linker's map beside the module, sorted."""
+    path = os.path.splitext(module)[0] + ".map"
+    symbols = []
+    try:
+        with open(path, encoding="latin-1") as listing:
+            for line in listing:
+                match = re.match(r"^ *[0-9a-fA-F]{4}:[0-9a-fA-F]{8} +(\S+) +([0-9a-fA-F]{8,16}) ", line)
+                if match:
+                    symbols.append((int(match.group(2), 16), match.group(1)))
+    except OSError:
+        return None
+    return sorted(symbols)
+
+
+def vector_instructions(tool, module):
+    """The distinct mnemonics of the code, and the first instruction using an mm or xmm register
+    as (address, text, register, function), or None; or a problem."""
+    args = [tool, "-d", "--no-show-raw-insn", module]
+    try:
+        result = subprocess.run(args, capture_output=True, text=True, check=False)
+    except OSError as error:
+        raise Usage("cannot run %s: %s" % (tool, error.strerror))
+    if result.returncode != 0:
+        lines = (result.stderr or result.stdout).strip().splitlines()
+        why = lines[-1] if lines else "exit status %d" % result.returncode
+        return None, None, "%s cannot disassemble it: %s" % (os.path.basename(tool), why)
+    mnemonics = set()
+    first = None
+    label = None
+    for line in result.stdout.splitlines():
+        heading = re.match(r"^([0-9a-f]+) <(.*)>:$", line)
+        if heading:
+            label = heading.group(2)
+            continue
+        match = re.match(r"^ *([0-9a-f]+):\s+(\S.*?)\s*(#.*)?$", line)
+        if not match:
+            continue
+        address, text = int(match.group(1), 16), match.group(2)
+        mnemonics.add(text.split()[0])
+        register = VECTOR_REGISTER.search(text)
+        if register and first is None:
+            first = (address, re.sub(r"\s+", " ", text), register.group(1), label)
+    if first:
+        symbols = map_symbols(module)
+        if symbols:
+            owner = [name for start, name in symbols if start <= first[0]]
+            first = first[:3] + (owner[-1] if owner else first[3],)
+    return mnemonics, first, None
 
 
 def readobj(tool, module):
@@ -101,6 +169,7 @@ def load_export_lists(exports_dir, api):
 
 
 def check(tool, module, api, exports_dir):
+    objdump = objdump_beside(tool)
     name = os.path.basename(module)
     failures = []
     try:
@@ -126,6 +195,23 @@ def check(tool, module, api, exports_dir):
         failures.append("optional header: expected PE32 (magic 010b), got '%s'" % magic)
     if "IMAGE_FILE_DLL" not in header:
         failures.append("characteristics: the DLL flag is not set")
+    versions = {}
+    for kind, key in (("subsystem", "SubsystemVersion"), ("operating system", "OperatingSystemVersion")):
+        major = field(optional[0], "Major" + key) if optional else None
+        minor = field(optional[0], "Minor" + key) if optional else None
+        versions[kind] = "%s.%s" % (major, minor)
+        if major is None or not major.isdigit() or int(major) > MAX_MAJOR_VERSION:
+            failures.append("%s version: expected %d.x or lower (Windows NT 4, 2000 and XP refuse "
+                            "later ones), got %s" % (kind, MAX_MAJOR_VERSION, versions[kind]))
+
+    mnemonics, vector, problem = vector_instructions(objdump, module)
+    if problem:
+        failures.append(problem)
+    elif vector:
+        address, instruction, register, function = vector
+        failures.append("code uses %s, which CPUs of the host's era lack (MMX/SSE/SSE2): first at "
+                        "%08x '%s' in %s" % (register, address, instruction,
+                                             function or "unnamed code"))
 
     sections = []
     for body in blocks(text, "Section"):
@@ -203,6 +289,9 @@ def check(tool, module, api, exports_dir):
 
     report = [
         "PE32 i386 DLL; export directory '%s'" % directory_name,
+        "subsystem version %s, operating system version %s" % (versions["subsystem"],
+                                                               versions["operating system"]),
+        "code: %d distinct instruction mnemonics, no mm or xmm register" % len(mnemonics or ()),
         'exports %s; MApiVersion "%s"' % (" ".join(found), found_version),
     ]
     for dll, symbols in imports:

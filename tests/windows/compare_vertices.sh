@@ -2,12 +2,16 @@
 # Compares, bit for bit, the GL calls that a Windows module makes under Wine with the Linux
 # module's for the same cameras:
 #   compare_vertices.sh LINUX_DUMP LINUX_MODULE WINE_RUN WINE_PREFIX WINDOWS_DUMP WINDOWS_MODULE
+#                       [WINDOWS_DUMP_OPTION...]
+# The options go to the Windows dump only (--control-word HEX: see vertex_dump.cpp).
 set -uo pipefail
-if [[ $# -ne 6 ]]; then
-  echo "usage: compare_vertices.sh LINUX_DUMP LINUX_MODULE WINE_RUN WINE_PREFIX WINDOWS_DUMP WINDOWS_MODULE" >&2
+if [[ $# -lt 6 ]]; then
+  echo "usage: compare_vertices.sh LINUX_DUMP LINUX_MODULE WINE_RUN WINE_PREFIX WINDOWS_DUMP WINDOWS_MODULE [WINDOWS_DUMP_OPTION...]" >&2
   exit 2
 fi
 linux_dump=$1 linux_module=$2 wine_run=$3 prefix=$4 windows_dump=$5 windows_module=$6
+shift 6
+options=("$@")
 
 for file in "$linux_dump" "$linux_module"; do
   if [[ ! -f $file ]]; then
@@ -24,7 +28,7 @@ if ! "$linux_dump" "$linux_module" >"$work/linux" 2>"$work/linux.err"; then
   cat "$work/linux.err"
   exit 1
 fi
-if ! "$wine_run" "$prefix" "$windows_dump" "$windows_module" >"$work/windows" 2>"$work/windows.err"; then
+if ! "$wine_run" "$prefix" "$windows_dump" "$windows_module" "${options[@]}" >"$work/windows" 2>"$work/windows.err"; then
   echo "the Windows dump failed under Wine on $windows_module:"
   cat "$work/windows.err"
   exit 1
@@ -41,4 +45,4 @@ if ! cmp -s "$work/linux" "$work/windows"; then
   exit 1
 fi
 echo "identical: $(wc -l <"$work/linux") recorded calls, $vertices of them glVertex3f," \
-  "Linux $(basename "$linux_module") and Windows $(basename "$windows_module")"
+  "Linux $(basename "$linux_module") and Windows $(basename "$windows_module")${options[*]:+ (${options[*]})}"

@@ -12,6 +12,9 @@ extern "C" __declspec(dllimport) int peSampleDependency();
 
 extern "C" __declspec(dllimport) void __stdcall glFlush();
 
+// Double arithmetic, as a module has: x87 code in the good sample, SSE2 in the SSE2 sample.
+volatile double peSampleScale = 1.5;
+
 // Just enough of three host classes to import one member of each; the names are in the host's
 // export lists. The sample is linked, never run.
 #ifndef PE_SAMPLE_GNU
@@ -59,6 +62,7 @@ extern "C" __declspec(dllexport) int PE_SAMPLE_CALL initializePlugin(void* plugi
   status += static_cast<MObject*>(plugin)->isNull();
   static_cast<M3dView*>(plugin)->beginGL();
 #endif
+  status += peSampleScale * 3.0 > 4.0;
 #ifdef PE_SAMPLE_STRAY_IMPORT
   static_cast<MPxNode*>(plugin)->MPxNode::copyInternalData(0);
 #endif

@@ -4,9 +4,13 @@
 // with its arguments as hexadecimal bits. The same program on Linux and, under Wine, on Windows:
 // the two outputs must be identical for the same deliverable.
 //
-//   vertex_dump MODULE
+//   vertex_dump MODULE [--control-word HEX]
+//
+// --control-word (32-bit x86 only) loads that x87 control word before each draw, as a host or a
+// driver that changed it would, and fails unless the draw leaves it as it was.
 #include "scenario_support.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 
@@ -64,12 +68,49 @@ bool setLens(HostSession& host, NodeId camera, NodeId resolution, NodeId node, c
          host.setDouble(node, "faceOpacity", c.faceOpacity, error);
 }
 
-// Prints one draw's calls; false if the host refused the draw.
+#if defined(__i386__)
+const bool kHasX87ControlWord = true;
+void setControlWord(unsigned short word) {
+  __asm__ __volatile__("fldcw %0" : : "m"(word) : "memory");
+}
+unsigned short controlWord() {
+  unsigned short word = 0;
+  __asm__ __volatile__("fnstcw %0" : "=m"(word) : : "memory");
+  return word;
+}
+#else
+const bool kHasX87ControlWord = false;
+void setControlWord(unsigned short) {}
+unsigned short controlWord() {
+  return 0;
+}
+#endif
+
+// The control word to load before each draw, when one was asked for.
+bool gSetControlWord = false;
+unsigned short gControlWord = 0;
+unsigned short gProcessControlWord = 0;
+
+// Prints one draw's calls; false if the host refused the draw or the draw changed the control word.
 bool dump(HostSession& host, NodeId node, const std::string& label) {
   for (int style = 0; style <= 4; ++style) {
     vistrel_host::HostView view = scenario::recordingView();
     resetRecordedGL();
-    if (!host.draw(node, view, style)) {
+    if (gSetControlWord) {
+      setControlWord(gControlWord);
+    }
+    const bool drawn = host.draw(node, view, style);
+    const unsigned short after = controlWord();
+    if (gSetControlWord) {
+      setControlWord(gProcessControlWord);
+      if (after != gControlWord) {
+        std::cerr << "vertex_dump: drawing " << label << " in style " << style
+                  << " left the x87 control word 0x" << std::hex << after << ", not the 0x"
+                  << gControlWord << " it was given\n";
+        return false;
+      }
+    }
+    if (!drawn) {
       std::cerr << "vertex_dump: the host refused to draw " << label << "\n";
       return false;
     }
@@ -86,9 +127,23 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
-  if (argc != 2 || argv[1][0] == '-') {
-    std::cerr << "usage: vertex_dump MODULE\n";
+  const bool controlWordGiven = argc == 4 && std::string(argv[2]) == "--control-word";
+  if ((argc != 2 && !controlWordGiven) || argv[1][0] == '-') {
+    std::cerr << "usage: vertex_dump MODULE [--control-word HEX]\n";
     return 2;
+  }
+  if (controlWordGiven) {
+    char* end = nullptr;
+    const unsigned long word = std::strtoul(argv[3], &end, 16);
+    if (!kHasX87ControlWord || *argv[3] == '\0' || *end != '\0' || word > 0xFFFF) {
+      std::cerr
+          << "vertex_dump: --control-word needs 32-bit x86 and a 16-bit hexadecimal value, got '"
+          << argv[3] << "'\n";
+      return 2;
+    }
+    gSetControlWord = true;
+    gProcessControlWord = controlWord();
+    gControlWord = static_cast<unsigned short>(word);
   }
   HostSession host;
   std::string error;

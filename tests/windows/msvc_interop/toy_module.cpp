@@ -1,5 +1,7 @@
-// A toy module in Microsoft mode: a class derived from the SDK's, a static object built at load
-// and destroyed at unload, and its own DllMain, as the host SDK's MFnPlugin.h puts one there.
+// A toy module in Microsoft mode: a class derived from the SDK's, static objects built at load
+// and destroyed at unload (one here, recorded, and one in toy_module_later.cpp), and its own
+// DllMain, as the host SDK's MFnPlugin.h puts one there.
+#include "toy_module_events.h"
 #include "toy_sdk.h"
 
 #include <windows.h>
@@ -13,6 +15,7 @@ class ModuleCounter : public ToyCounter {
   virtual int kind() const { return 7; }
 };
 
+RecordedStatic firstStatic("first");
 ModuleCounter moduleCounter(20);
 HINSTANCE moduleInstance;
 
@@ -37,6 +40,19 @@ extern "C" __declspec(dllexport) int toy_module_run(int amount) {
   const int kind = heapCounter->kind();
   delete heapCounter;
   return kind == 7 && moduleCounter.kind() == 7 ? moduleCounter.value() : -1;
+}
+
+// A block through the global operators (kind 0: operator new and delete, 1: their array forms),
+// and its release. The program asks for blocks the heap maps on their own, so it can see them go.
+extern "C" __declspec(dllexport) void* toy_module_allocate(int kind, unsigned size) {
+  return kind == 0 ? ::operator new(size) : new char[size];
+}
+extern "C" __declspec(dllexport) void toy_module_release(int kind, void* block) {
+  if (kind == 0) {
+    ::operator delete(block);
+  } else {
+    delete[] static_cast<char*>(block);
+  }
 }
 
 // 64-bit division, which clang leaves to the runtime's _alldiv and _aulldiv, and, where only the

@@ -14,6 +14,9 @@ extern "C" {
 // Adds to the running total and returns the new total.
 TOY_STATE_API int toy_state_add(int amount);
 TOY_STATE_API int toy_state_total(void);
+// Appends an event to the record, space-separated; the record, as it stands.
+TOY_STATE_API void toy_state_record(const char* event);
+TOY_STATE_API const char* toy_state_events(void);
 #ifdef __cplusplus
 }
 #endif
