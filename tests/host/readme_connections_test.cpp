@@ -6,6 +6,7 @@
 #include <maya/M3dView.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -118,6 +119,10 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
                      [](const std::string& l) { return l.find(" -> ") == std::string::npos; }),
       scene.end());
   EXPECT_EQ(scene, want) << "the connections the command made";
+  std::printf("%s -> [%s], the scene after:\n", line.c_str(), outcome.result[0].c_str());
+  for (const std::string& l : host.describeScene()) {
+    std::printf("  %s\n", l.c_str());
+  }
   // The host's default camera lens, fitted to the default resolution, 640 x 480.
   reference::Lens lens;
   lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
