@@ -57,6 +57,7 @@ function(vistrel_add_deliverable name)
   vistrel_add_host_module(${name}
     API_VERSION ${VISTREL_${name}_API_VERSION}
     SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
+            "${VISTREL_SOURCE_DIR}/plugin/frustum_command.cpp"
             "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${texts_dir}"
     LINK frustum)
@@ -78,6 +79,7 @@ function(vistrel_add_microsoft_mode_deliverable name texts_dir)
   set(frustum "${VISTREL_SOURCE_DIR}/frustum")
   vistrel_msvc_add_dll(${name} NAME ${name}.mll OUTPUT_DIR "${CMAKE_BINARY_DIR}/modules"
     SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
+            "${VISTREL_SOURCE_DIR}/plugin/frustum_command.cpp"
             "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
             "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
             "${frustum}/frustum_lens.cpp"

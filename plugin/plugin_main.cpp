@@ -1,5 +1,6 @@
 #include "plugin_main.h"
 
+#include "frustum_command.h"
 #include "locator_node.h"
 #include "vistrel_deliverable.h"
 
@@ -14,16 +15,34 @@ MStatus initializePlugin(MObject obj) {
                                vistrelNode::initialize, MPxNode::kLocatorNode);
   if (!status) {
     status.perror("registerNode");
+    return status;
+  }
+  status = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
+  if (!status) {
+    status.perror("registerCommand");
+    // The host is left as it was before the load.
+    plugin.deregisterNode(vistrelNode::id);
   }
   return status;
 }
 
+// Either both go or the plug-in stays whole, so that unloading can be tried again (for instance
+// once the scene's vistrelNodes are deleted).
 MStatus uninitializePlugin(MObject obj) {
   MStatus status;
   MFnPlugin plugin(obj, "Unknown", "Unknown", "Any");
+  status = plugin.deregisterCommand(vistrelFrustum::name);
+  if (!status) {
+    status.perror("deregisterCommand");
+    return status;
+  }
   status = plugin.deregisterNode(vistrelNode::id);
   if (!status) {
     status.perror("deregisterNode");
+    const MStatus restored = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
+    if (!restored) {
+      restored.perror("registerCommand");
+    }
   }
   return status;
 }

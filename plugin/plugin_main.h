@@ -18,9 +18,12 @@
 #endif
 
 extern "C" {
-// Registers vistrelNode; a refused registration is reported with "registerNode" and returned.
+// Registers vistrelNode, then the vistrelFrustum command; a refusal is reported with
+// "registerNode" or "registerCommand" and returned, and a refused command deregisters the node
+// type again.
 PLUGIN_EXPORT MStatus initializePlugin(MObject obj);
-// Deregisters it; a refusal is reported with "deregisterNode" and returned.
+// Deregisters the command, then the node type, reporting a refusal with "deregisterCommand" or
+// "deregisterNode" and returning it; a refused node type gets its command back.
 PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj);
 }
 

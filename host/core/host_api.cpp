@@ -7,16 +7,19 @@
 #include <cstring>
 #include <sstream>
 
+using vistrel_host::ArgListObject;
 using vistrel_host::AttributeInfo;
 using vistrel_host::AttributeObject;
 using vistrel_host::HostCore;
 using vistrel_host::HostOperation;
 using vistrel_host::MatrixDataObject;
+using vistrel_host::ModifierObject;
 using vistrel_host::NodeId;
 using vistrel_host::NumericDataObject;
 using vistrel_host::objectAs;
 using vistrel_host::PluginObject;
 using vistrel_host::PlugObject;
+using vistrel_host::SelectionListObject;
 
 namespace {
 
@@ -425,10 +428,275 @@ const double* vh_matrix_data_values(const VhObject* data) {
   return matrix != nullptr ? &matrix->matrix.m[0][0] : nullptr;
 }
 
+int vh_node_category(const VhObject* node) {
+  const NodeId id = core().nodeOf(node);
+  return id >= 0 ? core().categoryOf(id) : VH_NOT_A_NODE;
+}
+
+char* vh_node_name(const VhObject* node) {
+  return vh_text_copy(core().nameOf(core().nodeOf(node)).c_str(), -1);
+}
+
+VhObject* vh_node_by_name(const char* name) {
+  return handOut(core().nodeObject(core().nodeNamed(name != nullptr ? name : "")));
+}
+
+VhObject* vh_node_parent(const VhObject* node) {
+  return handOut(core().nodeObject(core().parentOf(core().nodeOf(node))));
+}
+
+unsigned vh_node_child_count(const VhObject* node) {
+  return static_cast<unsigned>(core().childrenOf(core().nodeOf(node)).size());
+}
+
+VhObject* vh_node_child(const VhObject* node, unsigned index) {
+  const std::vector<NodeId> children = core().childrenOf(core().nodeOf(node));
+  return handOut(index < children.size() ? core().nodeObject(children[index]) : nullptr);
+}
+
+VhObject* vh_selection_list_new() {
+  return handOut(new SelectionListObject);
+}
+
+unsigned vh_selection_list_length(const VhObject* list) {
+  const SelectionListObject* l = objectAs<SelectionListObject>(list);
+  return l != nullptr ? static_cast<unsigned>(l->nodes.size()) : 0;
+}
+
+VhObject* vh_selection_list_item(const VhObject* list, unsigned index) {
+  const SelectionListObject* l = objectAs<SelectionListObject>(list);
+  return handOut(l != nullptr && index < l->nodes.size() ? l->nodes[index].get() : nullptr);
+}
+
+int vh_selection_list_add(VhObject* list, VhObject* node, int merge) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr || !core().inScene(core().nodeOf(node))) {
+    return VH_INVALID_PARAMETER;
+  }
+  for (const vistrel_host::ObjectRef& item : l->nodes) {
+    if (merge != 0 && item.get() == node) {
+      return VH_SUCCESS;
+    }
+  }
+  l->nodes.emplace_back(node);
+  return VH_SUCCESS;
+}
+
+int vh_selection_list_add_name(VhObject* list, const char* name) {
+  const NodeId id = core().nodeNamed(name != nullptr ? name : "");
+  return id >= 0 ? vh_selection_list_add(list, core().nodeObject(id), 1) : VH_INVALID_PARAMETER;
+}
+
+void vh_selection_list_clear(VhObject* list) {
+  if (SelectionListObject* l = objectAs<SelectionListObject>(list)) {
+    l->nodes.clear();
+  }
+}
+
+int vh_active_selection(VhObject* list) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  l->nodes.clear();
+  for (const NodeId id : core().activeSelection()) {
+    l->nodes.emplace_back(core().nodeObject(id));
+  }
+  return VH_SUCCESS;
+}
+
+VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  if (p == nullptr || logicalIndex != 0) {
+    return nullptr;
+  }
+  const AttributeObject* attribute =
+      objectAs<AttributeObject>(core().attributeObject(p->node, p->attribute));
+  if (attribute == nullptr || !attribute->info.array) {
+    return nullptr;
+  }
+  auto* element = new PlugObject;
+  element->node = p->node;
+  element->attribute = p->attribute;
+  return handOut(element);
+}
+
+int vh_register_command(VhObject* plugin, const char* name, void* creator, void*) {
+  return core().registerCommand(objectAs<PluginObject>(plugin), name, creator);
+}
+
+int vh_deregister_command(VhObject* plugin, const char* name) {
+  return core().deregisterCommand(objectAs<PluginObject>(plugin), name);
+}
+
+unsigned vh_arg_list_length(const VhObject* args) {
+  const ArgListObject* a = objectAs<ArgListObject>(args);
+  return a != nullptr ? static_cast<unsigned>(a->words.size()) : 0;
+}
+
+const char* vh_arg_list_item(const VhObject* args, unsigned index) {
+  const ArgListObject* a = objectAs<ArgListObject>(args);
+  return a != nullptr && index < a->words.size() ? a->words[index].c_str() : nullptr;
+}
+
+void vh_result_clear() {
+  core().clearResult();
+}
+
+void vh_result_append(const char* text) {
+  core().appendResult(text != nullptr ? text : "");
+}
+
+void vh_display(int severity, const char* text) {
+  core().display(severity, text != nullptr ? text : "");
+}
+
+VhObject* vh_modifier_new() {
+  return handOut(new ModifierObject);
+}
+
+int vh_modifier_create_node(VhObject* modifier, const char* typeName, unsigned typeId,
+                            VhObject* parent, VhObject** node) {
+  *node = nullptr;
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  const NodeId above = core().nodeOf(parent);
+  if (m == nullptr || (parent != nullptr && core().categoryOf(above) != VH_TRANSFORM_NODE)) {
+    return VH_INVALID_PARAMETER;
+  }
+  std::string error;
+  const NodeId made =
+      core().makeNode(typeName != nullptr ? typeName : "", typeId, typeName == nullptr, &error);
+  if (made < 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  // A shape needs a transform to sit under; the stand-in does not make one for it.
+  const int category = core().categoryOf(made);
+  if (above < 0 && category != VH_TRANSFORM_NODE && category != VH_DEPENDENCY_NODE &&
+      category != VH_PLUGIN_DEPENDENCY_NODE) {
+    core().destroyNode(made);
+    return VH_INVALID_PARAMETER;
+  }
+  ModifierObject::Step step;
+  step.kind = ModifierObject::Step::Create;
+  step.node = made;
+  step.parent = above;
+  m->steps.push_back(step);
+  *node = handOut(core().nodeObject(made));
+  return VH_SUCCESS;
+}
+
+int vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  const NodeId id = core().nodeOf(node);
+  if (m == nullptr || id < 0 || vh_text_length(name) == 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  ModifierObject::Step step;
+  step.kind = ModifierObject::Step::Rename;
+  step.node = id;
+  step.name = name;
+  m->steps.push_back(step);
+  return VH_SUCCESS;
+}
+
+int vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
+                        const VhObject* destinationPlug) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  const PlugObject* from = objectAs<PlugObject>(sourcePlug);
+  const PlugObject* to = objectAs<PlugObject>(destinationPlug);
+  if (m == nullptr || from == nullptr || to == nullptr || from->attribute < 0 ||
+      to->attribute < 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  ModifierObject::Step step;
+  step.kind = ModifierObject::Step::Connect;
+  step.node = from->node;
+  step.attribute = from->attribute;
+  step.destination = to->node;
+  step.destinationAttribute = to->attribute;
+  m->steps.push_back(step);
+  return VH_SUCCESS;
+}
+
+namespace {
+
+void undoStep(ModifierObject::Step& step) {
+  switch (step.kind) {
+    case ModifierObject::Step::Create:
+      core().unplaceNode(step.node);
+      break;
+    case ModifierObject::Step::Rename:
+      core().rename(step.node, step.previous);
+      break;
+    case ModifierObject::Step::Connect:
+      core().disconnect(step.destination, step.destinationAttribute);
+      break;
+  }
+}
+
+void undoSteps(ModifierObject& m) {
+  while (m.done > 0) {
+    undoStep(m.steps[--m.done]);
+  }
+}
+
+}  // namespace
+
+// All or nothing: a step that fails undoes the ones before it.
+int vh_modifier_do(VhObject* modifier) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  if (m == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  if (const int failure = faultOf(HostOperation::ModifierDoIt)) {
+    return failure;
+  }
+  for (; m->done < m->steps.size(); ++m->done) {
+    ModifierObject::Step& step = m->steps[m->done];
+    bool made = true;
+    switch (step.kind) {
+      case ModifierObject::Step::Create:
+        made = !core().inScene(step.node) && core().parentOf(step.node) < 0;
+        core().placeNode(step.node, step.parent, "");
+        break;
+      case ModifierObject::Step::Rename: {
+        step.previous = core().nameOf(step.node);
+        made = !step.previous.empty();
+        if (made) {
+          core().rename(step.node, step.name);
+        }
+        break;
+      }
+      case ModifierObject::Step::Connect:
+        made = core().connect(step.node, step.attribute, step.destination,
+                              step.destinationAttribute, nullptr);
+        break;
+    }
+    if (!made) {
+      undoSteps(*m);
+      return VH_FAILURE;
+    }
+  }
+  return VH_SUCCESS;
+}
+
+int vh_modifier_undo(VhObject* modifier) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  if (m == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  undoSteps(*m);
+  return VH_SUCCESS;
+}
+
 void vh_install_node_bridge(int apiVersion, const VhNodeBridge* bridge) {
   core().installNodeBridge(apiVersion, bridge);
 }
 
 void vh_install_locator_bridge(int apiVersion, const VhLocatorBridge* bridge) {
   core().installLocatorBridge(apiVersion, bridge);
+}
+
+void vh_install_command_bridge(int, const VhCommandBridge* bridge) {
+  core().installCommandBridge(bridge);
 }

@@ -41,8 +41,24 @@ enum VhObjectKind {
   VH_MATRIX_DATA,
   VH_PLUGIN,
   VH_PLUG,
-  VH_NUMERIC_DATA
+  VH_NUMERIC_DATA,
+  VH_SELECTION_LIST,
+  VH_ARG_LIST,
+  VH_MODIFIER
 };
+
+/* What a node is, for the SDK to answer MFn type queries in its version's numbering. */
+enum VhNodeCategory {
+  VH_NOT_A_NODE = -1,
+  VH_DEPENDENCY_NODE,
+  VH_TRANSFORM_NODE,
+  VH_CAMERA_NODE,
+  VH_PLUGIN_DEPENDENCY_NODE,
+  VH_PLUGIN_LOCATOR_NODE
+};
+
+/* Message severities, as MGlobal and MPxCommand display them. */
+enum VhSeverity { VH_INFO, VH_WARNING, VH_ERROR };
 
 /* The host operations a plug-in calls that tests can make fail. */
 enum VhOperation {
@@ -57,6 +73,9 @@ enum VhOperation {
   VH_OP_GET_VALUE,
   VH_OP_THIS_MOBJECT, /* the node's own object comes back null, as for a node not yet attached */
   VH_OP_MATRIX_DATA,  /* MFnMatrixData does not attach to the object it is given */
+  VH_OP_REGISTER_COMMAND,
+  VH_OP_DEREGISTER_COMMAND,
+  VH_OP_MODIFIER_DO_IT, /* a modifier's doIt or redo: what it did so far is undone */
   VH_OP_ENUM_ATTRIBUTE_CREATE,
   VH_OP_COUNT
 };
@@ -125,6 +144,50 @@ VH_API const double* VH_CALL vh_numeric_data_values(const VhObject* data);
 /* The 16 values of matrix data, row by row; null for anything else. */
 VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
 
+/* Nodes in the scene: names, the DAG, selection. Names are unique in the scene; a node a
+ * modifier made and has not done yet (or has undone) has none and is found by no name. */
+VH_API int VH_CALL vh_node_category(const VhObject* node);
+VH_API char* VH_CALL vh_node_name(const VhObject* node);
+VH_API VhObject* VH_CALL vh_node_by_name(const char* name);
+VH_API VhObject* VH_CALL vh_node_parent(const VhObject* node); /* null at the world */
+VH_API unsigned VH_CALL vh_node_child_count(const VhObject* node);
+VH_API VhObject* VH_CALL vh_node_child(const VhObject* node, unsigned index);
+
+VH_API VhObject* VH_CALL vh_selection_list_new(void);
+VH_API unsigned VH_CALL vh_selection_list_length(const VhObject* list);
+VH_API VhObject* VH_CALL vh_selection_list_item(const VhObject* list, unsigned index);
+/* merge: nothing is added when the list holds the node already. */
+VH_API int VH_CALL vh_selection_list_add(VhObject* list, VhObject* node, int merge);
+VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
+VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
+VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
+
+/* Plug elements: the stand-in keeps element 0 of an array attribute, which is the attribute. */
+VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);
+
+/* Commands. An argument list is the words a command was invoked with. */
+VH_API int VH_CALL vh_register_command(VhObject* plugin, const char* name, void* creator,
+                                       void* syntaxCreator);
+VH_API int VH_CALL vh_deregister_command(VhObject* plugin, const char* name);
+VH_API unsigned VH_CALL vh_arg_list_length(const VhObject* args);
+VH_API const char* VH_CALL vh_arg_list_item(const VhObject* args, unsigned index);
+/* The running command's result, a string array. */
+VH_API void VH_CALL vh_result_clear(void);
+VH_API void VH_CALL vh_result_append(const char* text);
+VH_API void VH_CALL vh_display(int severity, const char* text);
+
+/* Modifiers: the node is made at once, out of the scene; doIt puts it in (with a default name
+ * unless renamed) and undo takes it out. A modifier that goes destroys the nodes it holds out of
+ * the scene. */
+VH_API VhObject* VH_CALL vh_modifier_new(void);
+VH_API int VH_CALL vh_modifier_create_node(VhObject* modifier, const char* typeName,
+                                           unsigned typeId, VhObject* parent, VhObject** node);
+VH_API int VH_CALL vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name);
+VH_API int VH_CALL vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
+                                       const VhObject* destinationPlug);
+VH_API int VH_CALL vh_modifier_do(VhObject* modifier);
+VH_API int VH_CALL vh_modifier_undo(VhObject* modifier);
+
 /* What the host calls in plug-in code, installed by the SDK libraries as they load: calls in the
  * plug-in's own C++ ABI are made by code built with the plug-in's compiler. */
 typedef struct VhView {
@@ -148,8 +211,18 @@ typedef struct VhLocatorBridge {
   int(VH_CALL* isBounded)(void* instance);
 } VhLocatorBridge;
 
+typedef struct VhCommandBridge {
+  void*(VH_CALL* create)(void* creator); /* the MPxCommand*, null if the creator made none */
+  int(VH_CALL* doIt)(void* command, VhObject* args);
+  int(VH_CALL* undoIt)(void* command);
+  int(VH_CALL* redoIt)(void* command);
+  int(VH_CALL* isUndoable)(void* command);
+  void(VH_CALL* destroy)(void* command);
+} VhCommandBridge;
+
 VH_API void VH_CALL vh_install_node_bridge(int apiVersion, const VhNodeBridge* bridge);
 VH_API void VH_CALL vh_install_locator_bridge(int apiVersion, const VhLocatorBridge* bridge);
+VH_API void VH_CALL vh_install_command_bridge(int apiVersion, const VhCommandBridge* bridge);
 
 #ifdef __cplusplus
 }

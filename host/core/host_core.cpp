@@ -17,8 +17,9 @@ const int kBooleanNumericType = 1;
 const int kShortNumericType = 4;
 const int kFloatNumericType = 10;
 const int kDoubleNumericType = 13;
-// MPxNode::kDependNode.
+// MPxNode::kDependNode and kLocatorNode.
 const int kDependNodeKind = 0;
+const int kLocatorNodeKind = 1;
 
 void setError(std::string* error, const std::string& text) {
   if (error != nullptr) {
@@ -43,6 +44,10 @@ double asStored(const AttributeInfo& info, double value) {
 }
 
 int aliveAttributes = 0;
+
+bool isShape(int category) {
+  return category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE;
+}
 
 // For the attribute lists of registered types, which addAttribute lets only attribute objects
 // into: no checked cast on every lookup.
@@ -90,6 +95,12 @@ const char* operationName(HostOperation op) {
       return "thisMObject";
     case HostOperation::MatrixData:
       return "MFnMatrixData";
+    case HostOperation::RegisterCommand:
+      return "registerCommand";
+    case HostOperation::DeregisterCommand:
+      return "deregisterCommand";
+    case HostOperation::ModifierDoIt:
+      return "MDGModifier::doIt";
     case HostOperation::EnumAttributeCreate:
       return "MFnEnumAttribute::create";
   }
@@ -106,9 +117,13 @@ HostCore::HostCore() {
 }
 
 void HostCore::reset() {
+  flushUndo();
   while (!nodes_.empty()) {
     destroyNode(nodes_.begin()->first);
   }
+  selection_.clear();
+  commands_.clear();
+  result_.clear();
   types_.clear();
   pending_.reset();
   plugins_.clear();
@@ -116,6 +131,7 @@ void HostCore::reset() {
   clearFaults();
   calls_.fill(0);
   nextNode_ = 1;
+  defaultResolution_ = -1;
   addBuiltInTypes();
 }
 
@@ -137,9 +153,17 @@ void HostCore::installLocatorBridge(int apiVersion, const VhLocatorBridge* bridg
   bridgeApiVersion_ = apiVersion;
 }
 
-// The host's camera, with the attribute names and defaults of a real camera, so nodes are fed by
-// connections; and the render resolution (the host's defaultResolution node is one of these).
+// The host's transform (it holds no matrix: a camera is placed by its shape's world matrix),
+// its camera, with the attribute names and defaults of a real camera, so nodes are fed by
+// connections, and the render resolution (the host's defaultResolution node is one of these).
 void HostCore::addBuiltInTypes() {
+  auto transform = std::make_unique<NodeType>();
+  transform->info.name = "transform";
+  transform->info.id = 0x5846524d;
+  transform->info.kind = kDependNodeKind;
+  transform->info.category = VH_TRANSFORM_NODE;
+  types_.push_back(std::move(transform));
+
   struct Numeric {
     const char* longName;
     const char* shortName;
@@ -163,6 +187,7 @@ void HostCore::addBuiltInTypes() {
   camera->info.name = "camera";
   camera->info.id = 0x4443414d;
   camera->info.kind = kDependNodeKind;
+  camera->info.category = VH_CAMERA_NODE;
   auto* worldMatrix = new AttributeObject;
   worldMatrix->info.longName = "worldMatrix";
   worldMatrix->info.shortName = "wm";
@@ -203,6 +228,7 @@ void HostCore::addBuiltInTypes() {
 NodeId HostCore::defaultResolution() {
   if (findNode(defaultResolution_) == nullptr) {
     defaultResolution_ = createNode("resolution", nullptr);
+    rename(defaultResolution_, "defaultResolution");
   }
   return defaultResolution_;
 }
@@ -245,6 +271,8 @@ int HostCore::registerNodeBegin(const PluginObject* owner, const char* typeName,
   pending_->info.name = typeName;
   pending_->info.id = typeId;
   pending_->info.kind = kind;
+  pending_->info.category =
+      kind == kLocatorNodeKind ? VH_PLUGIN_LOCATOR_NODE : VH_PLUGIN_DEPENDENCY_NODE;
   pending_->info.hasClassification = classification != nullptr;
   if (classification != nullptr) {
     pending_->info.classification = classification;
@@ -377,14 +405,21 @@ HostCore::NodeType* HostCore::findType(const std::string& name) const {
   return nullptr;
 }
 
-NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
-  NodeType* type = findType(typeName);
+NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byId,
+                          std::string* error) {
+  NodeType* type = nullptr;
+  for (const auto& known : types_) {
+    if (byId ? known->info.id == typeId : known->info.name == typeName) {
+      type = known.get();
+    }
+  }
+  const std::string label = byId ? "type id " + std::to_string(typeId) : "\"" + typeName + "\"";
   if (type == nullptr) {
-    setError(error, "unknown node type \"" + typeName + "\"");
+    setError(error, "unknown node type " + label);
     return -1;
   }
   if (type->creator != nullptr && nodeBridge_ == nullptr) {
-    setError(error, "no host SDK is loaded to create \"" + typeName + "\"");
+    setError(error, "no host SDK is loaded to create " + label);
     return -1;
   }
   const NodeId id = nextNode_;
@@ -395,7 +430,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   if (type->creator != nullptr) {
     created = nodeBridge_->createNode(type->creator, object);
     if (created == nullptr) {
-      setError(error, "the creator of \"" + typeName + "\" returned no node");
+      setError(error, "the creator of " + label + " returned no node");
       object->node = -1;
       return -1;
     }
@@ -403,6 +438,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   ++nextNode_;
   auto node = std::make_unique<Node>();
   node->type = type;
+  node->id = id;
   node->instance = created;
   node->object = objectRef;
   for (const ObjectRef& attribute : type->attributes) {
@@ -418,6 +454,170 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   ++type->liveNodes;
   nodes_[id] = std::move(node);
   return id;
+}
+
+// The first of wanted, wanted1, wanted2, ... (after the wanted name's own trailing digits) that
+// no node in the scene has.
+std::string HostCore::freeName(const std::string& wanted) const {
+  if (!wanted.empty() && names_.count(wanted) == 0) {
+    return wanted;
+  }
+  std::string stem = wanted;
+  while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') {
+    stem.pop_back();
+  }
+  for (int n = 1;; ++n) {
+    const std::string name = stem + std::to_string(n);
+    if (names_.count(name) == 0) {
+      return name;
+    }
+  }
+}
+
+void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
+  Node* node = findNode(id);
+  if (node == nullptr || node->inScene) {
+    return;
+  }
+  node->inScene = true;
+  node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
+  names_[node->name] = id;
+  if (Node* above = findNode(parent)) {
+    node->parent = parent;
+    above->children.push_back(id);
+  }
+}
+
+void HostCore::unplaceNode(NodeId id) {
+  Node* node = findNode(id);
+  if (node == nullptr || !node->inScene) {
+    return;
+  }
+  if (Node* above = findNode(node->parent)) {
+    auto& siblings = above->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+  }
+  node->parent = -1;
+  names_.erase(node->name);
+  node->name.clear();
+  node->inScene = false;
+  selection_.erase(std::remove(selection_.begin(), selection_.end(), id), selection_.end());
+}
+
+bool HostCore::inScene(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr && node->inScene;
+}
+
+std::string HostCore::nameOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->name : std::string();
+}
+
+std::string HostCore::rename(NodeId id, const std::string& name) {
+  Node* node = findNode(id);
+  if (node == nullptr || !node->inScene || name == node->name) {
+    return node != nullptr ? node->name : std::string();
+  }
+  const std::string free = freeName(name);  // its own name counts as taken
+  names_.erase(node->name);
+  node->name = free;
+  names_[node->name] = id;
+  return node->name;
+}
+
+NodeId HostCore::nodeNamed(const std::string& name) const {
+  // A path ("|camera1|cameraShape1") names its last node, as names are unique here.
+  const std::size_t bar = name.rfind('|');
+  const std::string last = bar == std::string::npos ? name : name.substr(bar + 1);
+  if (last == "defaultResolution") {
+    // The host always has it; the stand-in makes it when it is first asked for.
+    return const_cast<HostCore*>(this)->defaultResolution();
+  }
+  const auto found = names_.find(last);
+  return found != names_.end() ? found->second : -1;
+}
+
+NodeId HostCore::parentOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->parent : -1;
+}
+
+std::vector<NodeId> HostCore::childrenOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->children : std::vector<NodeId>();
+}
+
+int HostCore::categoryOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->type->info.category : VH_NOT_A_NODE;
+}
+
+NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
+  const NodeId id = makeNode(typeName, 0, false, error);
+  if (id < 0) {
+    return id;
+  }
+  if (!isShape(categoryOf(id))) {
+    placeNode(id, -1, "");
+    return id;
+  }
+  std::string transformName = "transform1";
+  std::string shapeName = typeName + "1";
+  if (typeName == "camera") {
+    // As the host's camera command names them: one number for both.
+    int n = 1;
+    while (names_.count("camera" + std::to_string(n)) != 0 ||
+           names_.count("cameraShape" + std::to_string(n)) != 0) {
+      ++n;
+    }
+    transformName = "camera" + std::to_string(n);
+    shapeName = "cameraShape" + std::to_string(n);
+  }
+  const NodeId transform = makeNode("transform", 0, false, error);
+  placeNode(transform, -1, transformName);
+  placeNode(id, transform, shapeName);
+  return id;
+}
+
+std::vector<std::string> HostCore::describeScene() const {
+  std::vector<std::string> lines;
+  std::vector<std::string> links;
+  for (const NodeId id : nodes()) {
+    const Node& node = *findNode(id);
+    std::string line = node.name + " " + node.type->info.name;
+    if (node.parent >= 0) {
+      line += " under " + nameOf(node.parent);
+    }
+    lines.push_back(line);
+    for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
+      const Source& source = node.incoming[i];
+      if (source.node < 0) {
+        continue;
+      }
+      const Node& from = *findNode(source.node);
+      const AttributeInfo& fromInfo = *attributeInfo(from, source.attribute);
+      links.push_back(from.name + "." + fromInfo.longName + (fromInfo.array ? "[0]" : "") + " -> " +
+                      node.name + "." + attributeInfo(node, i)->longName);
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  std::sort(links.begin(), links.end());
+  lines.insert(lines.end(), links.begin(), links.end());
+  return lines;
+}
+
+std::vector<NodeId> HostCore::activeSelection() const {
+  return selection_;
+}
+
+void HostCore::setActiveSelection(const std::vector<NodeId>& nodes) {
+  selection_.clear();
+  for (const NodeId id : nodes) {
+    if (inScene(id) && std::find(selection_.begin(), selection_.end(), id) == selection_.end()) {
+      selection_.push_back(id);
+    }
+  }
 }
 
 // Forgets the connection into the destination's attribute, on both of its ends.
@@ -444,6 +644,15 @@ bool HostCore::destroyNode(NodeId id) {
   if (found == nodes_.end()) {
     return false;
   }
+  const NodeId parent = found->second->parent;
+  for (const NodeId child : std::vector<NodeId>(found->second->children)) {
+    destroyNode(child);
+  }
+  found = nodes_.find(id);
+  if (found == nodes_.end()) {
+    return true;  // it went with its last child
+  }
+  unplaceNode(id);
   Node& node = *found->second;
   for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
     unlink(node, i);
@@ -460,6 +669,11 @@ bool HostCore::destroyNode(NodeId id) {
   node.object.as<NodeObject>()->node = -1;
   --node.type->liveNodes;
   nodes_.erase(found);
+  const Node* above = findNode(parent);
+  if (above != nullptr && above->children.empty() &&
+      above->type->info.category == VH_TRANSFORM_NODE) {
+    destroyNode(parent);
+  }
   return true;
 }
 
@@ -467,7 +681,9 @@ std::vector<NodeId> HostCore::nodes() const {
   std::vector<NodeId> ids;
   ids.reserve(nodes_.size());
   for (const auto& entry : nodes_) {
-    ids.push_back(entry.first);
+    if (entry.second->inScene) {
+      ids.push_back(entry.first);
+    }
   }
   std::sort(ids.begin(), ids.end());
   return ids;
@@ -594,15 +810,27 @@ bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix
 
 bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                        const std::string& destinationAttribute, std::string* error) {
-  Node* from = findNode(source);
-  Node* to = findNode(destination);
   const int fromIndex = attributeIndex(source, sourceAttribute);
   const int toIndex = attributeIndex(destination, destinationAttribute);
-  if (from == nullptr || to == nullptr || fromIndex < 0 || toIndex < 0) {
+  if (fromIndex < 0 || toIndex < 0) {
     setError(error, "no plug " + std::to_string(source) + "." + sourceAttribute + " or " +
                         std::to_string(destination) + "." + destinationAttribute);
     return false;
   }
+  return connect(source, fromIndex, destination, toIndex, error);
+}
+
+bool HostCore::connect(NodeId source, int fromIndex, NodeId destination, int toIndex,
+                       std::string* error) {
+  Node* from = findNode(source);
+  Node* to = findNode(destination);
+  if (from == nullptr || to == nullptr || attributeInfo(*from, fromIndex) == nullptr ||
+      attributeInfo(*to, toIndex) == nullptr) {
+    setError(error, "no such plug");
+    return false;
+  }
+  const std::string sourceAttribute = attributeInfo(*from, fromIndex)->longName;
+  const std::string destinationAttribute = attributeInfo(*to, toIndex)->longName;
   const AttributeInfo& fromInfo = *attributeInfo(*from, fromIndex);
   const AttributeInfo& toInfo = *attributeInfo(*to, toIndex);
   if (!fromInfo.connectable || !toInfo.connectable || !toInfo.writable) {
@@ -639,9 +867,15 @@ bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId
 }
 
 bool HostCore::disconnect(NodeId destination, const std::string& destinationAttribute) {
+  return disconnect(destination, attributeIndex(destination, destinationAttribute));
+}
+
+bool HostCore::disconnect(NodeId destination, int index) {
   Node* to = findNode(destination);
-  const int index = attributeIndex(destination, destinationAttribute);
-  if (to == nullptr || index < 0 || to->incoming[index].node < 0) {
+  if (to == nullptr || attributeInfo(*to, index) == nullptr) {
+    return false;
+  }
+  if (to->incoming[index].node < 0) {
     return false;
   }
   unlink(*to, index);
@@ -719,6 +953,144 @@ int HostCore::attributeIndexOf(NodeId node, const VhObject* attribute) const {
     }
   }
   return -1;
+}
+
+ModifierObject::~ModifierObject() {
+  // Nodes it made that are not in the scene (never done, or undone) are the modifier's.
+  HostCore& core = HostCore::instance();
+  for (const Step& step : steps) {
+    if (step.kind == Step::Create && !core.inScene(step.node)) {
+      core.destroyNode(step.node);
+    }
+  }
+}
+
+int HostCore::registerCommand(const PluginObject* owner, const char* name, void* creator) {
+  if (const int failure = fault(HostOperation::RegisterCommand)) {
+    return failure;
+  }
+  if (owner == nullptr || creator == nullptr || name == nullptr || *name == '\0') {
+    return VH_INVALID_PARAMETER;
+  }
+  for (const Command& command : commands_) {
+    if (command.name == name) {
+      return VH_FAILURE;
+    }
+  }
+  commands_.push_back({name, creator, owner->plugin});
+  return VH_SUCCESS;
+}
+
+int HostCore::deregisterCommand(const PluginObject* owner, const char* name) {
+  if (const int failure = fault(HostOperation::DeregisterCommand)) {
+    return failure;
+  }
+  const auto found = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) {
+    return name != nullptr && c.name == name;
+  });
+  if (owner == nullptr || found == commands_.end() || found->plugin != owner->plugin) {
+    return VH_INVALID_PARAMETER;
+  }
+  commands_.erase(found);
+  return VH_SUCCESS;
+}
+
+std::vector<std::string> HostCore::commandNames(PluginId plugin) const {
+  std::vector<std::string> names;
+  for (const Command& command : commands_) {
+    if (plugin < 0 || command.plugin == plugin) {
+      names.push_back(command.name);
+    }
+  }
+  return names;
+}
+
+void HostCore::display(int severity, const std::string& text) {
+  static const char* const kPrefixes[] = {"", "Warning: ", "Error: "};
+  errorStream() << kPrefixes[severity >= VH_INFO && severity <= VH_ERROR ? severity : VH_INFO]
+                << text << '\n';
+  errorStream().flush();
+}
+
+CommandOutcome HostCore::runCommand(const std::string& name,
+                                    const std::vector<std::string>& words) {
+  CommandOutcome outcome;
+  const auto found = std::find_if(commands_.begin(), commands_.end(),
+                                  [&](const Command& c) { return c.name == name; });
+  if (found == commands_.end() || commandBridge_ == nullptr) {
+    display(VH_ERROR, "Cannot find procedure \"" + name + "\".");
+    outcome.status = VH_FAILURE;
+    return outcome;
+  }
+  const DoneCommand command = {commandBridge_->create(found->creator), found->plugin};
+  if (command.instance == nullptr) {
+    outcome.status = VH_FAILURE;
+    return outcome;
+  }
+  auto* args = new ArgListObject;
+  args->words = words;
+  const ObjectRef argsRef(args);
+  result_.clear();
+  outcome.status = commandBridge_->doIt(command.instance, args);
+  outcome.result = result_;
+  if (outcome.status == VH_SUCCESS && commandBridge_->isUndoable(command.instance) != 0) {
+    for (const DoneCommand& undone : redo_) {
+      destroyDoneCommand(undone);
+    }
+    redo_.clear();
+    undo_.push_back(command);
+  } else {
+    commandBridge_->destroy(command.instance);
+  }
+  return outcome;
+}
+
+bool HostCore::undo(int* status) {
+  if (undo_.empty()) {
+    return false;
+  }
+  const DoneCommand command = undo_.back();
+  undo_.pop_back();
+  const int code = commandBridge_->undoIt(command.instance);
+  if (status != nullptr) {
+    *status = code;
+  }
+  redo_.push_back(command);
+  return true;
+}
+
+bool HostCore::redo(int* status) {
+  if (redo_.empty()) {
+    return false;
+  }
+  const DoneCommand command = redo_.back();
+  redo_.pop_back();
+  const int code = commandBridge_->redoIt(command.instance);
+  if (status != nullptr) {
+    *status = code;
+  }
+  undo_.push_back(command);
+  return true;
+}
+
+void HostCore::destroyDoneCommand(const DoneCommand& done) {
+  if (commandBridge_ != nullptr) {
+    commandBridge_->destroy(done.instance);
+  }
+}
+
+void HostCore::flushUndo(PluginId plugin) {
+  for (std::vector<DoneCommand>* queue : {&undo_, &redo_}) {
+    std::vector<DoneCommand> kept;
+    for (const DoneCommand& done : *queue) {
+      if (plugin < 0 || done.plugin == plugin) {
+        destroyDoneCommand(done);
+      } else {
+        kept.push_back(done);
+      }
+    }
+    *queue = kept;
+  }
 }
 
 }  // namespace vistrel_host

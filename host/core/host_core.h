@@ -34,6 +34,9 @@ enum class HostOperation {
   GetValue = VH_OP_GET_VALUE,
   ThisMObject = VH_OP_THIS_MOBJECT,
   MatrixData = VH_OP_MATRIX_DATA,
+  RegisterCommand = VH_OP_REGISTER_COMMAND,
+  DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
+  ModifierDoIt = VH_OP_MODIFIER_DO_IT,
   EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
@@ -101,11 +104,18 @@ struct PluginFunctionSetRecord {
 struct NodeTypeInfo {
   std::string name;
   unsigned int id = 0;
-  int kind = 0;  // MPxNode::Type
+  int kind = 0;                       // MPxNode::Type
+  int category = VH_DEPENDENCY_NODE;  // VhNodeCategory
   bool hasClassification = false;
   std::string classification;
   std::vector<AttributeInfo> attributes;  // in the order they were added
   PluginId plugin = -1;                   // -1 for the host's built-in types
+};
+
+// What a command run answers: its status, its string-array result and what it displayed.
+struct CommandOutcome {
+  int status = VH_SUCCESS;
+  std::vector<std::string> result;
 };
 
 // Behind M3dView::beginGL and endGL.
@@ -161,6 +171,11 @@ struct PluginObject : VhObject {
   PluginId plugin = -1;
   std::vector<PluginFunctionSetRecord> functionSets;
 };
+struct ArgListObject : VhObject {
+  static const int kKind = VH_ARG_LIST;
+  ArgListObject() : VhObject(kKind) {}
+  std::vector<std::string> words;
+};
 struct PlugObject : VhObject {
   static const int kKind = VH_PLUG;
   PlugObject() : VhObject(kKind) {}
@@ -190,6 +205,31 @@ class ObjectRef {
   VhObject* object_ = nullptr;
 };
 
+struct SelectionListObject : VhObject {
+  static const int kKind = VH_SELECTION_LIST;
+  SelectionListObject() : VhObject(kKind) {}
+  std::vector<ObjectRef> nodes;
+};
+
+// What a modifier will do, has done, and undoes in reverse.
+struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
+  static const int kKind = VH_MODIFIER;
+  ModifierObject() : VhObject(kKind) {}
+  ~ModifierObject() override;
+  struct Step {
+    enum Kind { Create, Rename, Connect } kind = Create;
+    NodeId node = -1;
+    NodeId parent = -1;       // Create
+    std::string name;         // Rename: the name asked for
+    std::string previous;     // Rename, once done: the name it replaced
+    int attribute = -1;       // Connect: the source's
+    NodeId destination = -1;  // Connect
+    int destinationAttribute = -1;
+  };
+  std::vector<Step> steps;
+  std::size_t done = 0;  // steps done, from the first
+};
+
 template <class T>
 T* objectAs(const VhObject* object) {
   return object != nullptr && object->kind == T::kKind
@@ -214,6 +254,7 @@ class VISTREL_CORE_EXPORT HostCore {
   int bridgeApiVersion() const { return bridgeApiVersion_; }
   void installNodeBridge(int apiVersion, const VhNodeBridge* bridge);
   void installLocatorBridge(int apiVersion, const VhLocatorBridge* bridge);
+  void installCommandBridge(const VhCommandBridge* bridge) { commandBridge_ = bridge; }
 
   // Plug-in objects, one per loaded module (or per in-process registrant).
   ObjectRef newPluginObject(PluginId& id);
@@ -234,15 +275,53 @@ class VISTREL_CORE_EXPORT HostCore {
   void clearFaults();
   int calls(HostOperation op) const;
 
+  // Commands, run with the words they were given; one that succeeds and is undoable goes on the
+  // undo queue (and the redo queue is flushed). Undo and redo answer false with nothing to do.
+  int registerCommand(const PluginObject* owner, const char* name, void* creator);
+  int deregisterCommand(const PluginObject* owner, const char* name);
+  std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
+  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
+  bool undo(int* status = nullptr);
+  bool redo(int* status = nullptr);
+  // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
+  // the plug-in goes: the nodes they made stay as they are.
+  void flushUndo(PluginId plugin = -1);
+  std::size_t undoDepth() const { return undo_.size(); }
+  void clearResult() { result_.clear(); }
+  void appendResult(const std::string& text) { result_.push_back(text); }
+  void display(int severity, const std::string& text);
+
   // Types.
   std::vector<std::string> typeNames() const;
   std::optional<NodeTypeInfo> typeInfo(const std::string& name) const;
   std::vector<std::string> typeNamesOf(PluginId plugin) const;
 
-  // Nodes. A node is destroyed in constant time, however many the scene holds.
+  // Nodes. A node is destroyed in constant time, however many the scene holds. A shape type
+  // (a camera, a locator) comes with a transform above it: "camera1" above "cameraShape1", or
+  // "transform1" above "vistrelNode1"; createNode answers the shape. Destroying a node destroys
+  // what is below it, and a shape's transform when nothing else is below that.
   NodeId createNode(const std::string& typeName, std::string* error);
   bool destroyNode(NodeId node);
-  std::vector<NodeId> nodes() const;
+  std::vector<NodeId> nodes() const;  // in the scene, in the order they were made
+  // A node out of the scene (for a modifier): no name, no parent, not in nodes().
+  NodeId makeNode(const std::string& typeName, unsigned typeId, bool byId, std::string* error);
+  void placeNode(NodeId node, NodeId parent, const std::string& name);
+  void unplaceNode(NodeId node);
+  bool inScene(NodeId node) const;
+  std::string nameOf(NodeId node) const;
+  // Gives the node the name, or, when another node has it, the name with the first free number.
+  std::string rename(NodeId node, const std::string& name);
+  NodeId nodeNamed(const std::string& name) const;  // -1
+  NodeId parentOf(NodeId node) const;               // -1 at the world
+  std::vector<NodeId> childrenOf(NodeId node) const;
+  int categoryOf(NodeId node) const;  // VhNodeCategory
+  // The scene as text: a line per node ("name type [under parent]"), then a line per connection
+  // ("a.attr -> b.attr"), each sorted.
+  std::vector<std::string> describeScene() const;
+
+  // The active selection: nodes, in order; those that leave the scene leave it.
+  std::vector<NodeId> activeSelection() const;
+  void setActiveSelection(const std::vector<NodeId>& nodes);
   void* instance(NodeId node) const;  // the plug-in's MPxNode*, null for the host's own nodes
   VhObject* nodeObject(NodeId node) const;
   std::string typeNameOf(NodeId node) const;
@@ -262,6 +341,9 @@ class VISTREL_CORE_EXPORT HostCore {
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                const std::string& destinationAttribute, std::string* error);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
+  bool connect(NodeId source, int sourceAttribute, NodeId destination, int destinationAttribute,
+               std::string* error);
+  bool disconnect(NodeId destination, int destinationAttribute);
   int readDouble(NodeId node, int attribute, double& value) const;
   int readMatrix(NodeId node, int attribute, Matrix4& value) const;
   int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
@@ -294,6 +376,11 @@ class VISTREL_CORE_EXPORT HostCore {
   };
   struct Node {
     NodeType* type = nullptr;
+    NodeId id = -1;
+    std::string name;  // empty out of the scene
+    bool inScene = false;
+    NodeId parent = -1;
+    std::vector<NodeId> children;
     void* instance = nullptr;
     ObjectRef object;
     std::vector<Value> values;
@@ -306,8 +393,20 @@ class VISTREL_CORE_EXPORT HostCore {
     int code = VH_FAILURE;
   };
 
+  struct Command {
+    std::string name;
+    void* creator = nullptr;
+    PluginId plugin = -1;
+  };
+  struct DoneCommand {
+    void* instance;
+    PluginId plugin;
+  };
+
   HostCore();
   void addBuiltInTypes();
+  std::string freeName(const std::string& wanted) const;
+  void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
@@ -321,6 +420,13 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
   // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
   std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
+  std::unordered_map<std::string, NodeId> names_;
+  std::vector<NodeId> selection_;
+  std::vector<Command> commands_;
+  std::vector<DoneCommand> undo_;
+  std::vector<DoneCommand> redo_;
+  std::vector<std::string> result_;
+  const VhCommandBridge* commandBridge_ = nullptr;
   NodeId nextNode_ = 1;
   std::map<PluginId, ObjectRef> plugins_;
   PluginId nextPlugin_ = 0;

@@ -2,6 +2,7 @@
 
 #include "module_loader.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace vistrel_host {
@@ -158,6 +159,7 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
   if (found == nullptr) {
     return VH_INVALID_PARAMETER;
   }
+  HostCore::instance().flushUndo(found->plugin);
   return HostCore::instance().nodeBridge()->callEntryPoint(found->uninitialize,
                                                            found->pluginObject.get());
 }
@@ -168,8 +170,8 @@ bool HostSession::unloadModule(ModuleId module, std::string* error) {
     setError(error, "no such module");
     return false;
   }
-  if (!typesOf(module).empty()) {
-    setError(error, found->path + ": its node types are still registered");
+  if (!typesOf(module).empty() || !commandsOf(module).empty()) {
+    setError(error, found->path + ": its node types or commands are still registered");
     return false;
   }
   found->pluginObject = ObjectRef();
@@ -193,6 +195,12 @@ std::vector<PluginFunctionSetRecord> HostSession::functionSets(ModuleId module) 
 std::vector<std::string> HostSession::typesOf(ModuleId module) const {
   const Module* found = findModule(module);
   return found != nullptr ? HostCore::instance().typeNamesOf(found->plugin)
+                          : std::vector<std::string>();
+}
+
+std::vector<std::string> HostSession::commandsOf(ModuleId module) const {
+  const Module* found = findModule(module);
+  return found != nullptr ? HostCore::instance().commandNames(found->plugin)
                           : std::vector<std::string>();
 }
 
@@ -220,6 +228,128 @@ bool HostSession::destroyNode(NodeId node) {
 
 std::vector<NodeId> HostSession::nodes() const {
   return HostCore::instance().nodes();
+}
+
+std::string HostSession::nameOf(NodeId node) const {
+  return HostCore::instance().nameOf(node);
+}
+
+NodeId HostSession::nodeNamed(const std::string& name) const {
+  return HostCore::instance().nodeNamed(name);
+}
+
+NodeId HostSession::parentOf(NodeId node) const {
+  return HostCore::instance().parentOf(node);
+}
+
+std::vector<std::string> HostSession::describeScene() const {
+  return HostCore::instance().describeScene();
+}
+
+CommandOutcome HostSession::runCommand(const std::string& name,
+                                       const std::vector<std::string>& words) {
+  return HostCore::instance().runCommand(name, words);
+}
+
+namespace {
+
+// The words of one statement: blanks separate them, double quotes group and are dropped.
+std::vector<std::string> wordsOf(const std::string& statement) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool any = false;
+  for (const char c : statement) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+      if (any) {
+        words.push_back(word);
+      }
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+}  // namespace
+
+CommandOutcome HostSession::runMel(const std::string& script) {
+  HostCore& core = HostCore::instance();
+  CommandOutcome outcome;
+  std::size_t start = 0;
+  while (start <= script.size()) {
+    std::size_t end = script.find(';', start);
+    if (end == std::string::npos) {
+      end = script.size();
+    }
+    std::vector<std::string> words = wordsOf(script.substr(start, end - start));
+    start = end + 1;
+    if (words.empty()) {
+      continue;
+    }
+    const std::string name = words.front();
+    words.erase(words.begin());
+    outcome = CommandOutcome();
+    if (name == "select") {
+      std::vector<NodeId> chosen;
+      bool add = false;
+      for (const std::string& word : words) {
+        if (word == "-add") {
+          add = true;
+        } else if (word == "-cl") {
+          chosen.clear();
+        } else if (word != "-r") {
+          const NodeId node = core.nodeNamed(word);
+          if (node < 0) {
+            core.display(VH_ERROR, "No object matches name: " + word);
+            outcome.status = VH_FAILURE;
+            return outcome;
+          }
+          chosen.push_back(node);
+        }
+      }
+      if (add) {
+        std::vector<NodeId> now = core.activeSelection();
+        chosen.insert(chosen.begin(), now.begin(), now.end());
+      }
+      core.setActiveSelection(chosen);
+    } else if (name == "undo" || name == "redo") {
+      int status = VH_SUCCESS;
+      if (!(name == "undo" ? core.undo(&status) : core.redo(&status))) {
+        core.display(VH_WARNING, "There are no more commands to " + name + ".");
+      }
+      outcome.status = status;
+    } else {
+      outcome = core.runCommand(name, words);
+    }
+    if (outcome.status != VH_SUCCESS) {
+      return outcome;
+    }
+  }
+  return outcome;
+}
+
+bool HostSession::undo() {
+  int status = VH_SUCCESS;
+  return HostCore::instance().undo(&status) && status == VH_SUCCESS;
+}
+
+bool HostSession::redo() {
+  int status = VH_SUCCESS;
+  return HostCore::instance().redo(&status) && status == VH_SUCCESS;
+}
+
+std::vector<std::string> HostSession::registeredCommands() const {
+  return HostCore::instance().commandNames();
 }
 
 MPxNode* HostSession::instance(NodeId node) const {

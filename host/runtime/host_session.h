@@ -10,6 +10,7 @@
 //   HostView view(begin, end);                         // what beginGL/endGL do
 //   host.draw(node, view, M3dView::kWireFrame);        // calls the node's own draw
 //   host.destroyNode(node); host.destroyNode(cam);
+//   host.runMel("select -r camera1; vistrelFrustum;");  // commands, selection, undo, redo
 //   host.uninitializePlugin(m); host.unloadModule(m);
 //
 // What MStatus::perror prints is captured (errorOutput) instead of going to stderr. Every host
@@ -60,13 +61,15 @@ class HostSession {
   ModuleId loadModule(const std::string& path, std::string* error = nullptr);
   std::string apiVersion(ModuleId module) const;  // the module's MApiVersion text
   HostStatus initializePlugin(ModuleId module);   // with the module's plug-in object
+  // Flushes the undo queue of the module's commands first, as they cannot outlive its code.
   HostStatus uninitializePlugin(ModuleId module);
-  // Refused while node types the module registered are still known (uninitialize first).
+  // Refused while node types or commands the module registered are still known.
   bool unloadModule(ModuleId module, std::string* error = nullptr);
   bool isLoaded(ModuleId module) const;
   // Every MFnPlugin built on the module's plug-in object, in order.
   std::vector<PluginFunctionSetRecord> functionSets(ModuleId module) const;
   std::vector<std::string> typesOf(ModuleId module) const;
+  std::vector<std::string> commandsOf(ModuleId module) const;
   // A plug-in object not tied to a module, for registering types from the test process itself
   // (the session keeps the reference).
   VhObject* inProcessPluginObject();
@@ -75,10 +78,17 @@ class HostSession {
   std::vector<std::string> registeredTypes() const;
   std::optional<NodeTypeInfo> nodeType(const std::string& name) const;
 
-  // Nodes. -1 when the type is unknown or its creator returns nothing.
+  // Nodes. -1 when the type is unknown or its creator returns nothing. A camera or locator comes
+  // with a transform above it ("camera1" over "cameraShape1"); the shape is answered.
   NodeId createNode(const std::string& typeName, std::string* error = nullptr);
   bool destroyNode(NodeId node);  // through the node's virtual destructor
   std::vector<NodeId> nodes() const;
+  std::string nameOf(NodeId node) const;
+  NodeId nodeNamed(const std::string& name) const;  // -1
+  NodeId parentOf(NodeId node) const;               // -1 at the world
+  // The scene as text: "name type [under parent]" per node, then "a.attr -> b.attr" per
+  // connection, each sorted.
+  std::vector<std::string> describeScene() const;
   MPxNode* instance(NodeId node) const;  // null for the host's own nodes (cameras)
   VhObject* nodeObject(NodeId node) const;
   // What the node's own type() and isBounded() answer; nothing for the host's own nodes.
@@ -113,6 +123,15 @@ class HostSession {
   // The built-in render resolution node (a "resolution" node with deviceAspectRatio, 640 x 480
   // until set), made when first asked for; every session of the process shares it.
   NodeId defaultResolution();
+
+  // Commands and selection. runMel runs statements separated by ';': `select [-r|-add] name...`,
+  // `select -cl`, `undo`, `redo`, and registered commands with their words (quotes are dropped).
+  // It stops at the first that fails and answers that one's outcome, or the last one's.
+  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
+  CommandOutcome runMel(const std::string& script);
+  bool undo();
+  bool redo();
+  std::vector<std::string> registeredCommands() const;
 
   // Calls into a node. draw is refused (false) for a node that is not a plug-in locator. The
   // style and status are M3dView::DisplayStyle and M3dView::DisplayStatus values.

@@ -7,13 +7,17 @@
 #include "host_api.h"
 
 #include <maya/M3dView.h>
+#include <maya/MArgList.h>
+#include <maya/MDGModifier.h>
 #include <maya/MDagPath.h>
 #include <maya/MDataBlock.h>
 #include <maya/MFnBase.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 #include <maya/MPxNode.h>
+#include <maya/MSelectionList.h>
 #include <maya/MStatus.h>
+#include <maya/MString.h>
 
 // What declareMinimalMFn declares in a function set: its kind, destructor and class name.
 #define VISTREL_DEFINE_MINIMAL_MFN(Class, fnType) \
@@ -93,6 +97,47 @@ class MHostInternal {
   static VhObject* handle(const MDagPath& path) { return static_cast<VhObject*>(path.data); }
   static void attach(MDagPath& path, VhObject* target) { path.data = target; }
 
+  static VhObject* handle(const MArgList& args) {
+    return static_cast<VhObject*>(const_cast<void*>(args.fArgList));
+  }
+  static unsigned offset(const MArgList& args) { return args.fOffset; }
+  static VhObject* handle(const MSelectionList& list) {
+    return static_cast<VhObject*>(list.list_data);
+  }
+  static VhObject* handle(const MDGModifier& modifier) {
+    return static_cast<VhObject*>(modifier.data);
+  }
+
+  // What a node of the category is, in this version's MFn numbering: its own type, and every type
+  // it is also (as hasFn answers).
+  static MFn::Type apiTypeOf(int category) {
+    switch (category) {
+      case VH_DEPENDENCY_NODE:
+        return MFn::kDependencyNode;
+      case VH_TRANSFORM_NODE:
+        return MFn::kTransform;
+      case VH_CAMERA_NODE:
+        return MFn::kCamera;
+      case VH_PLUGIN_DEPENDENCY_NODE:
+        return MFn::kPluginDependNode;
+      case VH_PLUGIN_LOCATOR_NODE:
+        return MFn::kPluginLocatorNode;
+    }
+    return MFn::kInvalid;
+  }
+  static bool categoryHasFn(int category, MFn::Type type) {
+    if (category == VH_NOT_A_NODE) {
+      return false;
+    }
+    const bool dag = category == VH_TRANSFORM_NODE || category == VH_CAMERA_NODE ||
+                     category == VH_PLUGIN_LOCATOR_NODE;
+    const bool shape = category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE;
+    return type == apiTypeOf(category) || type == MFn::kBase || type == MFn::kNamedObject ||
+           type == MFn::kDependencyNode || (dag && type == MFn::kDagNode) ||
+           (shape && type == MFn::kShape) ||
+           (category == VH_PLUGIN_LOCATOR_NODE && type == MFn::kLocator);
+  }
+
   static const VhView* view(const M3dView& view) { return static_cast<const VhView*>(view.fPtr); }
   static int* accessCounter(const MDataBlock& block) { return static_cast<int*>(block.data); }
 
@@ -105,6 +150,18 @@ class MHostInternal {
   static void VH_CALL draw(void* instance, VhObject* node, int style, int status,
                            const VhView* view);
   static int VH_CALL isBounded(void* instance);
+  static void* VH_CALL createCommand(void* creator);
+  static int VH_CALL commandDoIt(void* command, VhObject* args);
+  static int VH_CALL commandUndoIt(void* command);
+  static int VH_CALL commandRedoIt(void* command);
+  static int VH_CALL commandIsUndoable(void* command);
+  static void VH_CALL destroyCommand(void* command);
+  // A text the host handed out, as an MString; the text is freed.
+  static MString takeText(char* text) {
+    MString copy(text);
+    vh_text_free(text);
+    return copy;
+  }
 };
 
 #endif

@@ -352,4 +352,57 @@ TEST_F(InitializedModuleTest, AnotherTypeWithTheSameNameOrIdIsRefused) {
   EXPECT_TRUE(plugin.deregisterNode(MTypeId(0x1236)));
 }
 
+// The command's registration and deregistration refused: reported by name and returned, and the
+// host left as it was before the call, so the load or unload can be tried again.
+TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
+  struct Case {
+    Op op;
+    MStatus::MStatusCode code;
+    bool initialize;  // else uninitialize, after a successful initialize
+    const char* perror;
+    bool registeredAfter;  // the node type and the command, both or neither
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Op::RegisterCommand, kMemory, true, "registerCommand: Insufficient memory\n", false,
+       "the node type is deregistered again"},
+      {Op::RegisterCommand, kFailure, true, "registerCommand: Failure\n", false, "plain failure"},
+      {Op::DeregisterCommand, kNotImplemented, false, "deregisterCommand: Not implemented\n", true,
+       "the node type is left registered"},
+      {Op::DeregisterNode, kFailure, false, "deregisterNode: Failure\n", true,
+       "the command is registered again"},
+  };
+  HostSession host;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(vistrel_host::operationName(c.op)) + ": " + c.reason);
+    std::string error;
+    const ModuleId module = host.loadModule(VISTREL_MODULE_PATH, &error);
+    ASSERT_GE(module, 0) << error;
+    if (!c.initialize) {
+      ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+    }
+    host.clearErrorOutput();
+    host.injectFault(c.op, 1, 1, c.code);
+    const vistrel_host::HostStatus status =
+        c.initialize ? host.initializePlugin(module) : host.uninitializePlugin(module);
+    host.clearFaults();
+    EXPECT_EQ(status.statusCode(), c.code);
+    EXPECT_EQ(host.errorOutput(), c.perror);
+    const std::vector<std::string> types =
+        c.registeredAfter ? std::vector<std::string>{"vistrelNode"} : std::vector<std::string>();
+    const std::vector<std::string> commands =
+        c.registeredAfter ? std::vector<std::string>{"vistrelFrustum"} : std::vector<std::string>();
+    EXPECT_EQ(host.typesOf(module), types);
+    EXPECT_EQ(host.commandsOf(module), commands);
+    // Tried again, the call goes through.
+    host.clearErrorOutput();
+    EXPECT_TRUE(c.initialize ? host.initializePlugin(module) : host.uninitializePlugin(module));
+    EXPECT_EQ(host.errorOutput(), "");
+    if (c.initialize) {
+      ASSERT_TRUE(host.uninitializePlugin(module));
+    }
+    ASSERT_TRUE(host.unloadModule(module, &error)) << error;
+  }
+}
+
 }  // namespace

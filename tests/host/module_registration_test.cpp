@@ -36,7 +36,34 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
   EXPECT_EQ(type->kind, MPxNode::kLocatorNode);
   EXPECT_FALSE(type->hasClassification);
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
+  EXPECT_EQ(host.commandsOf(module), std::vector<std::string>{"vistrelFrustum"});
   EXPECT_EQ(host.errorOutput(), "");
+}
+
+// The host's calls, in order: the node type first, then the command; going, the other way round.
+TEST_F(ModuleTest, RegistersTheCommandAfterTheTypeAndDeregistersItBefore) {
+  using vistrel_host::HostOperation;
+  const auto calls = [&] {
+    return std::vector<int>{host.operationCalls(HostOperation::RegisterNode),
+                            host.operationCalls(HostOperation::RegisterCommand),
+                            host.operationCalls(HostOperation::DeregisterCommand),
+                            host.operationCalls(HostOperation::DeregisterNode)};
+  };
+  const std::vector<int> before = calls();
+  // The type's registration refused: the command is not tried.
+  host.injectFault(HostOperation::RegisterNode);
+  EXPECT_FALSE(host.initializePlugin(module));
+  EXPECT_EQ(calls()[1], before[1]) << "registerCommand after a refused registerNode";
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  EXPECT_EQ(calls(), (std::vector<int>{before[0] + 2, before[1] + 1, before[2], before[3]}));
+  // A command's deregistration refused: the node type is not tried.
+  host.injectFault(HostOperation::DeregisterCommand);
+  EXPECT_FALSE(host.uninitializePlugin(module));
+  EXPECT_EQ(calls()[3], before[3]) << "deregisterNode after a refused deregisterCommand";
+  ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
+  EXPECT_EQ(calls(),
+            (std::vector<int>{before[0] + 2, before[1] + 1, before[2] + 2, before[3] + 1}));
+  EXPECT_TRUE(host.commandsOf(module).empty());
 }
 
 TEST_F(ModuleTest, UninitializeDeregistersWithUnknownVendorAndVersion) {

@@ -1,9 +1,12 @@
-// The MEL lines the README gives a user connect a camera's shape to a vistrelNode; made in the
-// stand-in host exactly as written, they feed the node the camera's values.
+// The MEL lines the README gives a user: the command line it leads with, run in the stand-in host,
+// and the connections it lists for wiring by hand, made exactly as written; either way the node
+// is fed the camera's values.
 #include "host_test_support.h"
 
 #include <maya/M3dView.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -25,6 +28,31 @@ std::vector<std::pair<std::string, std::string>> readmeConnections() {
     connections.emplace_back((*it)[1].str(), (*it)[3].str());
   }
   return connections;
+}
+
+const std::vector<std::pair<std::string, std::string>> kWant = {
+    {"worldMatrix[0]", "cameraMatrix"},
+    {"nearClipPlane", "nearClip"},
+    {"farClipPlane", "farClip"},
+    {"horizontalFilmAperture", "horizontalFilmAperture"},
+    {"verticalFilmAperture", "verticalFilmAperture"},
+    {"focalLength", "focalLength"}};
+
+// The first line of the README's MEL that runs the command.
+std::string readmeCommandLine() {
+  std::ifstream file(VISTREL_README_PATH);
+  std::string line;
+  bool inMel = false;
+  while (std::getline(file, line)) {
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::string trimmed = text == std::string::npos ? "" : line.substr(text);
+    if (trimmed.rfind("```", 0) == 0) {
+      inMel = trimmed == "```mel";
+    } else if (inMel && trimmed.find("vistrelFrustum") != std::string::npos) {
+      return trimmed;
+    }
+  }
+  return "";
 }
 
 std::string readmeText() {
@@ -61,6 +89,46 @@ std::vector<std::pair<std::string, std::vector<double>>> readmeSettings() {
     settings.emplace_back((*it)[1].str(), numbers);
   }
   return settings;
+}
+
+TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
+  const std::string line = readmeCommandLine();
+  ASSERT_EQ(line, "select -r camera1; vistrelFrustum;") << "the line the README leads with";
+  const NodeId camera = host.createNode("camera");
+  ASSERT_EQ(host.nameOf(host.parentOf(camera)), "camera1");
+  const CameraValues values = skewCamera();
+  setCamera(host, camera, values);
+
+  const vistrel_host::CommandOutcome outcome = host.runMel(line);
+  ASSERT_EQ(outcome.status, 0) << host.errorOutput();
+  ASSERT_EQ(outcome.result, std::vector<std::string>{"camera1FrustumShape"});
+  // Exactly the connections the README lists for wiring by hand, from the camera's shape and
+  // from defaultResolution.
+  std::vector<std::string> want;
+  for (const auto& [from, to] : readmeConnections()) {
+    want.push_back("cameraShape1." + from + " -> camera1FrustumShape." + to);
+  }
+  for (const auto& [from, to] : readmeNamedConnections()) {
+    want.push_back(from + " -> camera1FrustumShape." + to);
+  }
+  ASSERT_EQ(want.size(), 14u) << "the README's connectAttr lines";
+  std::sort(want.begin(), want.end());
+  std::vector<std::string> scene = host.describeScene();
+  scene.erase(
+      std::remove_if(scene.begin(), scene.end(),
+                     [](const std::string& l) { return l.find(" -> ") == std::string::npos; }),
+      scene.end());
+  EXPECT_EQ(scene, want) << "the connections the command made";
+  std::printf("%s -> [%s], the scene after:\n", line.c_str(), outcome.result[0].c_str());
+  for (const std::string& l : host.describeScene()) {
+    std::printf("  %s\n", l.c_str());
+  }
+  // The host's default camera lens, fitted to the default resolution, 640 x 480.
+  reference::Lens lens;
+  lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
+  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera1FrustumShape"),
+                                  inputsThroughNode(values), lens, M3dView::kGouraudShaded),
+            "");
 }
 
 TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) {

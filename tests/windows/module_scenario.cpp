@@ -17,6 +17,7 @@
 #include <maya/MFnNumericData.h>
 #include <maya/MPxNode.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -195,6 +196,9 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
   const auto types = host.typesOf(module);
   report.expect(types == std::vector<std::string>{"vistrelNode"},
                 "the module registers exactly \"vistrelNode\"", std::to_string(types.size()));
+  const auto commands = host.commandsOf(module);
+  report.expect(commands == std::vector<std::string>{"vistrelFrustum"},
+                "and exactly the command \"vistrelFrustum\"", std::to_string(commands.size()));
   const auto type = host.nodeType("vistrelNode");
   if (!report.expect(type.has_value(), "\"vistrelNode\" is a known type")) {
     return;
@@ -337,6 +341,139 @@ void checkDrawing(Report& report, HostSession& host) {
   }
 }
 
+// The connections the command must make for one camera, as the Linux tests hold them.
+std::vector<std::string> commandConnections(const std::string& shape, const std::string& node,
+                                            bool filmGate) {
+  const char* const pairs[][2] = {{"worldMatrix[0]", "cameraMatrix"},
+                                  {"nearClipPlane", "nearClip"},
+                                  {"farClipPlane", "farClip"},
+                                  {"horizontalFilmAperture", "horizontalFilmAperture"},
+                                  {"verticalFilmAperture", "verticalFilmAperture"},
+                                  {"focalLength", "focalLength"},
+                                  {"filmFit", "filmFit"},
+                                  {"lensSqueezeRatio", "lensSqueezeRatio"},
+                                  {"horizontalFilmOffset", "horizontalFilmOffset"},
+                                  {"verticalFilmOffset", "verticalFilmOffset"},
+                                  {"cameraScale", "cameraScale"},
+                                  {"orthographic", "orthographic"},
+                                  {"orthographicWidth", "orthographicWidth"}};
+  std::vector<std::string> lines;
+  for (const auto& pair : pairs) {
+    lines.push_back(shape + "." + pair[0] + " -> " + node + "." + pair[1]);
+  }
+  if (!filmGate) {
+    lines.push_back("defaultResolution.deviceAspectRatio -> " + node + ".deviceAspectRatio");
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+std::vector<std::string> connectionsIn(const std::vector<std::string>& scene) {
+  std::vector<std::string> links;
+  for (const std::string& line : scene) {
+    if (line.find(" -> ") != std::string::npos) {
+      links.push_back(line);
+    }
+  }
+  return links;
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += (text.empty() ? "" : "; ") + line;
+  }
+  return text;
+}
+
+// The command through the host's undo queue: the module's doIt, undoIt and redoIt, called by the
+// host through the command object's vftable.
+void checkCommand(Report& report, HostSession& host) {
+  report.section("the vistrelFrustum command");
+  std::string error;
+  const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+  const NodeId other = host.createNode("transform", &error);
+  host.nodeNamed("defaultResolution");
+  if (!report.expect(camera >= 0 && other >= 0 && host.nameOf(host.parentOf(camera)) == "camera1",
+                     "a camera camera1 and a transform1 that is none", error)) {
+    return;
+  }
+  const std::vector<std::string> before = host.describeScene();
+  host.clearErrorOutput();
+
+  vistrel_host::CommandOutcome outcome =
+      host.runMel("select -r transform1 camera1; vistrelFrustum");
+  report.expect(
+      outcome.status == 0 && outcome.result == std::vector<std::string>{"camera1FrustumShape"},
+      "select -r transform1 camera1; vistrelFrustum: one node, its name the result",
+      statusText(outcome.status) + ", " + joinedLines(outcome.result));
+  report.expect(host.errorOutput() == "Warning: \"transform1\" is not a camera: skipped\n",
+                "and a warning for transform1", quoted(host.errorOutput()));
+  const std::vector<std::string> made = connectionsIn(host.describeScene());
+  report.expect(made == commandConnections("cameraShape1", "camera1FrustumShape", false),
+                "the fourteen connections, as on Linux", joinedLines(made));
+  report.expect(
+      host.nameOf(host.parentOf(host.nodeNamed("camera1FrustumShape"))) == "camera1Frustum",
+      "under a transform camera1Frustum");
+
+  // The node the command made draws what a node wired by hand draws.
+  const NodeId byHand = host.createNode("vistrelNode", &error);
+  const bool wired = byHand >= 0 && host.connectCamera(camera, byHand, &error) &&
+                     host.connectCameraLens(camera, byHand, &error) &&
+                     host.connect(host.nodeNamed("defaultResolution"), "deviceAspectRatio", byHand,
+                                  "deviceAspectRatio", &error);
+  bool drawn = false;
+  bool drawnByHand = false;
+  const auto calls =
+      recordedDraw(host, host.nodeNamed("camera1FrustumShape"), kGouraudShaded, &drawn);
+  const auto wanted = recordedDraw(host, byHand, kGouraudShaded, &drawnByHand);
+  report.expect(wired && drawn && drawnByHand && calls == wanted,
+                "it draws the same calls as a node connected by hand",
+                error + firstDifference(wanted, calls));
+  host.destroyNode(byHand);
+
+  host.clearErrorOutput();
+  outcome = host.runMel("undo");
+  report.expect(outcome.status == 0 && host.describeScene() == before,
+                "undo (undoIt): the scene exactly as before", joinedLines(host.describeScene()));
+  outcome = host.runMel("redo");
+  report.expect(
+      outcome.status == 0 && connectionsIn(host.describeScene()) ==
+                                 commandConnections("cameraShape1", "camera1FrustumShape", false),
+      "redo (redoIt): made again", joinedLines(host.describeScene()));
+  outcome = host.runMel("vistrelFrustum -fg camera1");
+  report.expect(
+      outcome.status == 0 && outcome.result == std::vector<std::string>{"camera1FrustumShape1"},
+      "vistrelFrustum -fg camera1: a second node, named apart", joinedLines(outcome.result));
+  std::vector<std::string> both = commandConnections("cameraShape1", "camera1FrustumShape", false);
+  const std::vector<std::string> gate =
+      commandConnections("cameraShape1", "camera1FrustumShape1", true);
+  both.insert(both.end(), gate.begin(), gate.end());
+  std::sort(both.begin(), both.end());
+  report.expect(connectionsIn(host.describeScene()) == both,
+                "-fg leaves the render resolution unconnected",
+                joinedLines(connectionsIn(host.describeScene())));
+
+  host.clearErrorOutput();
+  outcome = host.runMel("vistrelFrustum camera1 nosuch");
+  report.expect(outcome.status == MStatus::kInvalidParameter &&
+                    host.errorOutput() == "Error: no object matches name \"nosuch\"\n",
+                "an unknown name: an error naming it", quoted(host.errorOutput()));
+  host.clearErrorOutput();
+  outcome = host.runMel("select -cl; vistrelFrustum");
+  report.expect(outcome.status == MStatus::kInvalidParameter &&
+                    host.errorOutput() == "Error: select a camera or name one\n",
+                "nothing selected: an error", quoted(host.errorOutput()));
+
+  while (host.undo()) {
+  }
+  report.expect(host.describeScene() == before, "undo of both: the scene as before",
+                joinedLines(host.describeScene()));
+  host.destroyNode(other);
+  host.destroyNode(camera);
+  host.clearErrorOutput();
+}
+
 void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   report.section("refused registration and deregistration");
   const MStatus::MStatusCode code = MStatus::kInsufficientMemory;
@@ -379,9 +516,31 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   }
 
   host.clearErrorOutput();
+  host.injectFault(HostOperation::RegisterCommand, 1, 1, code);
+  status = host.initializePlugin(module);
+  host.clearFaults();
+  report.expect(status.statusCode() == code &&
+                    host.errorOutput() == "registerCommand: Insufficient memory\n" &&
+                    host.typesOf(module).empty() && host.commandsOf(module).empty(),
+                "the host refuses registerCommand: status 2, perror says registerCommand, the "
+                "node type deregistered again",
+                statusText(status) + ", error output " + quoted(host.errorOutput()));
+
+  host.clearErrorOutput();
   status = host.initializePlugin(module);
   report.expect(static_cast<bool>(status), "after the refusals initializePlugin succeeds",
                 statusText(status));
+  host.injectFault(HostOperation::DeregisterCommand, 1, 1, code);
+  status = host.uninitializePlugin(module);
+  host.clearFaults();
+  report.expect(status.statusCode() == code &&
+                    host.errorOutput() == "deregisterCommand: Insufficient memory\n" &&
+                    host.nodeType("vistrelNode").has_value() &&
+                    host.commandsOf(module) == std::vector<std::string>{"vistrelFrustum"},
+                "the host refuses deregisterCommand: status 2, perror says deregisterCommand, "
+                "type and command stay",
+                statusText(status) + ", error output " + quoted(host.errorOutput()));
+  host.clearErrorOutput();
   host.injectFault(HostOperation::DeregisterNode, 1, 1, code);
   status = host.uninitializePlugin(module);
   host.clearFaults();
@@ -451,6 +610,7 @@ int runScenario(const std::string& path) {
       checkLoadAndRegistration(report, host, module);
       checkNodes(report, host);
       checkDrawing(report, host);
+      checkCommand(report, host);
       checkRefusals(report, host, module);
       checkUninitializeAndReload(report, host, module, path);
     }
@@ -500,6 +660,10 @@ std::string cycle(const std::string& path) {
         return "draw refused";
       }
     }
+  }
+  // A command left on the undo queue, undone, so its nodes are the queue's to free.
+  if (host.runMel("select -r camera1; vistrelFrustum; undo").status != 0) {
+    return "vistrelFrustum failed";
   }
   if (!host.destroyNode(a) || !host.destroyNode(b) || !host.destroyNode(camera)) {
     return "destroyNode failed";

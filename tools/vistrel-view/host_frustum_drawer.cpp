@@ -89,19 +89,22 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
       error = "the host refused a camera value: " + reason;
       return nullptr;
     }
-    const vistrel_host::NodeId node = host.createNode("vistrelNode", &reason);
-    if (node < 0) {
-      error = "module " + modulePath + " gives no vistrelNode: " + reason;
+    // As a user attaches a camera: the command makes the node and its connections, the
+    // resolution's too when one is given (otherwise the film gate, -filmGate).
+    std::vector<std::string> words;
+    if (deviceAspectRatio <= 0) {
+      words.push_back("-filmGate");
+    }
+    words.push_back(host.nameOf(cameraNode));
+    host.clearErrorOutput();
+    const vistrel_host::CommandOutcome made = host.runCommand("vistrelFrustum", words);
+    if (made.status != MStatus::kSuccess || made.result.size() != 1) {
+      const std::string said = firstLine(host.errorOutput());
+      error = "module " + modulePath + " gives no vistrelNode through vistrelFrustum" +
+              (said.empty() ? std::string() : ": " + said);
       return nullptr;
     }
-    // As the README's MEL connects them: the six, the lens, the resolution when given.
-    if (!host.connectCamera(cameraNode, node, &reason) ||
-        !host.connectCameraLens(cameraNode, node, &reason) ||
-        (deviceAspectRatio > 0 &&
-         !host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &reason))) {
-      error = "cannot connect a camera to a vistrelNode: " + reason;
-      return nullptr;
-    }
+    const vistrel_host::NodeId node = host.nodeNamed(made.result[0]);
     const std::array<double, 3> color = {camera.faceColor[0], camera.faceColor[1],
                                          camera.faceColor[2]};
     if (!host.setDouble(node, "farDisplayLimit", camera.farDisplayLimit, &reason) ||

@@ -46,3 +46,9 @@ bool MFnDependencyNode::hasAttribute(const MString& name, MStatus* ReturnStatus)
   return status == VH_SUCCESS;
 }
 #endif
+
+MString MFnDependencyNode::name(MStatus* ReturnStatus) const {
+  VhObject* node = MHostInternal::handle(*this);
+  MHostInternal::setStatus(ReturnStatus, node != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return MHostInternal::takeText(vh_node_name(node));
+}

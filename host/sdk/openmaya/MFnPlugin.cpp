@@ -41,3 +41,15 @@ MStatus MFnPlugin::registerNode(const MString& typeName, const MTypeId& typeId,
 MStatus MFnPlugin::deregisterNode(const MTypeId& typeId) {
   return MHostInternal::status(vh_deregister_node(MHostInternal::handle(*this), typeId.id()));
 }
+
+MStatus MFnPlugin::registerCommand(const MString& commandName, MCreatorFunction creatorFunction,
+                                   MCreateSyntaxFunction createSyntaxFunction) {
+  return MHostInternal::status(vh_register_command(
+      MHostInternal::handle(*this), commandName.asChar(), reinterpret_cast<void*>(creatorFunction),
+      reinterpret_cast<void*>(createSyntaxFunction)));
+}
+
+MStatus MFnPlugin::deregisterCommand(const MString& commandName) {
+  return MHostInternal::status(
+      vh_deregister_command(MHostInternal::handle(*this), commandName.asChar()));
+}

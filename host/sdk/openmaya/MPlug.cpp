@@ -24,6 +24,13 @@ MPlug& MPlug::operator=(const MPlug& other) {
   return *this;
 }
 
+MPlug MPlug::elementByLogicalIndex(unsigned logicalIndex, MStatus* ReturnStatus) const {
+  MPlug element;
+  MHostInternal::adopt(element, vh_plug_element(MHostInternal::handle(*this), logicalIndex));
+  MHostInternal::setStatus(ReturnStatus, element.fPlug != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return element;
+}
+
 MObject MPlug::attribute(MStatus* ReturnStatus) const {
   MObject attribute = MHostInternal::adopt(vh_plug_attribute(MHostInternal::handle(*this)));
   MHostInternal::setStatus(ReturnStatus, attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);

@@ -1,0 +1,54 @@
+// vistrelFrustum [-filmGate] [camera ...]: gives each camera named, or each selected, a new
+// vistrelNode under a transform named after the camera's transform ("camera1Frustum"), and
+// connects the camera's shape to every camera input of the node and defaultResolution's
+// deviceAspectRatio to its own (not with -filmGate, so the node draws the film gate). Undoable:
+// built on one DAG modifier, whose undo removes every node and connection the command made.
+// Compiles as C++98.
+#ifndef VISTREL_FRUSTUM_COMMAND_H
+#define VISTREL_FRUSTUM_COMMAND_H
+
+#include <maya/MArgList.h>
+#include <maya/MDagModifier.h>
+#include <maya/MObject.h>
+#include <maya/MPxCommand.h>
+#include <maya/MStatus.h>
+
+#include <cstddef>
+#include <new>
+
+#if __cplusplus >= 201103L
+#define VISTREL_COMMAND_NOTHROW noexcept
+#else
+#define VISTREL_COMMAND_NOTHROW throw()
+#endif
+
+class vistrelFrustum : public MPxCommand {
+ public:
+  vistrelFrustum();
+  virtual ~vistrelFrustum();
+
+  // Errors (nothing made): no camera named or selected, a named object that does not exist or
+  // is not a camera, an unknown flag. A selected object that is not a camera is skipped with a
+  // warning. The result is the names of the new vistrelNodes, in the cameras' order.
+  virtual MStatus doIt(const MArgList& args);
+  virtual MStatus undoIt();
+  virtual MStatus redoIt();
+  virtual bool isUndoable() const;
+
+  static void* creator();
+  static void* operator new(std::size_t size, const std::nothrow_t&) VISTREL_COMMAND_NOTHROW;
+  static void operator delete(void* command) VISTREL_COMMAND_NOTHROW;
+  static void operator delete(void* command, const std::nothrow_t&) VISTREL_COMMAND_NOTHROW;
+
+  static const char* const name;
+
+ private:
+  struct Made;
+  MStatus makeFrustum(const MObject& cameraShape, const MObject& transform, bool filmGate);
+  void setResultNames() const;
+
+  MDagModifier modifier_;
+  Made* made_;  // the new nodes, last first
+};
+
+#endif

@@ -1,0 +1,376 @@
+// The vistrelFrustum command through the stand-in host: which cameras it takes, what it makes and
+// connects, what it says, and undo and redo, each case with the scene before and after.
+#include "host_test_support.h"
+
+#include <maya/M3dView.h>
+#include <maya/MDGModifier.h>
+#include <maya/MDagModifier.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MSelectionList.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using namespace host_test;
+using vistrel_host::CommandOutcome;
+using vistrel_host::HostOperation;
+
+using Lines = std::vector<std::string>;
+
+// What the command connects, from the camera's shape to the new node's inputs.
+const std::vector<std::pair<std::string, std::string>> kCameraConnections = {
+    {"worldMatrix[0]", "cameraMatrix"},
+    {"nearClipPlane", "nearClip"},
+    {"farClipPlane", "farClip"},
+    {"horizontalFilmAperture", "horizontalFilmAperture"},
+    {"verticalFilmAperture", "verticalFilmAperture"},
+    {"focalLength", "focalLength"},
+    {"filmFit", "filmFit"},
+    {"lensSqueezeRatio", "lensSqueezeRatio"},
+    {"horizontalFilmOffset", "horizontalFilmOffset"},
+    {"verticalFilmOffset", "verticalFilmOffset"},
+    {"cameraScale", "cameraScale"},
+    {"orthographic", "orthographic"},
+    {"orthographicWidth", "orthographicWidth"}};
+
+// Two cameras, a transform that is no camera, and the render resolution.
+const Lines kSceneNodes = {"camera1 transform",
+                           "camera2 transform",
+                           "cameraShape1 camera under camera1",
+                           "cameraShape2 camera under camera2",
+                           "defaultResolution resolution",
+                           "transform1 transform"};
+
+struct Frustum {
+  const char* cameraShape;
+  const char* transform;
+  const char* node;
+  bool filmGate;  // not fed the render resolution's aspect ratio
+};
+
+// The scene lines of the common scene with these frusta, as describeScene gives them.
+Lines sceneWith(const std::vector<Frustum>& made) {
+  Lines nodes = kSceneNodes;
+  Lines links;
+  for (const Frustum& f : made) {
+    nodes.push_back(std::string(f.transform) + " transform");
+    nodes.push_back(std::string(f.node) + " vistrelNode under " + f.transform);
+    for (const auto& [from, to] : kCameraConnections) {
+      links.push_back(std::string(f.cameraShape) + "." + from + " -> " + f.node + "." + to);
+    }
+    if (!f.filmGate) {
+      links.push_back(std::string("defaultResolution.deviceAspectRatio -> ") + f.node +
+                      ".deviceAspectRatio");
+    }
+  }
+  std::sort(nodes.begin(), nodes.end());
+  std::sort(links.begin(), links.end());
+  nodes.insert(nodes.end(), links.begin(), links.end());
+  return nodes;
+}
+
+const Frustum kOne = {"cameraShape1", "camera1Frustum", "camera1FrustumShape", false};
+const Frustum kOneAgain = {"cameraShape1", "camera1Frustum1", "camera1FrustumShape1", false};
+const Frustum kTwo = {"cameraShape2", "camera2Frustum", "camera2FrustumShape", false};
+const Frustum kOneGate = {"cameraShape1", "camera1Frustum", "camera1FrustumShape", true};
+
+struct CommandCase {
+  const char* reason;
+  const char* mel;  // run on the common scene
+  int status;       // of the last statement run
+  Lines result;
+  const char* output;  // everything the host displayed
+  std::vector<Frustum> made;
+};
+
+const char* const kNoCamera = "Error: select a camera or name one\n";
+
+const CommandCase kCases[] = {
+    {"the selected camera's transform",
+     "select -r camera1; vistrelFrustum",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {kOne}},
+    {"the selected camera's shape",
+     "select -r cameraShape1; vistrelFrustum",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {kOne}},
+    {"named by its transform, with a selection it ignores",
+     "select -r camera1; vistrelFrustum camera2",
+     0,
+     {"camera2FrustumShape"},
+     "",
+     {kTwo}},
+    {"named by its shape", "vistrelFrustum cameraShape2", 0, {"camera2FrustumShape"}, "", {kTwo}},
+    {"named by a path",
+     "vistrelFrustum |camera2|cameraShape2",
+     0,
+     {"camera2FrustumShape"},
+     "",
+     {kTwo}},
+    {"two cameras named at once, in their order",
+     "vistrelFrustum camera2 camera1",
+     0,
+     {"camera2FrustumShape", "camera1FrustumShape"},
+     "",
+     {kOne, kTwo}},
+    {"two cameras selected",
+     "select -r camera1 camera2; vistrelFrustum",
+     0,
+     {"camera1FrustumShape", "camera2FrustumShape"},
+     "",
+     {kOne, kTwo}},
+    {"the same camera twice: a second node, named apart",
+     "vistrelFrustum camera1; vistrelFrustum camera1",
+     0,
+     {"camera1FrustumShape1"},
+     "",
+     {kOne, kOneAgain}},
+    {"the same camera named twice in one command",
+     "vistrelFrustum camera1 cameraShape1",
+     0,
+     {"camera1FrustumShape", "camera1FrustumShape1"},
+     "",
+     {kOne, kOneAgain}},
+    {"-filmGate: no render resolution",
+     "vistrelFrustum -filmGate camera1",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {kOneGate}},
+    {"-fg", "select -r camera1; vistrelFrustum -fg", 0, {"camera1FrustumShape"}, "", {kOneGate}},
+    {"nothing selected", "select -cl; vistrelFrustum", 3, {}, kNoCamera, {}},
+    {"an unknown name: nothing made, not even for the camera before it",
+     "vistrelFrustum camera1 nosuch",
+     3,
+     {},
+     "Error: no object matches name \"nosuch\"\n",
+     {}},
+    {"a named object that is no camera",
+     "vistrelFrustum camera2 transform1",
+     3,
+     {},
+     "Error: \"transform1\" is not a camera\n",
+     {}},
+    {"a named render resolution, which is no DAG node",
+     "vistrelFrustum defaultResolution",
+     3,
+     {},
+     "Error: \"defaultResolution\" is not a camera\n",
+     {}},
+    {"a non-camera selected with a camera: skipped with a warning",
+     "select -r transform1 camera2; vistrelFrustum",
+     0,
+     {"camera2FrustumShape"},
+     "Warning: \"transform1\" is not a camera: skipped\n",
+     {kTwo}},
+    {"a non-camera selected alone",
+     "select -r transform1 defaultResolution; vistrelFrustum",
+     3,
+     {},
+     "Warning: \"transform1\" is not a camera: skipped\n"
+     "Warning: \"defaultResolution\" is not a camera: skipped\n"
+     "Error: select a camera or name one\n",
+     {}},
+    {"an unknown flag",
+     "vistrelFrustum -frustum camera1",
+     3,
+     {},
+     "Error: unknown flag -frustum\n",
+     {}},
+    {"undo: the scene exactly as before",
+     "select -r camera1 camera2; vistrelFrustum; undo",
+     0,
+     {},
+     "",
+     {}},
+    {"redo: made again, with the same names",
+     "select -r camera1 camera2; vistrelFrustum; undo; redo",
+     0,
+     {},
+     "",
+     {kOne, kTwo}},
+    {"undo takes back the last command only",
+     "vistrelFrustum camera1; vistrelFrustum camera1; undo",
+     0,
+     {},
+     "",
+     {kOne}},
+    {"undo twice, redo once",
+     "vistrelFrustum camera1; vistrelFrustum camera2; undo; undo; redo",
+     0,
+     {},
+     "",
+     {kOne}},
+};
+
+class FrustumCommandTest : public InitializedModuleTest {
+ protected:
+  void SetUp() override {
+    InitializedModuleTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("transform"), 0);
+    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
+    ASSERT_EQ(host.describeScene(), sceneWith({})) << "the scene before";
+    host.clearErrorOutput();
+  }
+};
+
+std::string joined(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + "\n";
+  }
+  return text;
+}
+
+TEST_F(FrustumCommandTest, EachCaseMakesItsNodesAndSaysWhatItShould) {
+  for (const CommandCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.reason) + ": " + c.mel);
+    ASSERT_TRUE(host.runMel("select -cl").status == 0);
+    const CommandOutcome outcome = host.runMel(c.mel);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(host.errorOutput(), c.output);
+    EXPECT_EQ(joined(host.describeScene()), joined(sceneWith(c.made)));
+    std::printf("%s\n  -> status %d, result [", c.mel, outcome.status);
+    for (const std::string& name : outcome.result) {
+      std::printf(" %s", name.c_str());
+    }
+    std::printf(" ], printed \"%s\", made %zu node(s)\n", host.errorOutput().c_str(),
+                c.made.size() * 2);
+
+    // Back to the common scene for the next case.
+    while (host.undo()) {
+    }
+    ASSERT_EQ(host.describeScene(), sceneWith({})) << "undoing everything";
+    host.runMel("vistrelFrustum camera1");  // flushes the redo queue
+    host.undo();
+    host.clearErrorOutput();
+  }
+}
+
+// Values flow from the camera and the render resolution through the connections the command
+// made.
+TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
+  const CameraValues values = skewCamera();
+  const NodeId shape = host.nodeNamed("cameraShape2");
+  setCamera(host, shape, values);
+  // A lens of its own, and a 16:9 resolution, so every connection shows in the drawing.
+  reference::Lens lens;
+  lens.filmFit = 2;
+  lens.deviceAspectRatio = static_cast<float>(16.0 / 9.0);
+  lens.lensSqueezeRatio = 1.25;
+  lens.horizontalFilmOffset = 0.125;
+  lens.verticalFilmOffset = -0.0625;
+  lens.cameraScale = 1.5;
+  const std::pair<const char*, double> settings[] = {{"filmFit", 2},
+                                                     {"lensSqueezeRatio", 1.25},
+                                                     {"horizontalFilmOffset", 0.125},
+                                                     {"verticalFilmOffset", -0.0625},
+                                                     {"cameraScale", 1.5}};
+  for (const auto& [attribute, value] : settings) {
+    ASSERT_TRUE(host.setDouble(shape, attribute, value)) << attribute;
+  }
+  ASSERT_TRUE(host.setDouble(host.nodeNamed("defaultResolution"), "deviceAspectRatio", 16.0 / 9.0));
+  const CommandOutcome outcome = host.runMel("vistrelFrustum camera2");
+  ASSERT_EQ(outcome.status, 0) << host.errorOutput();
+  ASSERT_EQ(outcome.result, Lines{"camera2FrustumShape"});
+  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed(outcome.result[0]),
+                                  inputsThroughNode(values), lens, M3dView::kFlatShaded),
+            "");
+  // With -filmGate, no resolution: the film gate, as the node draws it unconnected.
+  ASSERT_EQ(host.runMel("vistrelFrustum -fg camera2").status, 0) << host.errorOutput();
+  lens.deviceAspectRatio = 0;
+  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera2FrustumShape1"),
+                                  inputsThroughNode(values), lens, M3dView::kFlatShaded),
+            "");
+}
+
+TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
+  const NodeId own = host.createNode("vistrelNode");
+  ASSERT_TRUE(host.connectCamera(host.nodeNamed("cameraShape1"), own));
+  const Lines before = host.describeScene();
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
+  Lines after = host.describeScene();
+  for (const std::string& line : before) {
+    const auto found = std::find(after.begin(), after.end(), line);
+    ASSERT_NE(found, after.end()) << "lost: " << line;
+    after.erase(found);
+  }
+  EXPECT_EQ(after.size(), 2u + kCameraConnections.size() + 1) << joined(after);
+}
+
+// The host refusing the modifier's doIt: an error, and nothing made or left on the undo queue.
+TEST_F(FrustumCommandTest, ARefusedModifierMakesNothing) {
+  host.injectFault(HostOperation::ModifierDoIt);
+  const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera2");
+  EXPECT_EQ(outcome.status, MStatus::kFailure);
+  EXPECT_EQ(host.errorOutput(), "Error: the host refused to make the nodes: nothing was made\n");
+  EXPECT_EQ(host.describeScene(), sceneWith({}));
+  EXPECT_FALSE(host.undo());
+}
+
+// Unloading flushes the module's commands from the undo queue (their code goes with the module):
+// what they made stays, and there is nothing left to undo.
+TEST_F(FrustumCommandTest, UnloadingFlushesTheUndoQueue) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0);
+  EXPECT_FALSE(host.uninitializePlugin(module)) << "its node is still in the scene";
+  EXPECT_EQ(host.errorOutput(), "deregisterNode: Failure\n");
+  host.clearErrorOutput();
+  EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the command came back";
+  EXPECT_EQ(host.runMel("undo").status, 0);
+  EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to undo.\n");
+  EXPECT_EQ(host.describeScene(), sceneWith({kOne}));
+  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera1FrustumShape")));
+  EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
+  EXPECT_TRUE(host.registeredCommands().empty());
+}
+
+// The stand-in's modifier on its own: a step that fails undoes the ones before it.
+TEST_F(FrustumCommandTest, AModifierThatFailsPartWayUndoesWhatItDid) {
+  MDagModifier modifier;
+  MStatus status;
+  const MObject transform = modifier.createNode("transform", MObject::kNullObj, &status);
+  ASSERT_TRUE(status);
+  const MObject node = modifier.createNode(MTypeId(0x29191), transform, &status);
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(modifier.renameNode(transform, "made"));
+  MSelectionList list;
+  ASSERT_TRUE(list.add("cameraShape1"));
+  MObject camera;
+  ASSERT_TRUE(list.getDependNode(0, camera));
+  MFnDependencyNode cameraFn(camera);
+  MFnDependencyNode nodeFn(node);
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("nearClipPlane"), nodeFn.findPlug("nearClip")));
+  // A number into a matrix: refused by the host when done.
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("farClipPlane"), nodeFn.findPlug("cameraMatrix")));
+  EXPECT_EQ(host.describeScene(), sceneWith({})) << "nothing is in the scene before doIt";
+  EXPECT_FALSE(modifier.doIt());
+  EXPECT_EQ(host.describeScene(), sceneWith({}));
+}
+
+// A rename taken back gives the node its old name again.
+TEST_F(FrustumCommandTest, AModifiersRenameIsUndone) {
+  MSelectionList list;
+  ASSERT_TRUE(list.add("camera1"));
+  MObject camera;
+  ASSERT_TRUE(list.getDependNode(0, camera));
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "camera2"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(host.nameOf(host.parentOf(host.nodeNamed("cameraShape1"))), "camera3")
+      << "a name that is taken gets the first free number";
+  ASSERT_TRUE(modifier.undoIt());
+  EXPECT_EQ(host.describeScene(), sceneWith({}));
+}
+
+}  // namespace
