@@ -26,8 +26,8 @@ __declspec(dllimport) FILE* __cdecl fopen(const char* name, const char* mode);
 __declspec(dllimport) int __cdecl fclose(FILE* stream);
 __declspec(dllimport) int __cdecl fflush(FILE* stream);
 __declspec(dllimport) size_t __cdecl fread(void* buffer, size_t size, size_t count, FILE* stream);
-__declspec(dllimport) size_t __cdecl fwrite(const void* buffer, size_t size, size_t count,
-                                            FILE* stream);
+__declspec(dllimport) size_t
+    __cdecl fwrite(const void* buffer, size_t size, size_t count, FILE* stream);
 __declspec(dllimport) int __cdecl fseek(FILE* stream, long offset, int origin);
 __declspec(dllimport) long __cdecl ftell(FILE* stream);
 __declspec(dllimport) int __cdecl fgetc(FILE* stream);
