@@ -1,26 +1,7 @@
 #include "frustum_geometry.h"
 
+#include "frustum_arithmetic.h"
 #include "stored_double.h"
-
-namespace {
-
-const double kClipMargin = 0.001;
-const double kHalf = 0.5;
-const double kMillimetresToInches = 0.03937;
-
-void setPoint(double p[4], double x, double y, double z) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = z;
-  p[3] = 1.0;
-}
-
-// The drawn extents are single precision by design; the round trip must survive optimization.
-double roundToSingle(double value) {
-  return static_cast<double>(static_cast<float>(value));
-}
-
-}  // namespace
 
 FrustumPoints computeLocalFrustumPoints(const FrustumInputs& in) {
   const double nearDraw = StoredDouble(in.nearClip) - kClipMargin;

@@ -1,12 +1,9 @@
 #include "frustum_lens.h"
 
+#include "frustum_arithmetic.h"
 #include "stored_double.h"
 
 namespace {
-
-const double kClipMargin = 0.001;
-const double kHalf = 0.5;
-const double kMillimetresToInches = 0.03937;
 
 // One axis of the rendered rectangle: its centre and half size.
 struct Span {
@@ -18,18 +15,6 @@ struct Rectangle {
   Span x;
   Span y;
 };
-
-void setPoint(double p[4], double x, double y, double z) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = z;
-  p[3] = 1.0;
-}
-
-// The drawn extents are single precision by design; the round trip must survive optimization.
-double roundToSingle(double value) {
-  return static_cast<double>(static_cast<float>(value));
-}
 
 bool keepsWidth(int filmFit, double filmAspect, double deviceAspect) {
   switch (filmFit) {
@@ -71,24 +56,40 @@ Rectangle renderedRectangle(const FrustumInputs& in, const FrustumLens& lens) {
   return r;
 }
 
-// Corner extents along one axis at one distance: plus is the right (top) edge, minus the left
-// (bottom) one. Without an offset the pair is symmetric, negated after rounding as it always was.
-void extents(const Span& span, bool orthographic, double distance, double lensDepth, double& plus,
-             double& minus) {
+// One axis's two edges as the corners need them: for a perspective camera their tangents, which
+// each distance multiplies; for an orthographic one the edges themselves, at any distance.
+// Without an offset the pair is symmetric: the minus extent is the plus one negated after
+// rounding, as it always was.
+struct Edges {
+  double plus;
+  double minus;
+  bool symmetric;
+};
+
+Edges edgesOf(const Span& span, bool orthographic, double lensDepth) {
+  Edges edges;
+  edges.symmetric = orthographic || span.centre == 0.0;
+  edges.minus = 0.0;
   if (orthographic) {
-    plus = roundToSingle(span.half);
-    minus = -plus;
-    return;
+    edges.plus = span.half;
+  } else if (edges.symmetric) {
+    edges.plus = StoredDouble(span.half) / lensDepth;
+  } else {
+    edges.plus = (StoredDouble(span.centre) + span.half) / lensDepth;
+    edges.minus = (StoredDouble(span.centre) - span.half) / lensDepth;
   }
-  if (span.centre == 0.0) {
-    plus = roundToSingle(StoredDouble(distance) * (StoredDouble(span.half) / lensDepth));
+  return edges;
+}
+
+// Corner extents along one axis at one distance: plus is the right (top) edge, minus the left
+// (bottom) one, in single precision.
+void extents(const Edges& edges, bool orthographic, double distance, double& plus, double& minus) {
+  plus = roundToSingle(orthographic ? edges.plus : double(StoredDouble(distance) * edges.plus));
+  if (edges.symmetric) {
     minus = -plus;
-    return;
+  } else {
+    minus = roundToSingle(StoredDouble(distance) * edges.minus);
   }
-  plus =
-      roundToSingle(StoredDouble(distance) * ((StoredDouble(span.centre) + span.half) / lensDepth));
-  minus =
-      roundToSingle(StoredDouble(distance) * ((StoredDouble(span.centre) - span.half) / lensDepth));
 }
 
 }  // namespace
@@ -129,11 +130,14 @@ FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens&
   const double lensDepth = (StoredDouble(in.focalLength) / lens.cameraScale) * kMillimetresToInches;
   const Rectangle r = renderedRectangle(in, lens);
 
+  const Edges x = edgesOf(r.x, lens.orthographic, lensDepth);
+  const Edges y = edgesOf(r.y, lens.orthographic, lensDepth);
+
   double farRight, farLeft, farTop, farBottom, nearRight, nearLeft, nearTop, nearBottom;
-  extents(r.x, lens.orthographic, farDraw, lensDepth, farRight, farLeft);
-  extents(r.y, lens.orthographic, farDraw, lensDepth, farTop, farBottom);
-  extents(r.x, lens.orthographic, nearDraw, lensDepth, nearRight, nearLeft);
-  extents(r.y, lens.orthographic, nearDraw, lensDepth, nearTop, nearBottom);
+  extents(x, lens.orthographic, farDraw, farRight, farLeft);
+  extents(y, lens.orthographic, farDraw, farTop, farBottom);
+  extents(x, lens.orthographic, nearDraw, nearRight, nearLeft);
+  extents(y, lens.orthographic, nearDraw, nearTop, nearBottom);
 
   FrustumPoints local;
   setPoint(local.eye, 0.0, 0.0, 0.0);

@@ -9,7 +9,8 @@ if [[ $# -lt 2 ]]; then
   echo "usage: wine-run.sh PREFIX PROGRAM [ARGS...]" >&2
   exit 2
 fi
-prefix=$1
+# Wine takes only an absolute prefix.
+prefix=$(realpath -m -- "$1")
 shift
 
 export WINEPREFIX=$prefix

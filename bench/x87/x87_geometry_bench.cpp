@@ -1,6 +1,7 @@
 // The cost of the x87 geometry, as the modules compile it, beside the SSE2 build of the same
-// code, in one run under Wine. Over the same cameras, for computeLocalFrustumPoints (what the
-// module's draw computes) and for computeFrustumPoints (the local points and nine transforms):
+// code, in one run under Wine. Over the same cameras, for computeLocalLensPoints at the lens's
+// defaults (what the module's draw computes) and for computeFrustumPoints (the film gate's local
+// points and nine transforms):
 // (1) built for SSE2, (2) built for x87 with its stores, (3) the same inside the draw's precision
 // switch, one switch per camera. Repetitions are interleaved and their medians compared, so a
 // slow spell of the machine falls on all alike. Before timing, the three builds must give the
@@ -131,7 +132,7 @@ extern "C" void __cdecl x87_geometry_bench_main() {
       seconds[slot / 3][slot % 3][r] = timeVariant(slot / 3, slot % 3);
     }
   }
-  const char* const functions[2] = {"computeLocalFrustumPoints", "computeFrustumPoints"};
+  const char* const functions[2] = {"computeLocalLensPoints", "computeFrustumPoints"};
   const char* const names[3] = {"SSE2", "x87, stores", "x87, stores, precision switch"};
   const double calls = static_cast<double>(kCameras) * kPasses;
   for (int whole = 0; whole < 2; ++whole) {

@@ -20,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 
+from abi_files import Usage, read
+
 # Enumerator values are measured as array bounds, which must be positive.
 OFFSET = 1 << 20
 HEADING = re.compile(r"^#+ (.*)$")
@@ -27,18 +29,6 @@ ENUM_NAME = re.compile(r"\benum (\w+)|\benum \{")
 VERSION_PREFIX = re.compile(r"(?<![\w/–.-])(\d+(?:/\d+)*): ")
 PAIR = re.compile(r"\b(k\w+)((?:=k\w+)*)=(k\w+ \((-?\d+)\)|-?0x[0-9a-fA-F]+|-?\d+)(?!\w|\.\d)"
                   r"|\b(k\w+) = (0x[0-9a-fA-F]+|\d+)\b")
-
-
-class Usage(Exception):
-    pass
-
-
-def read(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    except OSError as error:
-        raise Usage("cannot read %s: %s" % (path, error.strerror))
 
 
 def paragraphs(text):

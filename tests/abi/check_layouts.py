@@ -19,20 +19,10 @@ import subprocess
 import sys
 import tempfile
 
+from abi_files import Usage, read
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ANONYMOUS = re.compile(r"\(anonymous at [^)]*\)")
-
-
-class Usage(Exception):
-    pass
-
-
-def read(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    except OSError as error:
-        raise Usage("cannot read %s: %s" % (path, error.strerror))
 
 
 def paragraphs(text):

@@ -24,6 +24,8 @@ import subprocess
 import sys
 import tempfile
 
+from abi_files import Usage, read
+
 ROW = re.compile(r"^([^\t]+)\t([^\t]+)\t(.*) \[(\w+); (public|protected|private|friend); "
                  r"[^;]+; (.*); [^;\]]+\]$")
 # The access letter of a non-virtual member function's Microsoft-mangled name, and the letter of
@@ -31,18 +33,6 @@ ROW = re.compile(r"^([^\t]+)\t([^\t]+)\t(.*) \[(\w+); (public|protected|private|
 VIRTUAL_CODES = {"Q": "U", "I": "M", "A": "E"}
 MEMBER_KINDS = ("CXXMethodDecl", "CXXConstructorDecl", "CXXDestructorDecl", "CXXConversionDecl",
                 "VarDecl")
-
-
-class Usage(Exception):
-    pass
-
-
-def read(path):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    except OSError as error:
-        raise Usage("cannot read %s: %s" % (path, error.strerror))
 
 
 def expected_members(path):

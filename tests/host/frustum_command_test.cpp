@@ -1,5 +1,6 @@
 // The vistrelFrustum command through the stand-in host: which cameras it takes, what it makes and
 // connects, what it says, and undo and redo, each case with the scene before and after.
+#include "expected_camera_connections.h"
 #include "host_test_support.h"
 
 #include <maya/M3dView.h>
@@ -21,20 +22,7 @@ using vistrel_host::HostOperation;
 using Lines = std::vector<std::string>;
 
 // What the command connects, from the camera's shape to the new node's inputs.
-const std::vector<std::pair<std::string, std::string>> kCameraConnections = {
-    {"worldMatrix[0]", "cameraMatrix"},
-    {"nearClipPlane", "nearClip"},
-    {"farClipPlane", "farClip"},
-    {"horizontalFilmAperture", "horizontalFilmAperture"},
-    {"verticalFilmAperture", "verticalFilmAperture"},
-    {"focalLength", "focalLength"},
-    {"filmFit", "filmFit"},
-    {"lensSqueezeRatio", "lensSqueezeRatio"},
-    {"horizontalFilmOffset", "horizontalFilmOffset"},
-    {"verticalFilmOffset", "verticalFilmOffset"},
-    {"cameraScale", "cameraScale"},
-    {"orthographic", "orthographic"},
-    {"orthographicWidth", "orthographicWidth"}};
+const auto& kCameraConnections = expectedCameraConnections();
 
 // Two cameras, a transform that is no camera, and the render resolution.
 const Lines kSceneNodes = {"camera1 transform",

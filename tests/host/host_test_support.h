@@ -133,15 +133,8 @@ inline FrustumInputs inputsThroughNode(const CameraValues& c) {
   return in;
 }
 
-// Empty when one draw of the node records exactly the reference drawing of these values through
-// the lens; otherwise the first thing wrong.
-inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
-                                         const reference::Lens& lens, int style) {
-  resetRecordedGL();
-  HostView view(nullptr, nullptr);
-  if (!host.draw(node, view, style)) {
-    return "the host refused the draw";
-  }
+// The camera values of one draw, as the independent reference takes them.
+inline reference::Camera referenceCamera(const FrustumInputs& in) {
   reference::Camera camera;
   std::memcpy(camera.matrix, in.cameraMatrix, sizeof camera.matrix);
   camera.nearClip = in.nearClip;
@@ -149,31 +142,40 @@ inline std::string referenceDrawingFault(HostSession& host, NodeId node, const F
   camera.horizontalFilmAperture = in.horizontalFilmAperture;
   camera.verticalFilmAperture = in.verticalFilmAperture;
   camera.focalLength = in.focalLength;
-  const std::string fault = reference::checkDrawing(reference::frustum(camera, lens), style, lens,
-                                                    recordedGLCalls(), recordedGLCallCount());
+  return camera;
+}
+
+// Empty when one draw of the node records what check finds right in the recorded calls;
+// otherwise the first thing wrong.
+template <typename Check>
+std::string recordedDrawFault(HostSession& host, NodeId node, int style, Check check) {
+  resetRecordedGL();
+  HostView view(nullptr, nullptr);
+  if (!host.draw(node, view, style)) {
+    return "the host refused the draw";
+  }
+  const std::string fault = check(recordedGLCalls(), recordedGLCallCount());
   resetRecordedGL();
   return fault;
+}
+
+// Empty when one draw of the node records exactly the reference drawing of these values through
+// the lens; otherwise the first thing wrong.
+inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
+                                         const reference::Lens& lens, int style) {
+  const reference::Points want = reference::frustum(referenceCamera(in), lens);
+  return recordedDrawFault(host, node, style, [&](const auto* calls, auto count) {
+    return reference::checkDrawing(want, style, lens, calls, count);
+  });
 }
 
 // The same against the six-input reference of old, which knows no lens.
 inline std::string referenceDrawingFault(HostSession& host, NodeId node, const FrustumInputs& in,
                                          int style) {
-  resetRecordedGL();
-  HostView view(nullptr, nullptr);
-  if (!host.draw(node, view, style)) {
-    return "the host refused the draw";
-  }
-  reference::Camera camera;
-  std::memcpy(camera.matrix, in.cameraMatrix, sizeof camera.matrix);
-  camera.nearClip = in.nearClip;
-  camera.farClip = in.farClip;
-  camera.horizontalFilmAperture = in.horizontalFilmAperture;
-  camera.verticalFilmAperture = in.verticalFilmAperture;
-  camera.focalLength = in.focalLength;
-  const std::string fault = reference::checkDrawing(reference::frustum(camera), style,
-                                                    recordedGLCalls(), recordedGLCallCount());
-  resetRecordedGL();
-  return fault;
+  const reference::Points want = reference::frustum(referenceCamera(in));
+  return recordedDrawFault(host, node, style, [&](const auto* calls, auto count) {
+    return reference::checkDrawing(want, style, calls, count);
+  });
 }
 
 // A session with the module under test loaded.

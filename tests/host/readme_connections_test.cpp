@@ -1,6 +1,7 @@
 // The MEL lines the README gives a user: the command line it leads with, run in the stand-in host,
 // and the connections it lists for wiring by hand, made exactly as written; either way the node
 // is fed the camera's values.
+#include "expected_camera_connections.h"
 #include "host_test_support.h"
 
 #include <maya/M3dView.h>
@@ -133,20 +134,7 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
 
 TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) {
   const auto connections = readmeConnections();
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"worldMatrix[0]", "cameraMatrix"},
-      {"nearClipPlane", "nearClip"},
-      {"farClipPlane", "farClip"},
-      {"horizontalFilmAperture", "horizontalFilmAperture"},
-      {"verticalFilmAperture", "verticalFilmAperture"},
-      {"focalLength", "focalLength"},
-      {"filmFit", "filmFit"},
-      {"lensSqueezeRatio", "lensSqueezeRatio"},
-      {"horizontalFilmOffset", "horizontalFilmOffset"},
-      {"verticalFilmOffset", "verticalFilmOffset"},
-      {"cameraScale", "cameraScale"},
-      {"orthographic", "orthographic"},
-      {"orthographicWidth", "orthographicWidth"}};
+  const auto& want = expectedCameraConnections();
   ASSERT_EQ(connections, want) << "the README's connectAttr lines, in order";
   const std::vector<std::pair<std::string, std::string>> named = {
       {"defaultResolution.deviceAspectRatio", "deviceAspectRatio"}};

@@ -36,6 +36,21 @@ struct Points {
   double p[kPointCount][4];
 };
 
+// Each local point as a row vector times the camera matrix, summed in row order.
+inline Points transformed(const double local[kPointCount][4], const double matrix[4][4]) {
+  Points world;
+  for (int n = 0; n < kPointCount; ++n) {
+    for (int j = 0; j < 4; ++j) {
+      double sum = local[n][0] * matrix[0][j];
+      sum = sum + local[n][1] * matrix[1][j];
+      sum = sum + local[n][2] * matrix[2][j];
+      sum = sum + local[n][3] * matrix[3][j];
+      world.p[n][j] = sum;
+    }
+  }
+  return world;
+}
+
 inline Points frustum(const Camera& c) {
   const double nearDraw = c.nearClip - 0.001;
   const double farDraw = c.farClip + 0.001;
@@ -59,18 +74,7 @@ inline Points frustum(const Camera& c) {
     std::memcpy(local[kNear0 + k], nearPoint, sizeof nearPoint);
   }
 
-  // Row vector times matrix, summed in row order.
-  Points world;
-  for (int n = 0; n < kPointCount; ++n) {
-    for (int j = 0; j < 4; ++j) {
-      double sum = local[n][0] * c.matrix[0][j];
-      sum = sum + local[n][1] * c.matrix[1][j];
-      sum = sum + local[n][2] * c.matrix[2][j];
-      sum = sum + local[n][3] * c.matrix[3][j];
-      world.p[n][j] = sum;
-    }
-  }
-  return world;
+  return transformed(local, c.matrix);
 }
 
 // The rest of the camera and the display options, as the node's inputs name them; the defaults
@@ -146,17 +150,7 @@ inline Points frustum(const Camera& c, const Lens& lens) {
     std::memcpy(local[kFar0 + k], farPoint, sizeof farPoint);
     std::memcpy(local[kNear0 + k], nearPoint, sizeof nearPoint);
   }
-  Points world;
-  for (int n = 0; n < kPointCount; ++n) {
-    for (int j = 0; j < 4; ++j) {
-      double sum = local[n][0] * c.matrix[0][j];
-      sum = sum + local[n][1] * c.matrix[1][j];
-      sum = sum + local[n][2] * c.matrix[2][j];
-      sum = sum + local[n][3] * c.matrix[3][j];
-      world.p[n][j] = sum;
-    }
-  }
-  return world;
+  return transformed(local, c.matrix);
 }
 
 inline bool sameDouble(double a, double b) {

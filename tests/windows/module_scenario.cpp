@@ -9,6 +9,7 @@
 // With --cycles it then loads, initializes, creates and draws nodes, destroys them, uninitializes
 // and unloads the module N times, and reports the process's private memory after the first and
 // the last cycle; more growth than K KiB between the two is a failure.
+#include "expected_camera_connections.h"
 #include "expected_deliverables.h"
 #include "scenario_support.h"
 #include "vistrel_deliverable.h"
@@ -344,22 +345,9 @@ void checkDrawing(Report& report, HostSession& host) {
 // The connections the command must make for one camera, as the Linux tests hold them.
 std::vector<std::string> commandConnections(const std::string& shape, const std::string& node,
                                             bool filmGate) {
-  const char* const pairs[][2] = {{"worldMatrix[0]", "cameraMatrix"},
-                                  {"nearClipPlane", "nearClip"},
-                                  {"farClipPlane", "farClip"},
-                                  {"horizontalFilmAperture", "horizontalFilmAperture"},
-                                  {"verticalFilmAperture", "verticalFilmAperture"},
-                                  {"focalLength", "focalLength"},
-                                  {"filmFit", "filmFit"},
-                                  {"lensSqueezeRatio", "lensSqueezeRatio"},
-                                  {"horizontalFilmOffset", "horizontalFilmOffset"},
-                                  {"verticalFilmOffset", "verticalFilmOffset"},
-                                  {"cameraScale", "cameraScale"},
-                                  {"orthographic", "orthographic"},
-                                  {"orthographicWidth", "orthographicWidth"}};
   std::vector<std::string> lines;
-  for (const auto& pair : pairs) {
-    lines.push_back(shape + "." + pair[0] + " -> " + node + "." + pair[1]);
+  for (const auto& [from, to] : expectedCameraConnections()) {
+    lines.push_back(shape + "." + from + " -> " + node + "." + to);
   }
   if (!filmGate) {
     lines.push_back("defaultResolution.deviceAspectRatio -> " + node + ".deviceAspectRatio");

@@ -1,0 +1,31 @@
+// The connections from a camera's shape to a vistrelNode's camera inputs, in the README's order,
+// written out here for the tests rather than read from the plug-in's own table: the hand-wired
+// scene and the vistrelFrustum command must both make exactly these (the command also connects
+// defaultResolution.deviceAspectRatio to deviceAspectRatio, unless -filmGate).
+#ifndef VISTREL_TESTS_EXPECTED_CAMERA_CONNECTIONS_H
+#define VISTREL_TESTS_EXPECTED_CAMERA_CONNECTIONS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// (camera shape's attribute, node's input)
+inline const std::vector<std::pair<std::string, std::string>>& expectedCameraConnections() {
+  static const std::vector<std::pair<std::string, std::string>> connections = {
+      {"worldMatrix[0]", "cameraMatrix"},
+      {"nearClipPlane", "nearClip"},
+      {"farClipPlane", "farClip"},
+      {"horizontalFilmAperture", "horizontalFilmAperture"},
+      {"verticalFilmAperture", "verticalFilmAperture"},
+      {"focalLength", "focalLength"},
+      {"filmFit", "filmFit"},
+      {"lensSqueezeRatio", "lensSqueezeRatio"},
+      {"horizontalFilmOffset", "horizontalFilmOffset"},
+      {"verticalFilmOffset", "verticalFilmOffset"},
+      {"cameraScale", "cameraScale"},
+      {"orthographic", "orthographic"},
+      {"orthographicWidth", "orthographicWidth"}};
+  return connections;
+}
+
+#endif
