@@ -456,6 +456,24 @@ NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byI
   return id;
 }
 
+namespace {
+
+// A name that is a stem and a number as the host numbers names ("camera12"): the number, and
+// the stem in stem; 0 for any other name.
+int numberOf(const std::string& name, std::string* stem) {
+  std::string::size_type digits = name.size();
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') {
+    --digits;
+  }
+  if (digits == name.size() || name[digits] == '0' || name.size() - digits > 9) {
+    return 0;
+  }
+  *stem = name.substr(0, digits);
+  return std::stoi(name.substr(digits));
+}
+
+}  // namespace
+
 // The first of wanted, wanted1, wanted2, ... (after the wanted name's own trailing digits) that
 // no node in the scene has.
 std::string HostCore::freeName(const std::string& wanted) const {
@@ -466,11 +484,35 @@ std::string HostCore::freeName(const std::string& wanted) const {
   while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9') {
     stem.pop_back();
   }
-  for (int n = 1;; ++n) {
-    const std::string name = stem + std::to_string(n);
-    if (names_.count(name) == 0) {
-      return name;
+  return stem + std::to_string(firstFreeNumber(stem));
+}
+
+int HostCore::firstFreeNumber(const std::string& stem) const {
+  const auto hint = firstFree_.find(stem);
+  return hint != firstFree_.end() ? hint->second : 1;
+}
+
+// Names are kept with, per stem, the first number free after it, so that naming the n-th node
+// of a kind costs the same as naming the first.
+void HostCore::claimName(const std::string& name, NodeId id) {
+  names_[name] = id;
+  std::string stem;
+  const int number = numberOf(name, &stem);
+  if (number > 0 && number == firstFreeNumber(stem)) {
+    int next = number + 1;
+    while (names_.count(stem + std::to_string(next)) != 0) {
+      ++next;
     }
+    firstFree_[stem] = next;
+  }
+}
+
+void HostCore::releaseName(const std::string& name) {
+  names_.erase(name);
+  std::string stem;
+  const int number = numberOf(name, &stem);
+  if (number > 0 && number < firstFreeNumber(stem)) {
+    firstFree_[stem] = number;
   }
 }
 
@@ -481,7 +523,7 @@ void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
   }
   node->inScene = true;
   node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
-  names_[node->name] = id;
+  claimName(node->name, id);
   if (Node* above = findNode(parent)) {
     node->parent = parent;
     above->children.push_back(id);
@@ -498,7 +540,7 @@ void HostCore::unplaceNode(NodeId id) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
   }
   node->parent = -1;
-  names_.erase(node->name);
+  releaseName(node->name);
   node->name.clear();
   node->inScene = false;
   selection_.erase(std::remove(selection_.begin(), selection_.end(), id), selection_.end());
@@ -520,9 +562,9 @@ std::string HostCore::rename(NodeId id, const std::string& name) {
     return node != nullptr ? node->name : std::string();
   }
   const std::string free = freeName(name);  // its own name counts as taken
-  names_.erase(node->name);
+  releaseName(node->name);
   node->name = free;
-  names_[node->name] = id;
+  claimName(node->name, id);
   return node->name;
 }
 
@@ -566,7 +608,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   std::string shapeName = typeName + "1";
   if (typeName == "camera") {
     // As the host's camera command names them: one number for both.
-    int n = 1;
+    int n = std::max(firstFreeNumber("camera"), firstFreeNumber("cameraShape"));
     while (names_.count("camera" + std::to_string(n)) != 0 ||
            names_.count("cameraShape" + std::to_string(n)) != 0) {
       ++n;

@@ -406,6 +406,9 @@ class VISTREL_CORE_EXPORT HostCore {
   HostCore();
   void addBuiltInTypes();
   std::string freeName(const std::string& wanted) const;
+  int firstFreeNumber(const std::string& stem) const;
+  void claimName(const std::string& name, NodeId id);
+  void releaseName(const std::string& name);
   void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
@@ -421,6 +424,8 @@ class VISTREL_CORE_EXPORT HostCore {
   // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
   std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
   std::unordered_map<std::string, NodeId> names_;
+  // Per stem ("camera"), the first n for which stem + n names no node.
+  std::unordered_map<std::string, int> firstFree_;
   std::vector<NodeId> selection_;
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;

@@ -361,4 +361,28 @@ TEST_F(FrustumCommandTest, AModifiersRenameIsUndone) {
   EXPECT_EQ(host.describeScene(), sceneWith({}));
 }
 
+// A number a node gives up is the first one a new node of the stem gets again, and a number still
+// taken is never handed out twice.
+TEST_F(FrustumCommandTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
+  const auto cameraNameOf = [&](NodeId shape) { return host.nameOf(host.parentOf(shape)); };
+  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
+  EXPECT_EQ(host.nodeNamed("camera1"), -1) << "the transform goes with its only shape";
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera1");
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera3");
+
+  MSelectionList list;
+  ASSERT_TRUE(list.add("camera2"));
+  MObject camera;
+  ASSERT_TRUE(list.getDependNode(0, camera));
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "renamed"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera4")
+      << "cameraShape2 still holds the number 2";
+  const NodeId shape2 = host.nodeNamed("cameraShape2");
+  ASSERT_TRUE(host.destroyNode(shape2));
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera2");
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera5");
+}
+
 }  // namespace
