@@ -15,8 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# SSE2 arithmetic, as on x86-64, so the modules compute the same bits as the Linux builds; x87
-# would round intermediates to 80 bits.
+# What this toolchain builds is test infrastructure (the host core, the test programs), not the
+# modules, which are built in Microsoft mode for x87 (MicrosoftMode.cmake): SSE2 arithmetic, as
+# on x86-64, so the stand-in host computes the Linux build's bits.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 
