@@ -1,4 +1,5 @@
 #include "frustum_geometry.h"
+#include "frustum_points_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace {
-
-const double kIdentity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
 FrustumInputs makeInputs(const double m[4][4], double nearClip, double farClip, double hfa,
                          double vfa, double focalLength) {
@@ -25,21 +24,6 @@ FrustumInputs makeInputs(const double m[4][4], double nearClip, double farClip, 
 
 FrustumInputs workedExample() {
   return makeInputs(kIdentity, 0.1, 1000, 1.417, 0.945, 35);
-}
-
-const double* pointAt(const FrustumPoints& p, int i) {
-  const double* all[9] = {p.eye,   p.far0,  p.far1,  p.far2, p.far3,
-                          p.near0, p.near1, p.near2, p.near3};
-  return all[i];
-}
-
-const char* const kPointNames[9] = {"eye",   "far0",  "far1",  "far2", "far3",
-                                    "near0", "near1", "near2", "near3"};
-
-std::uint64_t bitsOf(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
 }
 
 bool isSingle(double v) {

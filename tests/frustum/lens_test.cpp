@@ -1,5 +1,6 @@
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "frustum_points_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const double kIdentity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
 struct Camera {
   double nearClip, farClip, hfa, vfa, focalLength;
@@ -41,21 +40,6 @@ FrustumLens lensWith(int fit, double dar, double lsr, double hfo, double vfo, do
   lens.orthographicWidth = ow;
   lens.farDisplayLimit = fdl;
   return lens;
-}
-
-const double* pointAt(const FrustumPoints& p, int i) {
-  const double* all[9] = {p.eye,   p.far0,  p.far1,  p.far2, p.far3,
-                          p.near0, p.near1, p.near2, p.near3};
-  return all[i];
-}
-
-const char* const kPointNames[9] = {"eye",   "far0",  "far1",  "far2", "far3",
-                                    "near0", "near1", "near2", "near3"};
-
-std::uint64_t bitsOf(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
 }
 
 double fromBits(std::uint64_t b) {
