@@ -7,6 +7,7 @@
 #ifndef VISTREL_TESTS_FRUSTUM_REFERENCE_H
 #define VISTREL_TESTS_FRUSTUM_REFERENCE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -91,6 +92,14 @@ struct Lens {
   double farDisplayLimit = 0;
   float faceColor[4] = {0.05f, 0.6f, 0.2f, 0.2f};
 };
+
+// The face colour component drawn for the value held: between 0 and 1, and one that is not a
+// number drawn as the default's (0.05, 0.6, 0.2, opacity 0.2).
+inline float drawnFaceColor(const Lens& lens, int component) {
+  static const float kDefault[4] = {0.05f, 0.6f, 0.2f, 0.2f};
+  const float held = lens.faceColor[component];
+  return std::isnan(held) ? kDefault[component] : std::min(std::max(held, 0.0f), 1.0f);
+}
 
 // Written from the rules: the film W x H (orthographic: ow x ow) fitted to a positive device
 // aspect D, centred on the film offset (orthographic: on 0); a perspective extent is
