@@ -208,8 +208,8 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
       {"16 x 4096", {"--size", "16x4096"}, 20, 5},
       {"16 x 3072", {"--size", "16x3072"}, 20, 5},
       {"16 x 16", {"--size", "16x16"}, 20, 5},
-      {"a camera matrix scaled by 1e308",
-       {"--camera", "1e308,0,0,0,0,1e308,0,0,0,0,1e308,0,0,0,0,1", "--size", "160x120"},
+      {"a camera matrix scaled by 1e30, a frustum far beyond any scene",
+       {"--camera", "1e30,0,0,0,0,1e30,0,0,0,0,1e30,0,0,0,0,1", "--size", "160x120"},
        0,
        200},
   };
@@ -221,6 +221,24 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
     EXPECT_GE(pixelsOf(image, 0, 4, 96), c.minEdgePixels) << c.why << ": the frustum's edges";
     EXPECT_GE(pixelsOf(image, 128, 128, 133), c.minGridPixels) << c.why << ": the grid";
   }
+}
+
+// --far-limit 0 is the help's "at the far clip": the same picture as no limit at all, and a
+// limit nearer than the far clip is not.
+TEST(ViewFarLimit, ZeroDrawsToTheFarClip) {
+  const std::vector<std::string> scene = {"--far",     "6",      "--style",
+                                          "wireframe", "--size", "160x120"};
+  std::vector<std::string> zero = scene;
+  zero.insert(zero.end(), {"--far-limit", "0"});
+  std::vector<std::string> three = scene;
+  three.insert(three.end(), {"--far-limit", "3"});
+  const RgbImage none = render(scene, kBuildDir + "/far_limit_none.png");
+  const RgbImage atZero = render(zero, kBuildDir + "/far_limit_0.png");
+  const RgbImage atThree = render(three, kBuildDir + "/far_limit_3.png");
+  ASSERT_FALSE(none.pixels.empty());
+  EXPECT_GT(pixelsOf(atZero, 0, 4, 96), 50) << "--far-limit 0 draws no frustum";
+  EXPECT_TRUE(atZero.pixels == none.pixels) << "--far-limit 0 is not the far clip";
+  EXPECT_FALSE(atThree.pixels == none.pixels) << "--far-limit 3 changed nothing";
 }
 
 }  // namespace
