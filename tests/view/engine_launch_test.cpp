@@ -212,7 +212,8 @@ TEST(ViewEngineLaunch, GivenAProcessThatIsNotItsParentTheEngineDrawsNothing) {
   for (const pid_t other : {getppid(), pid_t(1)}) {
     const EngineRun run = runEngine(std::to_string(other), kScene);
     EXPECT_NE(run.exitStatus, 0) << "parent given as " << other;
-    EXPECT_EQ(run.picture, "") << "parent given as " << other << ": it drew";
+    EXPECT_TRUE(run.picture.empty())
+        << "parent given as " << other << ": it drew " << run.picture.size() << " bytes";
     EXPECT_EQ(run.said, "") << "parent given as " << other;
   }
 }
@@ -232,7 +233,7 @@ TEST(ViewEngineLaunch, AnEngineGivenASceneCutShortRefusesIt) {
     EXPECT_EQ(run.exitStatus, 2) << c.why << ": " << run.err;
     EXPECT_EQ(run.err, "vistrel-view: the preview engine got no scene from vistrel-view\n")
         << c.why;
-    EXPECT_EQ(run.picture, "") << c.why << ": it drew";
+    EXPECT_TRUE(run.picture.empty()) << c.why << ": it drew " << run.picture.size() << " bytes";
     EXPECT_EQ(run.said, "F") << c.why;
   }
 }

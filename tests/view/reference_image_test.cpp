@@ -223,22 +223,23 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
   }
 }
 
-// --far-limit 0 is the help's "at the far clip": the same picture as no limit at all, and a
-// limit nearer than the far clip is not.
+// --far-limit 0 is the help's "at the far clip": the same picture as a limit beyond the far clip,
+// and a limit nearer than the far clip is not.
 TEST(ViewFarLimit, ZeroDrawsToTheFarClip) {
   const std::vector<std::string> scene = {"--far",     "6",      "--style",
                                           "wireframe", "--size", "160x120"};
-  std::vector<std::string> zero = scene;
-  zero.insert(zero.end(), {"--far-limit", "0"});
-  std::vector<std::string> three = scene;
-  three.insert(three.end(), {"--far-limit", "3"});
-  const RgbImage none = render(scene, kBuildDir + "/far_limit_none.png");
-  const RgbImage atZero = render(zero, kBuildDir + "/far_limit_0.png");
-  const RgbImage atThree = render(three, kBuildDir + "/far_limit_3.png");
-  ASSERT_FALSE(none.pixels.empty());
+  const auto withLimit = [&](const char* limit) {
+    std::vector<std::string> args = scene;
+    args.insert(args.end(), {"--far-limit", limit});
+    return render(args, kBuildDir + "/far_limit_" + limit + ".png");
+  };
+  const RgbImage atZero = withLimit("0");
+  const RgbImage beyond = withLimit("100");
+  const RgbImage atThree = withLimit("3");
+  ASSERT_FALSE(beyond.pixels.empty());
   EXPECT_GT(pixelsOf(atZero, 0, 4, 96), 50) << "--far-limit 0 draws no frustum";
-  EXPECT_TRUE(atZero.pixels == none.pixels) << "--far-limit 0 is not the far clip";
-  EXPECT_FALSE(atThree.pixels == none.pixels) << "--far-limit 3 changed nothing";
+  EXPECT_TRUE(atZero.pixels == beyond.pixels) << "--far-limit 0 is not the far clip";
+  EXPECT_FALSE(atThree.pixels == beyond.pixels) << "--far-limit 3 changed nothing";
 }
 
 }  // namespace
