@@ -2,7 +2,6 @@
 
 #include "module_loader.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace vistrel_host {
@@ -78,6 +77,7 @@ HostSession::HostSession() {
   sessionAlive = true;
   HostCore::instance().reset();
   HostCore::instance().setErrorStream(&errors_);
+  mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
 }
 
 HostSession::~HostSession() {
@@ -251,91 +251,20 @@ CommandOutcome HostSession::runCommand(const std::string& name,
   return HostCore::instance().runCommand(name, words);
 }
 
-namespace {
-
-// The words of one statement: blanks separate them, double quotes group and are dropped.
-std::vector<std::string> wordsOf(const std::string& statement) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false;
-  bool any = false;
-  for (const char c : statement) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
-      if (any) {
-        words.push_back(word);
-      }
-      word.clear();
-      any = false;
-    } else {
-      word += c;
-      any = true;
-    }
-  }
-  if (any) {
-    words.push_back(word);
-  }
-  return words;
+CommandOutcome HostSession::runMel(const std::string& script) {
+  return mel_->run(script);
 }
 
-}  // namespace
+void HostSession::setBatch(bool batch) {
+  mel_->setBatch(batch);
+}
 
-CommandOutcome HostSession::runMel(const std::string& script) {
-  HostCore& core = HostCore::instance();
-  CommandOutcome outcome;
-  std::size_t start = 0;
-  while (start <= script.size()) {
-    std::size_t end = script.find(';', start);
-    if (end == std::string::npos) {
-      end = script.size();
-    }
-    std::vector<std::string> words = wordsOf(script.substr(start, end - start));
-    start = end + 1;
-    if (words.empty()) {
-      continue;
-    }
-    const std::string name = words.front();
-    words.erase(words.begin());
-    outcome = CommandOutcome();
-    if (name == "select") {
-      std::vector<NodeId> chosen;
-      bool add = false;
-      for (const std::string& word : words) {
-        if (word == "-add") {
-          add = true;
-        } else if (word == "-cl") {
-          chosen.clear();
-        } else if (word != "-r") {
-          const NodeId node = core.nodeNamed(word);
-          if (node < 0) {
-            core.display(VH_ERROR, "No object matches name: " + word);
-            outcome.status = VH_FAILURE;
-            return outcome;
-          }
-          chosen.push_back(node);
-        }
-      }
-      if (add) {
-        std::vector<NodeId> now = core.activeSelection();
-        chosen.insert(chosen.begin(), now.begin(), now.end());
-      }
-      core.setActiveSelection(chosen);
-    } else if (name == "undo" || name == "redo") {
-      int status = VH_SUCCESS;
-      if (!(name == "undo" ? core.undo(&status) : core.redo(&status))) {
-        core.display(VH_WARNING, "There are no more commands to " + name + ".");
-      }
-      outcome.status = status;
-    } else {
-      outcome = core.runCommand(name, words);
-    }
-    if (outcome.status != VH_SUCCESS) {
-      return outcome;
-    }
-  }
-  return outcome;
+std::vector<MelMenu> HostSession::menus() const {
+  return mel_->menus();
+}
+
+bool HostSession::attributeEditorLayout(NodeId node, EditorLayout& layout) {
+  return mel_->attributeEditorLayout(node, layout);
 }
 
 bool HostSession::undo() {

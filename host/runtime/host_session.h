@@ -25,6 +25,7 @@
 
 #include "host_core.h"
 #include "host_view.h"
+#include "mel_interpreter.h"
 
 #include <array>
 #include <map>
@@ -124,11 +125,18 @@ class HostSession {
   // until set), made when first asked for; every session of the process shares it.
   NodeId defaultResolution();
 
-  // Commands and selection. runMel runs statements separated by ';': `select [-r|-add] name...`,
-  // `select -cl`, `undo`, `redo`, and registered commands with their words (quotes are dropped).
-  // It stops at the first that fails and answers that one's outcome, or the last one's.
+  // Commands and selection. runMel runs a script in the stand-in's MEL (mel_interpreter.h):
+  // `select [-r|-add] name...`, `select -cl`, `undo`, `redo`, the UI commands, procedures and
+  // registered commands with their words. It stops at the first command that fails and answers
+  // that one's outcome, or the last one's.
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
   CommandOutcome runMel(const std::string& script);
+  // In batch mode the host has no UI: no main window for menus.
+  void setBatch(bool batch);
+  std::vector<MelMenu> menus() const;  // in the main window
+  // The layout the node type's attribute-editor template builds for the node (false, with the
+  // reason on the error output, when it has none or it fails).
+  bool attributeEditorLayout(NodeId node, EditorLayout& layout);
   bool undo();
   bool redo();
   std::vector<std::string> registeredCommands() const;
@@ -165,6 +173,7 @@ class HostSession {
   std::vector<ObjectRef> inProcessPlugins_;
   void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
+  std::unique_ptr<MelInterpreter> mel_;
 };
 
 }  // namespace vistrel_host
