@@ -78,6 +78,15 @@ HostSession::HostSession() {
   HostCore::instance().reset();
   HostCore::instance().setErrorStream(&errors_);
   mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
+  scripts_ =
+      ScriptHost{[](void* mel, const std::string& script) {
+                   return static_cast<MelInterpreter*>(mel)->run(script).status;
+                 },
+                 [](void* mel, const std::string& name) {
+                   return static_cast<MelInterpreter*>(mel)->hasProcedure(name);
+                 },
+                 [](void* mel) { return static_cast<MelInterpreter*>(mel)->batch(); }, mel_.get()};
+  HostCore::instance().installScripts(&scripts_);
 }
 
 HostSession::~HostSession() {
@@ -89,6 +98,7 @@ HostSession::~HostSession() {
     closeModule(module->handle);
   }
   HostCore::instance().setErrorStream(nullptr);
+  HostCore::instance().installScripts(nullptr);
   closeModule(sdk_);
   sessionAlive = false;
 }
@@ -150,8 +160,16 @@ HostStatus HostSession::initializePlugin(ModuleId module) {
   if (found == nullptr) {
     return VH_INVALID_PARAMETER;
   }
-  return HostCore::instance().nodeBridge()->callEntryPoint(found->initialize,
-                                                           found->pluginObject.get());
+  PluginObject* plugin = found->pluginObject.as<PluginObject>();
+  plugin->ui.reset();
+  const HostStatus status =
+      HostCore::instance().nodeBridge()->callEntryPoint(found->initialize, plugin);
+  if (!status) {
+    plugin->ui.reset();  // a refused load has no UI
+    return status;
+  }
+  runUiProcedure(*plugin, /*creation=*/true);
+  return status;
 }
 
 HostStatus HostSession::uninitializePlugin(ModuleId module) {
@@ -160,8 +178,32 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
     return VH_INVALID_PARAMETER;
   }
   HostCore::instance().flushUndo(found->plugin);
-  return HostCore::instance().nodeBridge()->callEntryPoint(found->uninitialize,
-                                                           found->pluginObject.get());
+  PluginObject* plugin = found->pluginObject.as<PluginObject>();
+  runUiProcedure(*plugin, /*creation=*/false);
+  const HostStatus status =
+      HostCore::instance().nodeBridge()->callEntryPoint(found->uninitialize, plugin);
+  if (status) {
+    plugin->ui.reset();
+  } else {
+    runUiProcedure(*plugin, /*creation=*/true);  // the plug-in stays, and its UI with it
+  }
+  return status;
+}
+
+// The host runs registerUI's creation procedure once initializePlugin has succeeded and the
+// deletion procedure before uninitializePlugin, each only with the UI; from 6.0 the batch-mode
+// pair in batch mode. A procedure that fails has printed its error; the load or unload stands,
+// as the host's documentation says nothing else of it.
+void HostSession::runUiProcedure(const PluginObject& plugin, bool creation) {
+  if (!plugin.ui.has_value()) {
+    return;
+  }
+  const PluginUiProcedures& ui = *plugin.ui;
+  const std::string& name = mel_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
+                                          : (creation ? ui.creation : ui.deletion);
+  if (!name.empty()) {
+    mel_->run(name + ";");
+  }
 }
 
 bool HostSession::unloadModule(ModuleId module, std::string* error) {

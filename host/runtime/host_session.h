@@ -62,7 +62,10 @@ class HostSession {
   ModuleId loadModule(const std::string& path, std::string* error = nullptr);
   std::string apiVersion(ModuleId module) const;  // the module's MApiVersion text
   HostStatus initializePlugin(ModuleId module);   // with the module's plug-in object
-  // Flushes the undo queue of the module's commands first, as they cannot outlive its code.
+  // Then, with the UI, runs the creation procedure the module named with registerUI (in batch
+  // mode its batch-mode one, if any).
+  // uninitializePlugin flushes the undo queue of the module's commands first, as they cannot
+  // outlive its code, and runs the deletion procedure (with the UI) before the entry point.
   HostStatus uninitializePlugin(ModuleId module);
   // Refused while node types or commands the module registered are still known.
   bool unloadModule(ModuleId module, std::string* error = nullptr);
@@ -166,6 +169,7 @@ class HostSession {
  private:
   struct Module;
   Module* findModule(ModuleId module) const;
+  void runUiProcedure(const PluginObject& plugin, bool creation);
 
   // Unloaded modules are forgotten, so a long session keeps nothing per load.
   std::map<ModuleId, std::unique_ptr<Module>> modules_;
@@ -174,6 +178,7 @@ class HostSession {
   void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
   std::unique_ptr<MelInterpreter> mel_;
+  ScriptHost scripts_{};  // mel_ as the core reaches it
 };
 
 }  // namespace vistrel_host

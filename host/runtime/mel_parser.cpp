@@ -311,14 +311,17 @@ class Parser {
     return e;
   }
 
+  // A string may hold a line break; one left open is reported where it opens.
   std::string stringLiteral() {
     expect('"');
+    const int opened = line_;
     std::string value;
     for (;;) {
-      if (pos_ >= text_.size() || text_[pos_] == '\n') {
-        fail(kSyntaxError);  // a string left open
+      if (pos_ >= text_.size()) {
+        throw Failure{opened, kSyntaxError};
       }
       const char c = text_[pos_++];
+      line_ += c == '\n' ? 1 : 0;
       if (c == '"') {
         return value;
       }
