@@ -1,7 +1,8 @@
 // MEL as plug-ins reach it: MGlobal::executeCommand runs a script through the interpreter the
 // host application lends the core, and MFnPlugin::registerUI keeps the procedures the application
-// runs as the plug-in loads and unloads. The host documents registerUI's procedures as MEL
-// procedures the plug-in provides, so a name no procedure has is refused, not kept for later.
+// runs as the plug-in loads and unloads. What registerUI does with a name no procedure has yet is
+// not in the host's documentation we have; the stand-in refuses it, the stricter reading, so a
+// plug-in that names its procedures before it defines them fails here and not in a user's host.
 #include "core_internal.h"
 
 namespace vistrel_host {
