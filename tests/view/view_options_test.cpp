@@ -240,9 +240,9 @@ TEST(ViewHelp, SaysWhichFlagsAnOrthographicCameraIgnores) {
     }
   }
   EXPECT_EQ(said, ignored) << "what --help says an orthographic camera ignores: " << sentence;
-  EXPECT_TRUE(ignored.count("--focal-length") && ignored.count("--film-offset") &&
-              ignored.count("--squeeze"))
-      << "the library's orthographic camera uses its lens";
+  EXPECT_TRUE(ignored.count("--focal-length") && ignored.count("--squeeze") &&
+              !ignored.count("--film-offset") && !ignored.count("--camera-scale"))
+      << "the library's orthographic camera uses its lens, or ignores its window";
 }
 
 // A camera that draws is kept, however near the edge of the numbers OpenGL takes.
@@ -251,7 +251,7 @@ TEST(ViewOptions, EveryCameraThatDrawsIsKept) {
            {"--far", "1e30"},
            {"--focal-length", "1e-30"},
            {"--ortho", "1e37"},
-           {"--ortho", "10", "--film-offset", "1e300,1e300"},
+           {"--ortho", "10", "--film-aperture", "1e300,1e300"},
            {"--ortho", "10", "--focal-length", "1e-300"},
            {"--camera", "1e37,0,0,0,0,0"},
            {"--film-aperture", "1e36,1"},
