@@ -1,6 +1,7 @@
-// What MString and MStringArray do with their contents: joining, searching, cutting, case and
-// numbers, and the array's edits. Expected texts and values are written out by hand.
+// What MString, MStringArray and MIntArray do with their contents: joining, searching, cutting,
+// case and numbers, and the arrays' edits. Expected texts and values are written out by hand.
 #include <gtest/gtest.h>
+#include <maya/MIntArray.h>
 #include <maya/MString.h>
 #include <maya/MStringArray.h>
 
@@ -384,6 +385,84 @@ TEST(MStringArrayTest, GrowsFarWithItsOwnElements) {
   for (unsigned i = 0; i < array.length(); ++i) {
     ASSERT_STREQ(array[i].asChar(), "seed") << i;
   }
+}
+
+std::vector<int> contentsOf(const MIntArray& array) {
+  std::vector<int> contents;
+  for (unsigned i = 0; i < array.length(); ++i) {
+    contents.push_back(array[i]);
+  }
+  return contents;
+}
+
+struct IntArrayCase {
+  const char* what;
+  std::function<MStatus(MIntArray&)> edit;
+  MStatus::MStatusCode status;
+  std::vector<int> expected;
+};
+
+// The same storage as MStringArray's; each edit starts from 10, 20, 30.
+TEST(MIntArrayTest, EditsInPlace) {
+  const IntArrayCase cases[] = {
+      {"append", [](MIntArray& a) { return a.append(40); }, MStatus::kSuccess, {10, 20, 30, 40}},
+      {"insert inside",
+       [](MIntArray& a) { return a.insert(-1, 1); },
+       MStatus::kSuccess,
+       {10, -1, 20, 30}},
+      {"insert past the length",
+       [](MIntArray& a) { return a.insert(-1, 4); },
+       MStatus::kFailure,
+       {10, 20, 30}},
+      {"insert its own element",
+       [](MIntArray& a) { return a.insert(a[2], 0); },
+       MStatus::kSuccess,
+       {30, 10, 20, 30}},
+      {"remove inside", [](MIntArray& a) { return a.remove(1); }, MStatus::kSuccess, {10, 30}},
+      {"remove past the end",
+       [](MIntArray& a) { return a.remove(3); },
+       MStatus::kFailure,
+       {10, 20, 30}},
+      {"set", [](MIntArray& a) { return a.set(7, 0); }, MStatus::kSuccess, {7, 20, 30}},
+      {"set past the end",
+       [](MIntArray& a) { return a.set(7, 3); },
+       MStatus::kFailure,
+       {10, 20, 30}},
+      {"shrink, then grow: blanks come back as 0",
+       [](MIntArray& a) {
+         a.setLength(1);
+         return a.setLength(3);
+       },
+       MStatus::kSuccess,
+       {10, 0, 0}},
+      {"copy", [](MIntArray& a) { return a.copy(MIntArray(2, 5)); }, MStatus::kSuccess, {5, 5}},
+      {"copy itself", [](MIntArray& a) { return a.copy(a); }, MStatus::kSuccess, {10, 20, 30}},
+      {"clear", [](MIntArray& a) { return a.clear(); }, MStatus::kSuccess, {}},
+  };
+  for (const IntArrayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int start[] = {10, 20, 30};
+    MIntArray array(start, 3);
+    EXPECT_EQ(c.edit(array).statusCode(), c.status);
+    EXPECT_EQ(contentsOf(array), c.expected);
+  }
+}
+
+TEST(MIntArrayTest, ConstructsCopiesAndGets) {
+  EXPECT_EQ(contentsOf(MIntArray(3)), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(contentsOf(MIntArray(2, -4)), (std::vector<int>{-4, -4}));
+  const int values[] = {1, 2};
+  MIntArray original(values, 2);
+  MIntArray copy(original);
+  copy[0] = 9;
+  EXPECT_EQ(contentsOf(original), (std::vector<int>{1, 2}));
+  original = copy;
+  EXPECT_EQ(contentsOf(original), (std::vector<int>{9, 2}));
+  int out[2] = {0, 0};
+  EXPECT_EQ(original.get(out), MStatus::kSuccess);
+  EXPECT_EQ(out[0], 9);
+  EXPECT_EQ(out[1], 2);
+  EXPECT_EQ(original.get(nullptr), MStatus::kFailure);
 }
 
 }  // namespace
