@@ -19,27 +19,8 @@ using namespace host_test;
 
 using Lines = std::vector<std::string>;
 
-class HostRulesTest : public InitializedModuleTest {
+class HostRulesTest : public CommandSceneTest {
  protected:
-  void SetUp() override {
-    InitializedModuleTest::SetUp();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("transform"), 0);
-    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
-    host.clearErrorOutput();
-  }
-
-  // The node of that name, as a plug-in sees it.
-  static MObject objectNamed(const char* name) {
-    MSelectionList list;
-    MObject object;
-    EXPECT_TRUE(list.add(name)) << name;
-    EXPECT_TRUE(list.getDependNode(0, object)) << name;
-    return object;
-  }
-
   static std::string nameOf(const MObject& node) { return MFnDependencyNode(node).name().asChar(); }
   static std::string nameOf(const MDagPath& path) { return nameOf(path.node()); }
 
