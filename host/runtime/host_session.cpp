@@ -2,6 +2,7 @@
 
 #include "module_loader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vistrel_host {
@@ -177,11 +178,21 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
   if (found == nullptr) {
     return VH_INVALID_PARAMETER;
   }
-  HostCore::instance().flushUndo(found->plugin);
+  // The host refuses to unload a plug-in whose nodes are in the scene, and that plug-in stays,
+  // its commands still on the undo queue. Otherwise it flushes them first, as their code goes
+  // with the module, and with them what they hold (nodes undone, out of the scene).
+  HostCore& core = HostCore::instance();
+  const std::vector<std::string> types = core.typeNamesOf(found->plugin);
+  const std::vector<NodeId> scene = core.nodes();
+  const bool inUse = std::any_of(scene.begin(), scene.end(), [&](NodeId node) {
+    return std::find(types.begin(), types.end(), core.typeNameOf(node)) != types.end();
+  });
+  if (!inUse) {
+    core.flushUndo(found->plugin);
+  }
   PluginObject* plugin = found->pluginObject.as<PluginObject>();
   runUiProcedure(*plugin, /*creation=*/false);
-  const HostStatus status =
-      HostCore::instance().nodeBridge()->callEntryPoint(found->uninitialize, plugin);
+  const HostStatus status = core.nodeBridge()->callEntryPoint(found->uninitialize, plugin);
   if (status) {
     plugin->ui.reset();
   } else {
