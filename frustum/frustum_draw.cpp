@@ -37,7 +37,32 @@ void sendVertices(const double* const points[9], const int* order, int count) {
   }
 }
 
+void sendRectangle(const double corners[4][4]) {
+  const int order[8] = {0, 1, 1, 2, 2, 3, 3, 0};
+  for (int i = 0; i < 8; ++i) {
+    const double* p = corners[order[i]];
+    glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
+  }
+}
+
+// The state the edge pass sets beyond today's: none for the defaults.
+GLbitfield edgeStateBits(const FrustumDrawOptions& options) {
+  GLbitfield bits = 0;
+  if (frustumLineWidth(options.lineWidth) != 1.0f) {
+    bits |= GL_LINE_BIT;
+  }
+  if (options.useEdgeColor) {
+    bits |= GL_CURRENT_BIT;
+  }
+  return bits;
+}
+
 }  // namespace
+
+float frustumLineWidth(float lineWidth) {
+  // Not a number fails the first test; infinity minus itself is not a number and fails the second.
+  return lineWidth > 0.0f && lineWidth - lineWidth == 0.0f ? lineWidth : 1.0f;
+}
 
 FrustumDrawOptions defaultFrustumDrawOptions() {
   FrustumDrawOptions options;
@@ -45,6 +70,14 @@ FrustumDrawOptions defaultFrustumDrawOptions() {
     options.faceColor[i] = kFrustumFaceColor[i];
   }
   options.orthographic = false;
+  options.focus.count = 0;
+  options.lineWidth = 1.0f;
+  options.useEdgeColor = false;
+  for (int i = 0; i < 3; ++i) {
+    options.edgeColor[i] = 0.0f;
+  }
+  options.afterEdges = 0;
+  options.afterEdgesContext = 0;
   return options;
 }
 
@@ -56,6 +89,17 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   const double* const points[9] = {fp.eye,   fp.far0,  fp.far1,  fp.far2, fp.far3,
                                    fp.near0, fp.near1, fp.near2, fp.near3};
 
+  const GLbitfield edgeState = edgeStateBits(options);
+  if (edgeState != 0) {
+    glPushAttrib(edgeState);
+    if ((edgeState & GL_LINE_BIT) != 0) {
+      glLineWidth(frustumLineWidth(options.lineWidth));
+    }
+    if (options.useEdgeColor) {
+      const float* color = options.edgeColor;
+      glColor4f(color[0], color[1], color[2], 1.0f);
+    }
+  }
   glBegin(GL_LINES);
   if (options.orthographic) {
     sendVertices(points, kOrthographicSideVertices, 8);
@@ -63,7 +107,16 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   } else {
     sendVertices(points, kEdgeVertices, 24);
   }
+  for (int i = 0; i < options.focus.count && i < kFrustumMaxFocusRectangles; ++i) {
+    sendRectangle(options.focus.corners[i]);
+  }
   glEnd();
+  if (options.afterEdges != 0) {
+    options.afterEdges(options.afterEdgesContext);
+  }
+  if (edgeState != 0) {
+    glPopAttrib();
+  }
 
   if (displayStyle != kFrustumFlatShaded && displayStyle != kFrustumSmoothShaded) {
     return;

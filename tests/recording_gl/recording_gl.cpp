@@ -78,6 +78,9 @@ GL_ENTRY glShadeModel(GLenum mode) {
 GL_ENTRY glBlendFunc(GLenum sfactor, GLenum dfactor) {
   record("glBlendFunc", 2, sfactor, dfactor);
 }
+GL_ENTRY glLineWidth(GLfloat width) {
+  record("glLineWidth", 1, width);
+}
 GL_ENTRY glDepthMask(GLboolean flag) {
   record("glDepthMask", 1, flag);
 }
