@@ -27,6 +27,10 @@ using vistrel_host::HostView;
 using vistrel_host::ModuleId;
 using vistrel_host::NodeId;
 
+// The plugs a default node's draw reads through its attribute handles, beyond the 17 it finds by
+// name: showFocus, lineWidth and useEdgeColor.
+const int kDefaultOptionReads = 3;
+
 struct Call {
   std::string name;
   int argCount;
