@@ -6,12 +6,12 @@
 #define VISTREL_TEST_SDK_STANDARD_HEADERS_H
 
 #include <inttypes.h>
+#include <iosfwd>
+#include <iostream>
 #include <stdarg.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <iosfwd>
-#include <iostream>
 // The old stream names cannot share a translation unit with the standard ones that 6.0+'s
 // MIOStream.h brings into the global namespace, as in the host's own headers.
 #if MAYA_API_VERSION < 600 || !defined(REQUIRE_IOSTREAM)
