@@ -15,8 +15,11 @@
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnNumericData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MGlobal.h>
 #include <maya/MMatrix.h>
+#include <maya/MPlugArray.h>
 #include <maya/MPoint.h>
+#include <maya/MSelectionList.h>
 #include <maya/MString.h>
 
 #include <cstdlib>
@@ -232,6 +235,65 @@ void transformCorner(const double local[4], const MMatrix& matrix, double world[
   copyPoint(corner, world);
 }
 
+// The camera shape that feeds cameraMatrix, found through the plug's connection; null when
+// unconnected.
+MObject feedingCamera(const MObject& thisNode) {
+  MPlugArray sources;
+  MPlug(thisNode, vistrelNode::cameraMatrix).connectedTo(sources, true, false);
+  return sources.length() > 0 ? sources[0].node() : MObject();
+}
+
+// The camera counts as selected when its shape or its transform is on the active selection list.
+bool isSelectedCamera(const MObject& camera) {
+  MSelectionList active;
+  MGlobal::getActiveSelectionList(active);
+  for (unsigned i = 0; i < active.length(); ++i) {
+    MDagPath path;
+    MObject component;
+    if (active.getDagPath(i, path, component) && path.extendToShape() && path.node() == camera) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// selectedOnly: drawn while the node (its display status) or its camera is selected.
+// hideInOwnView: not drawn in a view that looks through the camera that feeds it. The view and
+// the selection are asked only when an option is on.
+bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus status) {
+  bool selectedOnly = false;
+  bool hideInOwnView = false;
+  readOption(thisNode, vistrelNode::selectedOnly, selectedOnly);
+  readOption(thisNode, vistrelNode::hideInOwnView, hideInOwnView);
+  if (!selectedOnly && !hideInOwnView) {
+    return true;
+  }
+  const MObject camera = feedingCamera(thisNode);
+  if (selectedOnly && status != M3dView::kActive && status != M3dView::kLead &&
+      (camera.isNull() || !isSelectedCamera(camera))) {
+    return false;
+  }
+  if (hideInOwnView && !camera.isNull()) {
+    MDagPath viewCamera;
+    if (view.getCamera(viewCamera) && viewCamera.node() == camera) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The camera's name at far corner 1, drawn while the edges' colour is current.
+struct Label {
+  M3dView* view;
+  MString text;
+  MPoint position;
+};
+
+void drawLabel(void* context) {
+  Label* label = static_cast<Label*>(context);
+  label->view->drawText(label->text, label->position, M3dView::kLeft);
+}
+
 // Reads the options that add to the edge pass: the focus rectangles (only the ones showFocus
 // asks for, and its inputs only then), the line width and, for a dormant frustum, the edge
 // colour.
@@ -438,6 +500,21 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   transformCorner(local.near2, matrix, points.near2);
   transformCorner(local.near3, matrix, points.near3);
   readEdgeOptions(thisNode, inputs, lens, local, matrix, status, options);
+
+  if (!isShownIn(view, thisNode, status)) {
+    return;
+  }
+  bool showLabel = false;
+  readOption(thisNode, vistrelNode::showLabel, showLabel);
+  Label label = {&view, MString(), MPoint(points.far1[0], points.far1[1], points.far1[2])};
+  if (showLabel) {
+    const MObject camera = feedingCamera(thisNode);
+    if (!camera.isNull()) {
+      label.text = MFnDependencyNode(camera).name();
+      options.afterEdges = drawLabel;
+      options.afterEdgesContext = &label;
+    }
+  }
 
   view.beginGL();
   drawFrustum(points, style, options);

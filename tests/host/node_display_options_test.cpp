@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 #include <maya/M3dView.h>
 
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ class DisplayOptionsTest : public InitializedModuleTest {
 };
 
 Call call(const char* name, std::vector<double> args) {
-  Call c{name, static_cast<int>(args.size()), {}};
+  Call c{name, static_cast<int>(args.size()), {}, "", {}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     c.args[i] = args[i];
   }
@@ -124,6 +126,123 @@ TEST_F(DisplayOptionsTest, EdgeColourForADormantFrustumOnly) {
       host.readColor(host.createNode("vistrelNode"), "edgeColor");
   ASSERT_TRUE(fresh.has_value());
   EXPECT_EQ((*fresh)[1], static_cast<double>(0.016f));
+}
+
+// selectedOnly draws the frustum while the node or its camera (shape or transform) is
+// selected, and nothing at all otherwise, not even beginGL.
+TEST_F(DisplayOptionsTest, SelectedOnlyDrawsWhileTheNodeOrItsCameraIsSelected) {
+  const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  const std::vector<Call> active = drawAndRecord(M3dView::kWireFrame, M3dView::kActive);
+  set("selectedOnly", 1);
+  const std::string shape = host.nameOf(camera);
+  const std::string transform = host.nameOf(host.parentOf(camera));
+  const struct {
+    const char* why;
+    std::string select;
+    int status;
+    bool drawn;
+  } cases[] = {
+      {"dormant, nothing selected", "select -cl", M3dView::kDormant, false},
+      {"the node selected (active)", "select -cl", M3dView::kActive, true},
+      {"the node selected last (lead)", "select -cl", M3dView::kLead, true},
+      {"the camera's transform selected", "select -r " + transform, M3dView::kDormant, true},
+      {"the camera's shape selected", "select -r " + shape, M3dView::kDormant, true},
+      {"another node selected", "select -r " + host.nameOf(host.parentOf(node)), M3dView::kDormant,
+       false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(host.runMel(c.select).status, VH_SUCCESS) << c.select;
+    const std::vector<Call> got = drawAndRecord(M3dView::kWireFrame, c.status);
+    const std::vector<Call> want = !c.drawn                        ? std::vector<Call>()
+                                   : c.status == M3dView::kDormant ? base
+                                                                   : active;
+    expectSame(want, got, c.why);
+  }
+}
+
+// hideInOwnView hides the frustum in a view through the camera that feeds it, and only there.
+TEST_F(DisplayOptionsTest, HideInOwnViewHidesItThroughItsOwnCameraOnly) {
+  const NodeId other = host.createNode("camera");
+  set("hideInOwnView", 1);
+  const std::vector<Call> base = drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
+  ASSERT_FALSE(base.empty()) << "a view with no camera draws it";
+  const struct {
+    const char* why;
+    NodeId lookThrough;
+    bool drawn;
+  } cases[] = {{"through its own camera", camera, false}, {"through another", other, true}};
+  for (const auto& c : cases) {
+    resetRecordedGL();
+    HostView view = recordingView();
+    view.lookThrough(c.lookThrough);
+    EXPECT_TRUE(host.draw(node, view, M3dView::kGouraudShaded, M3dView::kDormant));
+    expectSame(c.drawn ? base : std::vector<Call>(), recordedCalls(), c.why);
+    EXPECT_EQ(view.beginCount(), c.drawn ? 1 : 0) << c.why;
+  }
+}
+
+// showLabel draws the camera's name at far corner 1 after the edges, in their colour: the
+// host's (here the recorder's white) or, for a dormant frustum, edgeColor. Unconnected, nothing.
+TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
+  const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  set("showLabel", 1);
+  std::vector<Call> got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  ASSERT_EQ(got.size(), base.size() + 1);
+  // beginGL, glBegin, 24 vertices, glEnd, the label, endGL; far corner 1 is vertex 3.
+  const Call& label = got[27];
+  ASSERT_EQ(label.name, "drawText");
+  EXPECT_EQ(label.text, host.nameOf(camera));
+  const Call& far1 = base[4];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(static_cast<float>(label.args[i]), far1.args[i]) << "far corner 1, axis " << i;
+  }
+  EXPECT_EQ(label.args[3], M3dView::kLeft);
+  EXPECT_EQ(label.color[0], 1.0f);
+  EXPECT_EQ(label.color[3], 1.0f);
+  got.erase(got.begin() + 27);
+  expectSame(base, got, "the rest as by default");
+
+  std::string error;
+  ASSERT_TRUE(host.setColor(node, "edgeColor", {0.25, 0.5, 0.75}, &error)) << error;
+  set("useEdgeColor", 1);
+  got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  ASSERT_EQ(got.size(), base.size() + 4);
+  EXPECT_EQ(got[29].name, "drawText");
+  EXPECT_EQ(got[29].color[0], 0.25f);
+  EXPECT_EQ(got[29].color[1], 0.5f);
+  EXPECT_EQ(got[29].color[2], 0.75f);
+  EXPECT_EQ(got[30].name, "glPopAttrib") << "the label before the edge colour goes";
+
+  host.disconnect(node, "cameraMatrix");
+  got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  for (const Call& c : got) {
+    EXPECT_NE(c.name, "drawText") << "an unconnected node has no camera to name";
+  }
+}
+
+// A default node asks the view and the selection nothing: its draw's host calls by kind.
+TEST_F(DisplayOptionsTest, ADefaultNodeMakesNoViewOrSelectionCall) {
+  using vistrel_host::HostOperation;
+  const HostOperation kinds[] = {HostOperation::ThisMObject, HostOperation::FindPlug,
+                                 HostOperation::GetValue,    HostOperation::MatrixData,
+                                 HostOperation::ConnectedTo, HostOperation::GetCamera,
+                                 HostOperation::DrawText};
+  int before[std::size(kinds)];
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    before[i] = host.operationCalls(kinds[i]);
+  }
+  drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
+  std::string line = "host calls of a default node's draw:";
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const int n = host.operationCalls(kinds[i]) - before[i];
+    line += std::string(" ") + vistrel_host::operationName(kinds[i]) + " " + std::to_string(n);
+  }
+  std::printf("%s\n", line.c_str());
+  EXPECT_EQ(host.operationCalls(HostOperation::FindPlug) - before[1], 17);
+  EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - before[2], 17 + kDefaultOptionReads);
+  EXPECT_EQ(host.operationCalls(HostOperation::ConnectedTo) - before[4], 0);
+  EXPECT_EQ(host.operationCalls(HostOperation::GetCamera) - before[5], 0);
+  EXPECT_EQ(host.operationCalls(HostOperation::DrawText) - before[6], 0);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ std::string statusText(const vistrel_host::HostStatus& status) {
 // The expected calls of one draw, built from the points the node should have computed.
 std::vector<std::string> expectedDraw(const FrustumPoints& points, int style) {
   auto call = [](const char* name, std::initializer_list<double> args) {
-    RecordedGLCall c = {name, static_cast<int>(args.size()), {0, 0, 0, 0}};
+    RecordedGLCall c = {name, static_cast<int>(args.size()), {0, 0, 0, 0}, nullptr, {0, 0, 0, 0}};
     int i = 0;
     for (double a : args) {
       c.args[i++] = a;

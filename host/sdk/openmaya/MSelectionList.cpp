@@ -58,3 +58,4 @@ MStatus MGlobal::getSelectionListByName(const MString& name, MSelectionList& lis
   list.clear();
   return list.add(name);
 }
+
