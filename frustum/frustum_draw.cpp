@@ -30,19 +30,34 @@ const int kFaceVertices[24] = {
     FAR1,  NEAR1, NEAR2, FAR2,   // -x side
 };
 
-void sendVertices(const double* const points[9], const int* order, int count) {
+void sendVertices(const double* const* points, const int* order, int count) {
   for (int i = 0; i < count; ++i) {
     const double* p = points[order[i]];
     glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
   }
 }
 
+// A focus rectangle's four sides, corner order as the near and far rectangles'.
 void sendRectangle(const double corners[4][4]) {
+  const double* const points[4] = {corners[0], corners[1], corners[2], corners[3]};
   const int order[8] = {0, 1, 1, 2, 2, 3, 3, 0};
-  for (int i = 0; i < 8; ++i) {
-    const double* p = corners[order[i]];
-    glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
+  sendVertices(points, order, 8);
+}
+
+// A colour component as GL gets it: the options have no limits (a node's colour and opacity are
+// whatever was set), so it is clamped to 0..1 here, and one that is not a number is the
+// default's. Every caller is covered; a value already within the limits is sent as it is.
+GLfloat drawnComponent(float value, float byDefault) {
+  if (value != value) {
+    return byDefault;
   }
+  return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+}
+
+// An edge colour with a component that is not a number is not drawn: the caller's stays.
+bool usesEdgeColor(const FrustumDrawOptions& options) {
+  const float* c = options.edgeColor;
+  return options.useEdgeColor && c[0] == c[0] && c[1] == c[1] && c[2] == c[2];
 }
 
 // The state the edge pass sets beyond today's: none for the defaults.
@@ -51,7 +66,7 @@ GLbitfield edgeStateBits(const FrustumDrawOptions& options) {
   if (frustumLineWidth(options.lineWidth) != 1.0f) {
     bits |= GL_LINE_BIT;
   }
-  if (options.useEdgeColor) {
+  if (usesEdgeColor(options)) {
     bits |= GL_CURRENT_BIT;
   }
   return bits;
@@ -95,9 +110,10 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
     if ((edgeState & GL_LINE_BIT) != 0) {
       glLineWidth(frustumLineWidth(options.lineWidth));
     }
-    if (options.useEdgeColor) {
-      const float* color = options.edgeColor;
-      glColor4f(color[0], color[1], color[2], 1.0f);
+    if ((edgeState & GL_CURRENT_BIT) != 0) {
+      const float* c = options.edgeColor;
+      glColor4f(drawnComponent(c[0], 0.0f), drawnComponent(c[1], 0.0f), drawnComponent(c[2], 0.0f),
+                1.0f);
     }
   }
   glBegin(GL_LINES);
@@ -130,7 +146,10 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   glShadeModel(GL_SMOOTH);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  const float* color = options.faceColor;
+  GLfloat color[4];
+  for (int i = 0; i < 4; ++i) {
+    color[i] = drawnComponent(options.faceColor[i], kFrustumFaceColor[i]);
+  }
   glColor4f(color[0], color[1], color[2], color[3]);
   glBegin(GL_QUADS);
   sendVertices(points, kFaceVertices, 24);

@@ -10,7 +10,8 @@
 // no depth, inside one glPushAttrib/glPopAttrib so the caller's state comes back as it was. The
 // four side edges run from each far corner to the eye, or for an orthographic camera (which has
 // no eye point) to the near corner of the same number. No matrix is touched and no GL error is
-// queried; non-finite points and colours are sent unchanged. Compiles as C++98.
+// queried; non-finite points are sent unchanged. The face colour and opacity are drawn clamped
+// to 0..1, a component that is not a number as kFrustumFaceColor's. Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_DRAW_H
 #define VISTREL_FRUSTUM_DRAW_H
 
@@ -28,14 +29,16 @@ const int kFrustumFlatShaded = 1;
 const int kFrustumSmoothShaded = 2;
 
 struct FrustumDrawOptions {
-  float faceColor[4];  // RGBA of the faces, alpha the opacity
+  float faceColor[4];  // RGBA of the faces, alpha the opacity; any value (drawn within 0..1)
   bool orthographic;   // side edges end at the near corners, not at the eye
   // In world space, drawn in the edge pass after the near rectangle.
   FrustumFocusRectangles focus;
   // The edges' width; 1, or a value that is not a positive finite number, sends none and keeps
   // the caller's (the host draws locators at 1).
   float lineWidth;
-  bool useEdgeColor;  // the edges in edgeColor (alpha 1) instead of the caller's colour
+  // The edges in edgeColor (alpha 1, each component drawn within 0..1) instead of the caller's
+  // colour; a colour with a component that is not a number leaves the caller's.
+  bool useEdgeColor;
   float edgeColor[3];
   // Called after the edges, while their colour is current, before the face pass: the label.
   void (*afterEdges)(void* context);

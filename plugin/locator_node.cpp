@@ -339,8 +339,20 @@ void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const
 
 }  // namespace
 
-vistrelNode::vistrelNode() {}
-vistrelNode::~vistrelNode() {}
+namespace {
+unsigned instances = 0;
+}  // namespace
+
+vistrelNode::vistrelNode() {
+  ++instances;
+}
+vistrelNode::~vistrelNode() {
+  --instances;
+}
+
+unsigned vistrelNode::instanceCount() {
+  return instances;
+}
 
 void* vistrelNode::creator() {
   return new (std::nothrow) vistrelNode;

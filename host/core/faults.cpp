@@ -43,6 +43,10 @@ const char* operationName(HostOperation op) {
       return "M3dView::drawText";
     case HostOperation::ConnectedTo:
       return "MPlug::connectedTo";
+    case HostOperation::RegisterUI:
+      return "registerUI";
+    case HostOperation::ExecuteCommand:
+      return "MGlobal::executeCommand";
   }
   return "?";
 }

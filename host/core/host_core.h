@@ -9,7 +9,8 @@
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
 // types), names.cpp, dag.cpp, values.cpp (attribute values and plug reads), connections.cpp,
 // plugs.cpp, selection.cpp, commands.cpp (commands and undo), modifiers.cpp, faults.cpp,
-// error_output.cpp and objects.cpp (reference counts and texts).
+// error_output.cpp, objects.cpp (reference counts and texts) and scripts.cpp (MEL and
+// registerUI).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -58,6 +59,12 @@ class VISTREL_CORE_EXPORT HostCore {
   int registerNodeEnd(int initializerStatus);
   int deregisterNode(const PluginObject* owner, unsigned typeId);
   int addAttribute(VhObject* attribute);
+
+  // MEL: the host application's interpreter, which MGlobal::executeCommand and registerUI reach
+  // through here (null: none).
+  void installScripts(const ScriptHost* scripts) { scripts_ = scripts; }
+  const ScriptHost* scripts() const { return scripts_; }
+  int registerUI(PluginObject* owner, const PluginUiProcedures& procedures);
 
   // Fault table. fault() counts a call of the operation and says whether it is to fail.
   int fault(HostOperation op);
@@ -237,6 +244,7 @@ class VISTREL_CORE_EXPORT HostCore {
   const VhLocatorBridge* locatorBridge_ = nullptr;
   int bridgeApiVersion_ = 0;
   NodeId defaultResolution_ = -1;
+  const ScriptHost* scripts_ = nullptr;
 };
 
 }  // namespace vistrel_host

@@ -35,6 +35,8 @@ enum class HostOperation {
   GetCamera = VH_OP_GET_CAMERA,
   DrawText = VH_OP_DRAW_TEXT,
   ConnectedTo = VH_OP_CONNECTED_TO,
+  RegisterUI = VH_OP_REGISTER_UI,
+  ExecuteCommand = VH_OP_EXECUTE_COMMAND,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -96,6 +98,23 @@ struct PluginFunctionSetRecord {
   std::string vendor;
   std::string version;
   std::string requiredApiVersion;
+};
+
+// What MFnPlugin::registerUI named: MEL procedures the host runs after the plug-in loads and
+// before it unloads, with the UI or in batch mode (empty: none).
+struct PluginUiProcedures {
+  std::string creation;
+  std::string deletion;
+  std::string creationBatch;
+  std::string deletionBatch;
+};
+
+// The host application's MEL, as the runtime lends it to the core.
+struct ScriptHost {
+  int (*run)(void* context, const std::string& script);  // the script's status
+  bool (*hasProcedure)(void* context, const std::string& name);
+  bool (*batch)(void* context);
+  void* context;
 };
 
 struct NodeTypeInfo {

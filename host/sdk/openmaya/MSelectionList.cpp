@@ -59,3 +59,6 @@ MStatus MGlobal::getSelectionListByName(const MString& name, MSelectionList& lis
   return list.add(name);
 }
 
+void MGlobal::displayError(const MString& theError) {
+  vh_display(VH_ERROR, theError.asChar());
+}
