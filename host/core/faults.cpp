@@ -37,6 +37,8 @@ const char* operationName(HostOperation op) {
       return "MDGModifier::doIt";
     case HostOperation::EnumAttributeCreate:
       return "MFnEnumAttribute::create";
+    case HostOperation::UnitAttributeCreate:
+      return "MFnUnitAttribute::create";
   }
   return "?";
 }

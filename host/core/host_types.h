@@ -32,6 +32,7 @@ enum class HostOperation {
   DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
   ModifierDoIt = VH_OP_MODIFIER_DO_IT,
   EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
+  UnitAttributeCreate = VH_OP_UNIT_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -83,10 +84,22 @@ struct AttributeInfo {
   bool hidden = false;
   bool cached = true;
   bool array = false;
+  // MFnUnitAttribute::Type: 0 for none, kAngle 1, kDistance 2. A unit attribute holds its value
+  // in the internal unit (centimetres, radians).
+  int unitType = 0;
+  // A DAG node's worldMatrix: computed, element i from the node's i-th path.
+  bool worldMatrix = false;
 };
 
 using NodeId = int;
 using PluginId = int;
+// The nodes from the world down to one instance of a node; a dependency node's is itself alone.
+using DagPath = std::vector<NodeId>;
+
+// MFnUnitAttribute::Type.
+const int kNoUnit = 0;
+const int kAngleUnit = 1;
+const int kDistanceUnit = 2;
 
 // What one MFnPlugin construction was given.
 struct PluginFunctionSetRecord {

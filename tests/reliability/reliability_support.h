@@ -63,10 +63,14 @@ inline double* scalarField(reference::Camera& c, int input) {
   return fields[input];
 }
 
-// Sets all six values on a camera node (or, with the node's names, on a vistrelNode).
+// Sets all six values on a camera node (or, with the node's names, on a vistrelNode). A camera's
+// worldMatrix is its transform's matrix, so the matrix goes to the transform.
 inline bool setValues(HostSession& host, NodeId node, const char* const names[6],
                       const reference::Camera& c, std::string* error) {
-  if (!host.setMatrix(node, names[0], c.matrix, error)) {
+  const bool placed = std::strcmp(names[0], "worldMatrix") == 0
+                          ? host.placeCamera(node, c.matrix, error)
+                          : host.setMatrix(node, names[0], c.matrix, error);
+  if (!placed) {
     return false;
   }
   reference::Camera copy = c;
