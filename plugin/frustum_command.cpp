@@ -1,6 +1,7 @@
 #include "frustum_command.h"
 
 #include "locator_node.h"
+#include "printable_text.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -16,6 +17,8 @@ const char* const vistrelFrustum::name = "vistrelFrustum";
 
 struct vistrelFrustum::Made {
   MObject node;
+  MObject camera;      // the camera's shape
+  MString cameraName;  // its transform's, as the command found it: what the messages call it
   Made* next;
 };
 
@@ -48,39 +51,87 @@ const Connection kConnections[] = {
     {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
 };
 
-// prefix + text + suffix; the module has no string library of its own.
-MString joined(const char* prefix, const MString& text, const char* suffix) {
-  unsigned size = text.length() + 1;
-  for (const char* c = prefix; *c != '\0'; ++c) {
-    ++size;
+// A name between double quotes in a message, or the plug "name.attribute".
+struct Quoted {
+  explicit Quoted(const MString& n, const char* a = NULL) : name(n), attribute(a) {}
+  const MString& name;
+  const char* attribute;
+};
+
+// A message built piece by piece: the command's own words as they are, names the user typed or
+// gave the scene escaped (printable_text.h), so a message stays one line. The module has no
+// string library of its own.
+class Message {
+ public:
+  Message() : text_(NULL), size_(0), capacity_(0) {}
+  ~Message() { std::free(text_); }
+  Message& operator<<(const char* words) {
+    std::size_t length = 0;
+    while (words[length] != '\0') {
+      ++length;
+    }
+    char* at = reserve(length);
+    if (at != NULL) {
+      for (std::size_t i = 0; i < length; ++i) {
+        at[i] = words[i];
+      }
+      size_ += length;
+    }
+    return *this;
   }
-  for (const char* c = suffix; *c != '\0'; ++c) {
-    ++size;
+  Message& operator<<(const Quoted& name) {
+    *this << "\"";
+    escaped(name.name);
+    if (name.attribute != NULL) {
+      *this << "." << name.attribute;
+    }
+    return *this << "\"";
   }
-  char* buffer = static_cast<char*>(std::malloc(size));
-  if (buffer == NULL) {
-    return text;
+  MString text() const { return text_ != NULL ? MString(text_, static_cast<int>(size_)) : ""; }
+
+ private:
+  Message(const Message&);
+  Message& operator=(const Message&);
+  // Room for more bytes at the end; null (and the message cut short) when memory runs out.
+  char* reserve(std::size_t more) {
+    if (size_ + more > capacity_) {
+      const std::size_t capacity = (size_ + more) * 2 + 16;
+      char* grown = static_cast<char*>(std::malloc(capacity));
+      if (grown == NULL) {
+        return NULL;
+      }
+      for (std::size_t i = 0; i < size_; ++i) {
+        grown[i] = text_[i];
+      }
+      std::free(text_);
+      text_ = grown;
+      capacity_ = capacity;
+    }
+    return text_ + size_;
   }
-  char* at = buffer;
-  for (const char* c = prefix; *c != '\0'; ++c) {
-    *at++ = *c;
+  void escaped(const MString& name) {
+    const std::size_t length = name.length();
+    char* at = reserve(printable_text::escape(name.asChar(), length, false, NULL));
+    if (at != NULL) {
+      size_ += printable_text::escape(name.asChar(), length, false, at);
+    }
   }
-  for (const char* c = text.asChar(); *c != '\0'; ++c) {
-    *at++ = *c;
-  }
-  for (const char* c = suffix; *c != '\0'; ++c) {
-    *at++ = *c;
-  }
-  *at = '\0';
-  const MString result(buffer);
-  std::free(buffer);
-  return result;
+  char* text_;
+  std::size_t size_;
+  std::size_t capacity_;
+};
+
+void reportError(const Message& message) {
+  MPxCommand::displayError(message.text());
 }
 
 MString nameOf(const MObject& node) {
   MFnDependencyNode fn(node);
   return fn.name();
 }
+
+const char* const kUsage =
+    "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)";
 
 // The camera shape at or below the path's node; false when there is none.
 bool toCameraShape(MDagPath& path) {
@@ -92,11 +143,11 @@ MStatus addNamedCamera(const MString& objectName, MSelectionList& cameras) {
   MSelectionList found;
   MDagPath path;
   if (!MGlobal::getSelectionListByName(objectName, found) || found.length() == 0) {
-    MPxCommand::displayError(joined("no object matches name \"", objectName, "\""));
+    reportError(Message() << "no object matches name " << Quoted(objectName));
     return MStatus::kInvalidParameter;
   }
   if (!found.getDagPath(0, path) || !toCameraShape(path)) {
-    MPxCommand::displayError(joined("\"", objectName, "\" is not a camera"));
+    reportError(Message() << Quoted(objectName) << " is not a camera");
     return MStatus::kInvalidParameter;
   }
   return cameras.add(path.node(), false);
@@ -114,7 +165,8 @@ void addSelectedCameras(MSelectionList& cameras) {
     }
     MObject object;
     selection.getDependNode(i, object);
-    MPxCommand::displayWarning(joined("\"", nameOf(object), "\" is not a camera: skipped"));
+    MPxCommand::displayWarning(
+        (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
   }
 }
 
@@ -160,7 +212,7 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
     if (word == "-fg" || word == "-filmGate") {
       filmGate = true;
     } else if (word.length() > 0 && word.asChar()[0] == '-') {
-      displayError(joined("unknown flag ", word, ""));
+      reportError(Message() << "unknown flag " << Quoted(word) << "; " << kUsage);
       return MStatus::kInvalidParameter;
     } else {
       named = true;
@@ -174,10 +226,12 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
     addSelectedCameras(cameras);
   }
   if (cameras.length() == 0) {
-    displayError("select a camera or name one");
+    reportError(Message() << "select a camera or name one");
     return MStatus::kInvalidParameter;
   }
 
+  // All or nothing: a camera whose frustum cannot be made stops the command before the modifier
+  // has done anything.
   for (unsigned i = 0; i < cameras.length(); ++i) {
     MObject shape;
     MDagPath path;
@@ -185,39 +239,58 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
     cameras.getDagPath(i, path);
     const MStatus status = makeFrustum(shape, path.transform(), filmGate);
     if (!status) {
-      return status;  // the modifier has done nothing yet
+      return status;
     }
   }
-  const MStatus status = redoIt();
+  const MStatus status = modifier_.doIt();
   if (!status) {
-    displayError("the host refused to make the nodes: nothing was made");
+    modifier_.undoIt();
+    reportError(Message() << "the host refused to make the frustums of " << cameraNames().asChar()
+                          << ": nothing was made");
+    return status;
   }
+  setResultNames();
   return status;
 }
 
 // Steps on the modifier: a transform named after the camera's, the node below it, and its
-// connections.
+// connections. A step the host refuses is said, with the camera it was for.
 MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& cameraTransform,
                                     bool filmGate) {
   MStatus status;
-  const MString base = joined("", nameOf(cameraTransform), "Frustum");
+  const MString cameraName = nameOf(cameraTransform);
+  const MString base = (Message() << cameraName.asChar() << "Frustum").text();
   const MObject transform = modifier_.createNode("transform", MObject::kNullObj, &status);
+  MObject node;
+  if (status) {
+    status = modifier_.renameNode(transform, base);
+  }
+  if (status) {
+    node = modifier_.createNode(vistrelNode::id, transform, &status);
+  }
+  if (status) {
+    status = modifier_.renameNode(node, (Message() << base.asChar() << "Shape").text());
+  }
   if (!status) {
+    reportError(Message() << "could not make the frustum of camera " << Quoted(cameraName)
+                          << ": nothing was made");
     return status;
   }
-  modifier_.renameNode(transform, base);
-  const MObject node = modifier_.createNode(vistrelNode::id, transform, &status);
-  if (!status) {
-    return status;
-  }
-  modifier_.renameNode(node, joined("", base, "Shape"));
   Made* made = new (std::nothrow) Made;
   if (made == NULL) {
+    reportError(Message() << "out of memory for the frustum of camera " << Quoted(cameraName)
+                          << ": nothing was made");
     return MStatus::kInsufficientMemory;
   }
   made->node = node;
-  made->next = made_;
-  made_ = made;
+  made->camera = cameraShape;
+  made->cameraName = cameraName;
+  made->next = NULL;
+  Made** end = &made_;
+  while (*end != NULL) {
+    end = &(*end)->next;
+  }
+  *end = made;
 
   MFnDependencyNode camera(cameraShape);
   MFnDependencyNode render;
@@ -229,7 +302,8 @@ MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& c
       status = found.getDependNode(0, resolution);
     }
     if (!status) {
-      displayError("the scene has no defaultResolution");
+      reportError(Message() << "the scene has no defaultResolution for the frustum of "
+                            << Quoted(cameraName) << ": nothing was made");
       return status;
     }
     render.setObject(resolution);
@@ -239,33 +313,40 @@ MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& c
     if (c.source == kDefaultResolution && filmGate) {
       continue;
     }
-    MPlug source =
-        (c.source == kCameraShape ? camera : render).findPlug(c.sourceAttribute, &status);
+    const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
+    MPlug source = from.findPlug(c.sourceAttribute, &status);
     if (status && c.element) {
       source = source.elementByLogicalIndex(0, &status);
     }
-    if (status) {
-      status = modifier_.connect(source, MPlug(node, *c.input));
-    }
     if (!status) {
+      reportError(
+          Message() << "the host refused the plug " << Quoted(from.name(), c.sourceAttribute)
+                    << " for the frustum of camera " << Quoted(cameraName) << ": nothing was made");
+      return status;
+    }
+    status = modifier_.connect(source, MPlug(node, *c.input));
+    if (!status) {
+      reportError(Message() << "could not connect " << Quoted(from.name(), c.sourceAttribute)
+                            << " to the frustum of camera " << Quoted(cameraName)
+                            << ": nothing was made");
       return status;
     }
   }
   return MStatus::kSuccess;
 }
 
+// The cameras the command is for, quoted, in their order.
+MString vistrelFrustum::cameraNames() const {
+  Message names;
+  for (const Made* m = made_; m != NULL; m = m->next) {
+    names << (m != made_ ? ", " : "") << Quoted(m->cameraName);
+  }
+  return names.text();
+}
+
 void vistrelFrustum::setResultNames() const {
   clearResult();
-  // The list holds the last node first: the result is in the cameras' order.
-  unsigned count = 0;
   for (const Made* m = made_; m != NULL; m = m->next) {
-    ++count;
-  }
-  for (unsigned want = count; want > 0; --want) {
-    const Made* m = made_;
-    for (unsigned i = 1; i < want; ++i) {
-      m = m->next;
-    }
     appendToResult(nameOf(m->node));
   }
 }
@@ -274,10 +355,24 @@ MStatus vistrelFrustum::undoIt() {
   return modifier_.undoIt();
 }
 
+// A camera deleted since the command ran is said by name and leaves the scene alone; for any
+// other refusal the modifier's own steps are taken back, so a failed redo changes nothing.
 MStatus vistrelFrustum::redoIt() {
-  const MStatus status = modifier_.doIt();
-  if (status) {
-    setResultNames();
+  for (const Made* m = made_; m != NULL; m = m->next) {
+    if (nameOf(m->camera).length() == 0) {
+      reportError(Message() << "could not redo vistrelFrustum: the camera " << Quoted(m->cameraName)
+                            << " is no longer in the scene; the scene is as it was");
+      return MStatus::kFailure;
+    }
   }
+  const MStatus status = modifier_.doIt();
+  if (!status) {
+    modifier_.undoIt();
+    reportError(
+        Message() << "could not redo vistrelFrustum: the host refused to make the frustums of "
+                  << cameraNames().asChar() << " again; the scene is as it was");
+    return status;
+  }
+  setResultNames();
   return status;
 }

@@ -27,11 +27,15 @@ class vistrelFrustum : public MPxCommand {
   vistrelFrustum();
   virtual ~vistrelFrustum();
 
-  // Errors (nothing made): no camera named or selected, a named object that does not exist or
-  // is not a camera, an unknown flag. A selected object that is not a camera is skipped with a
-  // warning. The result is the names of the new vistrelNodes, in the cameras' order.
+  // Errors (nothing made), each one line saying what and for which camera: no camera named or
+  // selected, a named object that does not exist or is not a camera, an unknown flag (with the
+  // usage), any step the host refuses for any of the cameras. A selected object that is not a
+  // camera is skipped with a warning. Names in messages are escaped (printable_text.h). The
+  // result is the names of the new vistrelNodes, in the cameras' order.
   virtual MStatus doIt(const MArgList& args);
   virtual MStatus undoIt();
+  // Fails, saying why and leaving the scene as it was, when a camera has gone since or the host
+  // refuses the nodes again.
   virtual MStatus redoIt();
   virtual bool isUndoable() const;
 
@@ -45,10 +49,11 @@ class vistrelFrustum : public MPxCommand {
  private:
   struct Made;
   MStatus makeFrustum(const MObject& cameraShape, const MObject& transform, bool filmGate);
+  MString cameraNames() const;
   void setResultNames() const;
 
   MDagModifier modifier_;
-  Made* made_;  // the new nodes, last first
+  Made* made_;  // the new nodes, in the cameras' order
 };
 
 #endif

@@ -2,6 +2,7 @@
 // connects, what it says, and undo and redo, each case with the scene before and after.
 #include "expected_camera_connections.h"
 #include "host_test_support.h"
+#include "printable_text.h"
 
 #include <maya/M3dView.h>
 #include <maya/MDGModifier.h>
@@ -75,6 +76,8 @@ struct CommandCase {
 };
 
 const char* const kNoCamera = "Error: select a camera or name one\n";
+#define USAGE \
+  "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)"
 
 const CommandCase kCases[] = {
     {"the selected camera's transform",
@@ -166,11 +169,35 @@ const CommandCase kCases[] = {
      "Warning: \"defaultResolution\" is not a camera: skipped\n"
      "Error: select a camera or name one\n",
      {}},
-    {"an unknown flag",
+    {"an unknown flag: the usage",
      "vistrelFrustum -frustum camera1",
      3,
      {},
-     "Error: unknown flag -frustum\n",
+     "Error: unknown flag \"-frustum\"; " USAGE "\n",
+     {}},
+    {"-h is an unknown flag too: the usage",
+     "vistrelFrustum -h",
+     3,
+     {},
+     "Error: unknown flag \"-h\"; " USAGE "\n",
+     {}},
+    {"a typed escape sequence is shown escaped, not sent to the terminal",
+     "vistrelFrustum \"no\x1b[2Jsuch\"",
+     3,
+     {},
+     "Error: no object matches name \"no\\x1b[2Jsuch\"\n",
+     {}},
+    {"a typed newline cannot forge a second message line",
+     "vistrelFrustum \"cam\nError: forged\tline\r\"",
+     3,
+     {},
+     "Error: no object matches name \"cam\\nError: forged\\tline\\r\"\n",
+     {}},
+    {"a typed flag with a control byte and UTF-8, which stays",
+     "vistrelFrustum \"-\x7f\xc3\xa9\"",
+     3,
+     {},
+     "Error: unknown flag \"-\\x7f\xc3\xa9\"; " USAGE "\n",
      {}},
     {"undo: the scene exactly as before",
      "select -r camera1 camera2; vistrelFrustum; undo",
@@ -210,7 +237,33 @@ class FrustumCommandTest : public InitializedModuleTest {
     ASSERT_EQ(host.describeScene(), sceneWith({})) << "the scene before";
     host.clearErrorOutput();
   }
+
+  // The node of that name, as a plug-in sees it.
+  static MObject objectNamed(const char* name) {
+    MSelectionList list;
+    MObject object;
+    EXPECT_TRUE(list.add(name)) << name;
+    EXPECT_TRUE(list.getDependNode(0, object)) << name;
+    return object;
+  }
+
+  // Everything undone, and the redo queue empty, for the next case.
+  void backToTheCommonScene() {
+    while (host.undo()) {
+    }
+    ASSERT_EQ(host.describeScene(), sceneWith({})) << "undoing everything";
+    host.runMel("vistrelFrustum camera1");  // flushes the redo queue
+    host.undo();
+    host.clearErrorOutput();
+  }
 };
+
+// Text as a message shows it, so that the log holds no control character the cases type.
+std::string shown(const std::string& text) {
+  std::string out(printable_text::escape(text.data(), text.size(), false, nullptr), '\0');
+  printable_text::escape(text.data(), text.size(), false, &out[0]);
+  return out;
+}
 
 std::string joined(const Lines& lines) {
   std::string text;
@@ -229,20 +282,15 @@ TEST_F(FrustumCommandTest, EachCaseMakesItsNodesAndSaysWhatItShould) {
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(host.errorOutput(), c.output);
     EXPECT_EQ(joined(host.describeScene()), joined(sceneWith(c.made)));
-    std::printf("%s\n  -> status %d, result [", c.mel, outcome.status);
+    std::printf("%s\n  -> status %d, result [", shown(c.mel).c_str(), outcome.status);
     for (const std::string& name : outcome.result) {
       std::printf(" %s", name.c_str());
     }
-    std::printf(" ], printed \"%s\", made %zu node(s)\n", host.errorOutput().c_str(),
+    std::printf(" ], printed \"%s\", made %zu node(s)\n", shown(host.errorOutput()).c_str(),
                 c.made.size() * 2);
 
-    // Back to the common scene for the next case.
-    while (host.undo()) {
-    }
-    ASSERT_EQ(host.describeScene(), sceneWith({})) << "undoing everything";
-    host.runMel("vistrelFrustum camera1");  // flushes the redo queue
-    host.undo();
-    host.clearErrorOutput();
+    backToTheCommonScene();
+    ASSERT_FALSE(HasFatalFailure());
   }
 }
 
@@ -302,7 +350,9 @@ TEST_F(FrustumCommandTest, ARefusedModifierMakesNothing) {
   host.injectFault(HostOperation::ModifierDoIt);
   const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera2");
   EXPECT_EQ(outcome.status, MStatus::kFailure);
-  EXPECT_EQ(host.errorOutput(), "Error: the host refused to make the nodes: nothing was made\n");
+  EXPECT_EQ(host.errorOutput(),
+            "Error: the host refused to make the frustums of \"camera1\", \"camera2\": nothing was "
+            "made\n");
   EXPECT_EQ(host.describeScene(), sceneWith({}));
   EXPECT_FALSE(host.undo());
 }
@@ -332,10 +382,7 @@ TEST_F(FrustumCommandTest, AModifierThatFailsPartWayUndoesWhatItDid) {
   const MObject node = modifier.createNode(MTypeId(0x29191), transform, &status);
   ASSERT_TRUE(status);
   ASSERT_TRUE(modifier.renameNode(transform, "made"));
-  MSelectionList list;
-  ASSERT_TRUE(list.add("cameraShape1"));
-  MObject camera;
-  ASSERT_TRUE(list.getDependNode(0, camera));
+  const MObject camera = objectNamed("cameraShape1");
   MFnDependencyNode cameraFn(camera);
   MFnDependencyNode nodeFn(node);
   ASSERT_TRUE(modifier.connect(cameraFn.findPlug("nearClipPlane"), nodeFn.findPlug("nearClip")));
@@ -348,10 +395,7 @@ TEST_F(FrustumCommandTest, AModifierThatFailsPartWayUndoesWhatItDid) {
 
 // A rename taken back gives the node its old name again.
 TEST_F(FrustumCommandTest, AModifiersRenameIsUndone) {
-  MSelectionList list;
-  ASSERT_TRUE(list.add("camera1"));
-  MObject camera;
-  ASSERT_TRUE(list.getDependNode(0, camera));
+  const MObject camera = objectNamed("camera1");
   MDGModifier modifier;
   ASSERT_TRUE(modifier.renameNode(camera, "camera2"));
   ASSERT_TRUE(modifier.doIt());
@@ -370,10 +414,7 @@ TEST_F(FrustumCommandTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
   EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera1");
   EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera3");
 
-  MSelectionList list;
-  ASSERT_TRUE(list.add("camera2"));
-  MObject camera;
-  ASSERT_TRUE(list.getDependNode(0, camera));
+  const MObject camera = objectNamed("camera2");
   MDGModifier modifier;
   ASSERT_TRUE(modifier.renameNode(camera, "renamed"));
   ASSERT_TRUE(modifier.doIt());
@@ -383,6 +424,109 @@ TEST_F(FrustumCommandTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
   ASSERT_TRUE(host.destroyNode(shape2));
   EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera2");
   EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera5");
+}
+
+}  // namespace
+
+namespace {
+
+// A plug lookup the host refuses, for either camera: one line naming the plug and the camera, and
+// nothing made for any camera (the command is all or nothing).
+TEST_F(FrustumCommandTest, ARefusedPlugLookupMakesNothingAndSaysWhichPlug) {
+  struct Case {
+    int nth;  // findPlug calls: 14 per camera, the render resolution's last
+    const char* output;
+  };
+  const Case cases[] = {
+      {1,
+       "Error: the host refused the plug \"cameraShape1.worldMatrix\" for the frustum of camera "
+       "\"camera1\": nothing was made\n"},
+      {15,
+       "Error: the host refused the plug \"cameraShape2.worldMatrix\" for the frustum of camera "
+       "\"camera2\": nothing was made\n"},
+      {20,
+       "Error: the host refused the plug \"cameraShape2.focalLength\" for the frustum of camera "
+       "\"camera2\": nothing was made\n"},
+      {28,
+       "Error: the host refused the plug \"defaultResolution.deviceAspectRatio\" for the frustum "
+       "of camera \"camera2\": nothing was made\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("findPlug call " + std::to_string(c.nth));
+    host.injectFault(HostOperation::FindPlug, c.nth, 1, MStatus::kFailure);
+    const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera2");
+    host.clearFaults();
+    EXPECT_EQ(outcome.status, MStatus::kFailure);
+    EXPECT_EQ(outcome.result, Lines{});
+    EXPECT_EQ(host.errorOutput(), c.output);
+    EXPECT_EQ(host.describeScene(), sceneWith({})) << "a frustum was made for the other camera";
+    EXPECT_FALSE(host.undo()) << "a failed command went on the undo queue";
+    host.clearErrorOutput();
+  }
+}
+
+// A redo that cannot be done says why and for which camera, and leaves the scene as it was
+// before the redo, whatever the modifier had done before it failed.
+TEST_F(FrustumCommandTest, ARedoThatFailsSaysWhyAndChangesNothing) {
+  struct Case {
+    const char* reason;
+    const char* beforeUndo;  // a node destroyed while the frustums are in the scene
+    const char* afterUndo;   // a node destroyed once they are undone
+    bool refuseModifier;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"the second camera deleted", nullptr, "cameraShape2", false,
+       "Error: could not redo vistrelFrustum: the camera \"camera2\" is no longer in the scene; "
+       "the scene is as it was\n"},
+      {"the second frustum deleted: the first camera's steps were done and are taken back",
+       "camera2FrustumShape", nullptr, false,
+       "Error: could not redo vistrelFrustum: the host refused to make the frustums of "
+       "\"camera1\", \"camera2\" again; the scene is as it was\n"},
+      {"the host refusing the modifier", nullptr, nullptr, true,
+       "Error: could not redo vistrelFrustum: the host refused to make the frustums of "
+       "\"camera1\", \"camera2\" again; the scene is as it was\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ASSERT_EQ(host.runMel("vistrelFrustum camera1 camera2").status, 0) << host.errorOutput();
+    if (c.beforeUndo != nullptr) {
+      ASSERT_TRUE(host.destroyNode(host.nodeNamed(c.beforeUndo)));
+    }
+    ASSERT_EQ(host.runMel("undo").status, 0);
+    if (c.afterUndo != nullptr) {
+      ASSERT_TRUE(host.destroyNode(host.nodeNamed(c.afterUndo)));
+    }
+    if (c.refuseModifier) {
+      host.injectFault(HostOperation::ModifierDoIt);
+    }
+    const Lines before = host.describeScene();
+    host.clearErrorOutput();
+    const CommandOutcome outcome = host.runMel("redo");
+    host.clearFaults();
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(host.errorOutput(), c.output);
+    EXPECT_EQ(joined(host.describeScene()), joined(before));
+    std::printf("%s: redo -> status %d, printed \"%s\"\n", c.reason, outcome.status,
+                shown(host.errorOutput()).c_str());
+    if (host.nodeNamed("cameraShape2") < 0) {
+      ASSERT_GE(host.createNode("camera"), 0) << "a new camera takes the free number 2 again";
+    }
+    backToTheCommonScene();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+}
+
+// A selected object whose name holds a control character is named escaped in the warning.
+TEST_F(FrustumCommandTest, ASelectedNameIsShownEscaped) {
+  const MObject transform = objectNamed("transform1");
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(transform, "odd\x1b[7mname\x07"));
+  ASSERT_TRUE(modifier.doIt());
+  ASSERT_EQ(host.runMel("select -r \"odd\x1b[7mname\x07\" camera1").status, 0);
+  ASSERT_EQ(host.runMel("vistrelFrustum").status, 0) << host.errorOutput();
+  EXPECT_EQ(host.errorOutput(), "Warning: \"odd\\x1b[7mname\\x07\" is not a camera: skipped\n");
+  ASSERT_TRUE(modifier.undoIt());
 }
 
 }  // namespace
