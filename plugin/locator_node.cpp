@@ -3,6 +3,7 @@
 #include "frustum_draw.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "stored_double.h"
 #include "x87_double_precision.h"
 
 #include <maya/MDGContext.h>
@@ -14,6 +15,7 @@
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnNumericData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MFnUnitAttribute.h>
 #include <maya/MMatrix.h>
 #include <maya/MPoint.h>
 #include <maya/MString.h>
@@ -42,35 +44,44 @@ MObject vistrelNode::faceOpacity;
 
 namespace {
 
+// A distance (MFnUnitAttribute, kDistance) holds its value in the host's internal unit, as the
+// camera's clipping planes and orthographic width do, so a connection from them needs no unit
+// conversion and the value arrives in centimetres whatever the working unit. Its type is then
+// the unit attribute's, and the number below it no type.
 struct NumericInput {
   const char* longName;
   const char* shortName;
   MFnNumericData::Type type;
   double defaultValue;
   MObject* handle;
+  bool distance;
 };
 
 // In creation order, after cameraMatrix.
 const NumericInput kNumericInputs[] = {
-    {"nearClip", "nc", MFnNumericData::kFloat, 0.1, &vistrelNode::nearClip},
-    {"farClip", "fc", MFnNumericData::kFloat, 1000.0, &vistrelNode::farClip},
+    {"nearClip", "nc", MFnNumericData::kInvalid, 0.1, &vistrelNode::nearClip, true},
+    {"farClip", "fc", MFnNumericData::kInvalid, 1000.0, &vistrelNode::farClip, true},
     {"horizontalFilmAperture", "hfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmAperture},
+     &vistrelNode::horizontalFilmAperture, false},
     {"verticalFilmAperture", "vfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::verticalFilmAperture},
-    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength},
+     &vistrelNode::verticalFilmAperture, false},
+    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength, false},
 };
 
 // In creation order, after filmFit; each default draws the film gate as the six inputs alone do.
 const NumericInput kLensInputs[] = {
-    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio},
-    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio},
+    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio,
+     false},
+    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio,
+     false},
     {"horizontalFilmOffset", "hfo", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmOffset},
-    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset},
-    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale},
-    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic},
-    {"orthographicWidth", "ow", MFnNumericData::kDouble, 30.0, &vistrelNode::orthographicWidth},
+     &vistrelNode::horizontalFilmOffset, false},
+    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset,
+     false},
+    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale, false},
+    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic, false},
+    {"orthographicWidth", "ow", MFnNumericData::kInvalid, 30.0, &vistrelNode::orthographicWidth,
+     true},
 };
 
 // The host camera's filmFit fields.
@@ -102,22 +113,56 @@ MStatus addDisplayOption(MFnAttribute& attribute, const MObject& handle) {
   return MPxNode::addAttribute(handle);
 }
 
-MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                         unsigned int count) {
+MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, MFnUnitAttribute& unitAttribute,
+                         const NumericInput* inputs, unsigned int count) {
   MStatus status;
   for (unsigned int i = 0; i < count; ++i) {
     const NumericInput& input = inputs[i];
-    *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
-                                            input.defaultValue, &status);
+    MFnAttribute& attribute = input.distance ? static_cast<MFnAttribute&>(unitAttribute)
+                                             : static_cast<MFnAttribute&>(numericAttribute);
+    if (input.distance) {
+      *input.handle =
+          unitAttribute.create(input.longName, input.shortName, MFnUnitAttribute::kDistance,
+                               input.defaultValue, &status);
+    } else {
+      *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
+                                              input.defaultValue, &status);
+    }
     if (!status) {
       return status;
     }
-    status = addInput(numericAttribute, *input.handle);
+    status = addInput(attribute, *input.handle);
     if (!status) {
       return status;
     }
   }
   return MStatus::kSuccess;
+}
+
+// The value a single-precision attribute holds of a double: its nearest float, and past the
+// float's range the infinity of its sign (worked out here: the conversion of a double beyond a
+// float's range is left undefined by the language).
+double asSinglePrecision(double value) {
+  // The largest float plus half its last place: from here on the nearest float is infinity.
+  const double overflow = 3.4028235677973366e38;
+  if (value >= overflow || value <= -overflow) {
+    const double infinity = StoredDouble(1e308) * 10.0;
+    return value > 0 ? infinity : -infinity;
+  }
+  return static_cast<float>(value);
+}
+
+bool isIdentity(const MMatrix& matrix) {
+  double m[4][4];
+  matrix.get(m);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      if (m[i][j] != (i == j ? 1.0 : 0.0)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void copyPoint(const MPoint& from, double to[4]) {
@@ -127,10 +172,15 @@ void copyPoint(const MPoint& from, double to[4]) {
   to[3] = from.w;
 }
 
-// The corner transformed as the host's point-by-matrix product does it.
-void transformCorner(const double local[4], const MMatrix& matrix, double world[4]) {
+// The corner transformed as the host's point-by-matrix product does it, then, for a node away
+// from the world's origin, taken from the world into the node's own space.
+void transformCorner(const double local[4], const MMatrix& matrix, const MMatrix* toNode,
+                     double world[4]) {
   MPoint corner(local[0], local[1], local[2], 1.0);
   corner *= matrix;
+  if (toNode != NULL) {
+    corner *= *toNode;
+  }
   copyPoint(corner, world);
 }
 
@@ -158,6 +208,7 @@ void vistrelNode::operator delete(void* instance, const std::nothrow_t&) VISTREL
 MStatus vistrelNode::initialize() {
   MFnTypedAttribute typedAttribute;
   MFnNumericAttribute numericAttribute;
+  MFnUnitAttribute unitAttribute;
   MStatus status;
 
   cameraMatrix =
@@ -170,7 +221,7 @@ MStatus vistrelNode::initialize() {
     return status;
   }
 
-  status = addNumericInputs(numericAttribute, kNumericInputs,
+  status = addNumericInputs(numericAttribute, unitAttribute, kNumericInputs,
                             sizeof kNumericInputs / sizeof kNumericInputs[0]);
   if (!status) {
     return status;
@@ -191,18 +242,18 @@ MStatus vistrelNode::initialize() {
   if (!status) {
     return status;
   }
-  status =
-      addNumericInputs(numericAttribute, kLensInputs, sizeof kLensInputs / sizeof kLensInputs[0]);
+  status = addNumericInputs(numericAttribute, unitAttribute, kLensInputs,
+                            sizeof kLensInputs / sizeof kLensInputs[0]);
   if (!status) {
     return status;
   }
 
   farDisplayLimit =
-      numericAttribute.create("farDisplayLimit", "fdl", MFnNumericData::kDouble, 0.0, &status);
+      unitAttribute.create("farDisplayLimit", "fdl", MFnUnitAttribute::kDistance, 0.0, &status);
   if (!status) {
     return status;
   }
-  status = addDisplayOption(numericAttribute, farDisplayLimit);
+  status = addDisplayOption(unitAttribute, farDisplayLimit);
   if (!status) {
     return status;
   }
@@ -235,7 +286,7 @@ bool vistrelNode::isBounded() const {
   return false;
 }
 
-void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle style,
+void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
                        M3dView::DisplayStatus) {
   // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
   const X87DoublePrecision precision;
@@ -255,11 +306,23 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
     }
   }
   matrix.get(inputs.cameraMatrix);
+  // The host draws the node in its own transform's space, and the camera's points are the
+  // world's: a node anywhere but at the world's origin takes them through its path's inverse.
+  const MMatrix placed = path.inclusiveMatrix();
+  const MMatrix worldToNode = path.inclusiveMatrixInverse();
+  const MMatrix* toNode = isIdentity(placed) ? NULL : &worldToNode;
   MPoint eye;
   eye *= matrix;
+  if (toNode != NULL) {
+    eye *= *toNode;
+  }
 
+  // Distances read in the internal unit; the clipping distances used are those a
+  // single-precision attribute would hold, as the node's first attributes were.
   node.findPlug("nearClip").getValue(inputs.nearClip, MDGContext::fsNormal);
   node.findPlug("farClip").getValue(inputs.farClip, MDGContext::fsNormal);
+  inputs.nearClip = asSinglePrecision(inputs.nearClip);
+  inputs.farClip = asSinglePrecision(inputs.farClip);
   node.findPlug("horizontalFilmAperture")
       .getValue(inputs.horizontalFilmAperture, MDGContext::fsNormal);
   node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
@@ -295,14 +358,14 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   const FrustumPoints local = computeLocalLensPoints(inputs, lens);
   FrustumPoints points;
   copyPoint(eye, points.eye);
-  transformCorner(local.far0, matrix, points.far0);
-  transformCorner(local.far1, matrix, points.far1);
-  transformCorner(local.far2, matrix, points.far2);
-  transformCorner(local.far3, matrix, points.far3);
-  transformCorner(local.near0, matrix, points.near0);
-  transformCorner(local.near1, matrix, points.near1);
-  transformCorner(local.near2, matrix, points.near2);
-  transformCorner(local.near3, matrix, points.near3);
+  transformCorner(local.far0, matrix, toNode, points.far0);
+  transformCorner(local.far1, matrix, toNode, points.far1);
+  transformCorner(local.far2, matrix, toNode, points.far2);
+  transformCorner(local.far3, matrix, toNode, points.far3);
+  transformCorner(local.near0, matrix, toNode, points.near0);
+  transformCorner(local.near1, matrix, toNode, points.near1);
+  transformCorner(local.near2, matrix, toNode, points.near2);
+  transformCorner(local.near3, matrix, toNode, points.near3);
 
   view.beginGL();
   drawFrustum(points, style, options);

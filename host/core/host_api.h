@@ -155,6 +155,7 @@ VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
 /* Working units, as MDistance numbers them (kInches 1 ... kMeters 8). The internal unit is
  * centimetres. */
 VH_API int VH_CALL vh_linear_unit(void);
+VH_API double VH_CALL vh_unit_centimetres(int unit); /* centimetres per unit; 0 for none */
 VH_API int VH_CALL vh_set_linear_unit(int unit);
 
 /* Nodes in the scene: names, the DAG, selection. A node a modifier made and has not done yet

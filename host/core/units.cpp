@@ -42,6 +42,10 @@ int vh_linear_unit() {
   return core().linearUnit();
 }
 
+double vh_unit_centimetres(int unit) {
+  return vistrel_host::HostCore::centimetresPer(unit);
+}
+
 int vh_set_linear_unit(int unit) {
   return core().setLinearUnit(unit) ? VH_SUCCESS : VH_INVALID_PARAMETER;
 }

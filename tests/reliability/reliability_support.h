@@ -96,7 +96,8 @@ inline double nearestFloat(double v) {
   return static_cast<float>(v);
 }
 
-// What the node sees: its clipping distances are single-precision attributes.
+// What the node draws with: its clipping distances are used as single-precision attributes
+// would hold them, as they were before they were distances.
 inline reference::Camera throughNode(reference::Camera c) {
   c.nearClip = nearestFloat(c.nearClip);
   c.farClip = nearestFloat(c.farClip);
