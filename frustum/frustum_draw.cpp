@@ -37,6 +37,16 @@ void sendVertices(const double* const points[9], const int* order, int count) {
   }
 }
 
+// A colour component as GL gets it: the options have no limits (a node's colour and opacity are
+// whatever was set), so it is clamped to 0..1 here, and one that is not a number is the
+// default's. Every caller is covered; a value already within the limits is sent as it is.
+GLfloat drawnComponent(float value, float byDefault) {
+  if (value != value) {
+    return byDefault;
+  }
+  return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+}
+
 }  // namespace
 
 FrustumDrawOptions defaultFrustumDrawOptions() {
@@ -77,7 +87,10 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   glShadeModel(GL_SMOOTH);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  const float* color = options.faceColor;
+  GLfloat color[4];
+  for (int i = 0; i < 4; ++i) {
+    color[i] = drawnComponent(options.faceColor[i], kFrustumFaceColor[i]);
+  }
   glColor4f(color[0], color[1], color[2], color[3]);
   glBegin(GL_QUADS);
   sendVertices(points, kFaceVertices, 24);

@@ -6,7 +6,8 @@
 // no depth, inside one glPushAttrib/glPopAttrib so the caller's state comes back as it was. The
 // four side edges run from each far corner to the eye, or for an orthographic camera (which has
 // no eye point) to the near corner of the same number. No matrix is touched and no GL error is
-// queried; non-finite points and colours are sent unchanged. Compiles as C++98.
+// queried; non-finite points are sent unchanged. The face colour and opacity are drawn clamped
+// to 0..1, a component that is not a number as kFrustumFaceColor's. Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_DRAW_H
 #define VISTREL_FRUSTUM_DRAW_H
 
@@ -23,7 +24,7 @@ const int kFrustumFlatShaded = 1;
 const int kFrustumSmoothShaded = 2;
 
 struct FrustumDrawOptions {
-  float faceColor[4];  // RGBA of the faces, alpha the opacity
+  float faceColor[4];  // RGBA of the faces, alpha the opacity; any value (drawn within 0..1)
   bool orthographic;   // side edges end at the near corners, not at the eye
 };
 

@@ -37,8 +37,6 @@ Rectangle renderedRectangle(const FrustumInputs& in, const FrustumLens& lens) {
   if (lens.orthographic) {
     width = lens.orthographicWidth;
     height = lens.orthographicWidth;
-    centreX = 0.0;
-    centreY = 0.0;
   }
   const double device = lens.deviceAspectRatio;
   if (device > 0.0) {
@@ -57,21 +55,24 @@ Rectangle renderedRectangle(const FrustumInputs& in, const FrustumLens& lens) {
 }
 
 // One axis's two edges as the corners need them: for a perspective camera their tangents, which
-// each distance multiplies; for an orthographic one the edges themselves, at any distance.
-// Without an offset the pair is symmetric: the minus extent is the plus one negated after
-// rounding, as it always was.
+// each distance multiplies; for an orthographic one the edges themselves, at any distance, as
+// the host's camera has them: cameraScale * (offset +- half). Without an offset the pair is
+// symmetric: the minus extent is the plus one negated after rounding, as it always was.
 struct Edges {
   double plus;
   double minus;
   bool symmetric;
 };
 
-Edges edgesOf(const Span& span, bool orthographic, double lensDepth) {
+Edges edgesOf(const Span& span, const FrustumLens& lens, double lensDepth) {
   Edges edges;
-  edges.symmetric = orthographic || span.centre == 0.0;
+  edges.symmetric = span.centre == 0.0;
   edges.minus = 0.0;
-  if (orthographic) {
-    edges.plus = span.half;
+  if (lens.orthographic && edges.symmetric) {
+    edges.plus = StoredDouble(span.half) * lens.cameraScale;
+  } else if (lens.orthographic) {
+    edges.plus = (StoredDouble(span.centre) + span.half) * lens.cameraScale;
+    edges.minus = (StoredDouble(span.centre) - span.half) * lens.cameraScale;
   } else if (edges.symmetric) {
     edges.plus = StoredDouble(span.half) / lensDepth;
   } else {
@@ -88,7 +89,8 @@ void extents(const Edges& edges, bool orthographic, double distance, double& plu
   if (edges.symmetric) {
     minus = -plus;
   } else {
-    minus = roundToSingle(StoredDouble(distance) * edges.minus);
+    minus =
+        roundToSingle(orthographic ? edges.minus : double(StoredDouble(distance) * edges.minus));
   }
 }
 
@@ -108,16 +110,6 @@ FrustumLens defaultFrustumLens() {
   return lens;
 }
 
-FrustumFilmRectangle computeFilmRectangle(const FrustumInputs& inputs, const FrustumLens& lens) {
-  const Rectangle r = renderedRectangle(inputs, lens);
-  FrustumFilmRectangle film;
-  film.right = StoredDouble(r.x.centre) + r.x.half;
-  film.left = StoredDouble(r.x.centre) - r.x.half;
-  film.top = StoredDouble(r.y.centre) + r.y.half;
-  film.bottom = StoredDouble(r.y.centre) - r.y.half;
-  return film;
-}
-
 FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens& lens) {
   double farClip = in.farClip;
   if (lens.farDisplayLimit > 0.0 && lens.farDisplayLimit < farClip) {
@@ -130,8 +122,8 @@ FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens&
   const double lensDepth = (StoredDouble(in.focalLength) / lens.cameraScale) * kMillimetresToInches;
   const Rectangle r = renderedRectangle(in, lens);
 
-  const Edges x = edgesOf(r.x, lens.orthographic, lensDepth);
-  const Edges y = edgesOf(r.y, lens.orthographic, lensDepth);
+  const Edges x = edgesOf(r.x, lens, lensDepth);
+  const Edges y = edgesOf(r.y, lens, lensDepth);
 
   double farRight, farLeft, farTop, farBottom, nearRight, nearLeft, nearTop, nearBottom;
   extents(x, lens.orthographic, farDraw, farRight, farLeft);

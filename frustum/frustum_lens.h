@@ -1,10 +1,10 @@
 // Frustum lens: the part of the film a camera renders, and how far the frustum is drawn.
 //
 // Conventions. Those of frustum_geometry.h: camera space looks along -z, +x right, +y up, corners
-// 0 = (right, top), 1 = (left, top), 2 = (left, bottom), 3 = (right, bottom). Film apertures,
-// film offsets and the orthographic width are in inches on the film (the orthographic width in
-// scene units: an orthographic camera has no lens), the focal length in millimetres, distances
-// in scene units.
+// 0 = (right, top), 1 = (left, top), 2 = (left, bottom), 3 = (right, bottom). Film apertures
+// and film offsets are in inches on the film, the focal length in millimetres, distances and the
+// orthographic width in scene units (an orthographic camera has no lens: the host adds its film
+// offset to the width's half as it stands).
 //
 // The rendered rectangle on the film, in inches:
 // - film W = horizontalFilmAperture * lensSqueezeRatio, H = verticalFilmAperture (an
@@ -13,9 +13,11 @@
 //   Horizontal, for Fill when A < D and for Overscan when A > D (Wr = W, Hr = W / D); otherwise
 //   the height is kept (Hr = H, Wr = H * D). Without a positive D, Wr = W and Hr = H;
 // - centred on the film offset: right = hfo + Wr / 2, left = hfo - Wr / 2, top = vfo + Hr / 2,
-//   bottom = vfo - Hr / 2 (an orthographic camera is centred on 0).
+//   bottom = vfo - Hr / 2.
 // A perspective corner extent is distance * (edge / ((focalLength / cameraScale) * 0.03937)),
-// rounded to single precision; an orthographic one is the edge itself, rounded, at any distance.
+// rounded to single precision; an orthographic one is cameraScale * edge, rounded, at any
+// distance: the host's orthographic window, cameraScale * (offset +- 0.5 * aperture), with the
+// orthographic width for the aperture.
 // A film offset of exactly zero leaves today's symmetric arithmetic (the left and bottom extents
 // are the negated right and top ones), so signed zeros and not-a-numbers come out as before.
 //
@@ -51,15 +53,6 @@ struct FrustumLens {
 // Fill, no resolution, squeeze 1, no offset, scale 1, perspective, width 30, no limit: with these
 // the points equal computeLocalFrustumPoints' bit for bit.
 FrustumLens defaultFrustumLens();
-
-// The rendered rectangle on the film, in inches (or scene units when orthographic).
-struct FrustumFilmRectangle {
-  double right;
-  double left;
-  double top;
-  double bottom;
-};
-FrustumFilmRectangle computeFilmRectangle(const FrustumInputs& inputs, const FrustumLens& lens);
 
 // The nine points in camera space (cameraMatrix is ignored). An orthographic eye is the origin,
 // as for a perspective camera; the drawing does not use it (frustum_draw.h).

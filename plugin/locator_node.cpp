@@ -186,8 +186,20 @@ void transformCorner(const double local[4], const MMatrix& matrix, const MMatrix
 
 }  // namespace
 
-vistrelNode::vistrelNode() {}
-vistrelNode::~vistrelNode() {}
+namespace {
+unsigned instances = 0;
+}  // namespace
+
+vistrelNode::vistrelNode() {
+  ++instances;
+}
+vistrelNode::~vistrelNode() {
+  --instances;
+}
+
+unsigned vistrelNode::instanceCount() {
+  return instances;
+}
 
 void* vistrelNode::creator() {
   return new (std::nothrow) vistrelNode;

@@ -2,10 +2,12 @@
 
 #include "frustum_command.h"
 #include "locator_node.h"
+#include "plugin_ui.h"
 #include "vistrel_deliverable.h"
 
 // Defines MApiVersion from the SDK's own version, and on Windows the DLL entry point.
 #include <maya/MFnPlugin.h>
+#include <maya/MGlobal.h>
 #include <maya/MPxNode.h>
 
 MStatus initializePlugin(MObject obj) {
@@ -22,9 +24,55 @@ MStatus initializePlugin(MObject obj) {
     status.perror("registerCommand");
     // The host is left as it was before the load.
     plugin.deregisterNode(vistrelNode::id);
+    return status;
+  }
+  // The procedures exist before registerUI names them.
+  status = defineVistrelUiProcedures();
+  if (!status) {
+    status.perror("executeCommand");
+  } else {
+    status = plugin.registerUI(kVistrelMenuCreationProcedure, kVistrelMenuDeletionProcedure);
+    if (!status) {
+      status.perror("registerUI");
+    }
+  }
+  if (!status) {
+    plugin.deregisterCommand(vistrelFrustum::name);
+    plugin.deregisterNode(vistrelNode::id);
   }
   return status;
 }
+
+namespace {
+
+// What a user must do before the plug-in can go: "2 vistrelNode nodes are still in the scene: ...".
+void sayNodesRemain(unsigned count) {
+  if (count == 0) {
+    return;
+  }
+  char text[96];
+  char* at = text;
+  char digits[12];
+  unsigned length = 0;
+  for (unsigned rest = count; rest > 0; rest /= 10) {
+    digits[length++] = static_cast<char>('0' + rest % 10);
+  }
+  while (length > 0) {
+    *at++ = digits[--length];
+  }
+  const char* const words = count == 1 ? " vistrelNode node is still in the scene: delete it"
+                                       : " vistrelNode nodes are still in the scene: delete them";
+  for (const char* w = words; *w != '\0'; ++w) {
+    *at++ = *w;
+  }
+  for (const char* w = " before unloading the plug-in"; *w != '\0'; ++w) {
+    *at++ = *w;
+  }
+  *at = '\0';
+  MGlobal::displayError(text);
+}
+
+}  // namespace
 
 // Either both go or the plug-in stays whole, so that unloading can be tried again (for instance
 // once the scene's vistrelNodes are deleted).
@@ -39,6 +87,7 @@ MStatus uninitializePlugin(MObject obj) {
   status = plugin.deregisterNode(vistrelNode::id);
   if (!status) {
     status.perror("deregisterNode");
+    sayNodesRemain(vistrelNode::instanceCount());
     const MStatus restored = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
     if (!restored) {
       restored.perror("registerCommand");

@@ -37,6 +37,10 @@ const char* operationName(HostOperation op) {
       return "MDGModifier::doIt";
     case HostOperation::EnumAttributeCreate:
       return "MFnEnumAttribute::create";
+    case HostOperation::RegisterUI:
+      return "registerUI";
+    case HostOperation::ExecuteCommand:
+      return "MGlobal::executeCommand";
     case HostOperation::UnitAttributeCreate:
       return "MFnUnitAttribute::create";
   }

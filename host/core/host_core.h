@@ -9,7 +9,8 @@
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
 // types), names.cpp, dag.cpp, values.cpp (attribute values and plug reads), connections.cpp,
 // plugs.cpp, selection.cpp, commands.cpp (commands and undo), modifiers.cpp, faults.cpp,
-// error_output.cpp and objects.cpp (reference counts and texts).
+// error_output.cpp, objects.cpp (reference counts and texts) and scripts.cpp (MEL and
+// registerUI).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -58,6 +59,12 @@ class VISTREL_CORE_EXPORT HostCore {
   int registerNodeEnd(int initializerStatus);
   int deregisterNode(const PluginObject* owner, unsigned typeId);
   int addAttribute(VhObject* attribute);
+
+  // MEL: the host application's interpreter, which MGlobal::executeCommand and registerUI reach
+  // through here (null: none).
+  void installScripts(const ScriptHost* scripts) { scripts_ = scripts; }
+  const ScriptHost* scripts() const { return scripts_; }
+  int registerUI(PluginObject* owner, const PluginUiProcedures& procedures);
 
   // Fault table. fault() counts a call of the operation and says whether it is to fail.
   int fault(HostOperation op);
@@ -121,6 +128,10 @@ class VISTREL_CORE_EXPORT HostCore {
   bool addParent(NodeId child, NodeId parent, std::string* error);
   // A new transform with the transform's values and its children as instances (instance).
   NodeId instanceTransform(NodeId transform, std::string* error);
+  // A copy of the transform and everything below it, at the world: the copy named as a new node
+  // is, the nodes below it keeping their names (they have a new parent), values copied,
+  // connections not (duplicate).
+  NodeId duplicateTransform(NodeId transform, std::string* error);
   // Under the transform alone (-1: the world), keeping the node's name unless a sibling has it.
   bool reparent(NodeId child, NodeId parent, std::string* error);
 
@@ -243,6 +254,8 @@ class VISTREL_CORE_EXPORT HostCore {
   std::string freeNameBeside(NodeId node, const std::string& wanted) const;
   bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
   void pathsTo(NodeId node, DagPath& below, std::vector<DagPath>& paths) const;
+  NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
+  bool isAbove(NodeId node, NodeId below) const;
   int firstFreeNumber(const std::string& stem) const;
   void claimName(const std::string& name, NodeId id);
   void releaseName(const std::string& name, NodeId id);
@@ -283,6 +296,7 @@ class VISTREL_CORE_EXPORT HostCore {
   const VhLocatorBridge* locatorBridge_ = nullptr;
   int bridgeApiVersion_ = 0;
   NodeId defaultResolution_ = -1;
+  const ScriptHost* scripts_ = nullptr;
 };
 
 }  // namespace vistrel_host

@@ -6,6 +6,7 @@
 #include "host_types.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,7 @@ struct PluginObject : VhObject {
   PluginObject() : VhObject(kKind) {}
   PluginId plugin = -1;
   std::vector<PluginFunctionSetRecord> functionSets;
+  std::optional<PluginUiProcedures> ui;  // once registerUI has named them
 };
 struct ArgListObject : VhObject {
   static const int kKind = VH_ARG_LIST;

@@ -32,6 +32,8 @@ enum class HostOperation {
   DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
   ModifierDoIt = VH_OP_MODIFIER_DO_IT,
   EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
+  RegisterUI = VH_OP_REGISTER_UI,
+  ExecuteCommand = VH_OP_EXECUTE_COMMAND,
   UnitAttributeCreate = VH_OP_UNIT_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
@@ -53,7 +55,7 @@ class HostStatus {
 };
 
 // A 4x4 matrix in the host's convention (row vectors, translation in row 3); identity by default.
-struct Matrix4 {
+struct VISTREL_CORE_EXPORT Matrix4 {
   double m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   bool operator==(const Matrix4& other) const;
 };
@@ -106,6 +108,23 @@ struct PluginFunctionSetRecord {
   std::string vendor;
   std::string version;
   std::string requiredApiVersion;
+};
+
+// What MFnPlugin::registerUI named: MEL procedures the host runs after the plug-in loads and
+// before it unloads, with the UI or in batch mode (empty: none).
+struct PluginUiProcedures {
+  std::string creation;
+  std::string deletion;
+  std::string creationBatch;
+  std::string deletionBatch;
+};
+
+// The host application's MEL, as the runtime lends it to the core.
+struct ScriptHost {
+  int (*run)(void* context, const std::string& script);  // the script's status
+  bool (*hasProcedure)(void* context, const std::string& name);
+  bool (*batch)(void* context);
+  void* context;
 };
 
 struct NodeTypeInfo {

@@ -24,9 +24,15 @@ int vh_kind(const VhObject* object) {
 
 char* vh_text_copy(const char* text, int length) {
   const char* source = text != nullptr ? text : "";
-  std::size_t size = std::strlen(source);
-  if (length >= 0 && static_cast<std::size_t>(length) < size) {
-    size = static_cast<std::size_t>(length);
+  // With a length, the host takes that many characters (or up to a NUL): the text need not be
+  // terminated, so nothing past the length is read.
+  std::size_t size = 0;
+  if (length < 0) {
+    size = std::strlen(source);
+  } else {
+    const void* end = std::memchr(source, '\0', static_cast<std::size_t>(length));
+    size = end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - source)
+                          : static_cast<std::size_t>(length);
   }
   char* copy = static_cast<char*>(std::malloc(size + 1));
   if (copy != nullptr) {

@@ -147,11 +147,9 @@ bool HostCore::addParent(NodeId childId, NodeId parentId, std::string* error) {
              "\"" + nameOf(childId) + "\" cannot be instanced under \"" + nameOf(parentId) + "\"");
     return false;
   }
-  for (const DagPath& above : pathsTo(parentId)) {
-    if (std::find(above.begin(), above.end(), childId) != above.end()) {
-      setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
-      return false;
-    }
+  if (isAbove(childId, parentId)) {
+    setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
+    return false;
   }
   if (std::find(child->parents.begin(), child->parents.end(), parentId) != child->parents.end()) {
     setError(error, "\"" + nameOf(childId) + "\" is under \"" + nameOf(parentId) + "\" already");
@@ -183,6 +181,53 @@ NodeId HostCore::instanceTransform(NodeId id, std::string* error) {
   return copy;
 }
 
+// The node is on a path to the other (or is it).
+bool HostCore::isAbove(NodeId node, NodeId below) const {
+  for (const DagPath& path : pathsTo(below)) {
+    if (std::find(path.begin(), path.end(), node) != path.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* error) {
+  const Node* original = findNode(originalId);
+  const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
+  if (copyId < 0) {
+    return -1;
+  }
+  Node& copy = *findNode(copyId);
+  copy.values = original->values;
+  copy.hasLocalMatrix = original->hasLocalMatrix;
+  copy.localMatrix = original->localMatrix;
+  if (parentId < 0) {
+    placeNode(copyId, -1, original->name);
+  } else {
+    copy.inScene = true;
+    copy.parents.assign(1, parentId);
+    findNode(parentId)->children.push_back(copyId);
+    copy.name = freeNameBeside(copyId, original->name);
+    claimName(copy.name, copyId);
+  }
+  for (const NodeId child : std::vector<NodeId>(original->children)) {
+    if (copyBelow(child, copyId, error) < 0) {
+      return -1;
+    }
+  }
+  return copyId;
+}
+
+NodeId HostCore::duplicateTransform(NodeId id, std::string* error) {
+  const Node* original = findNode(id);
+  if (original == nullptr || !original->inScene ||
+      original->type->info.category != VH_TRANSFORM_NODE) {
+    setError(error, "\"" + nameOf(id) + "\" is not a transform");
+    return -1;
+  }
+  return copyBelow(id, -1, error);
+}
+
 bool HostCore::reparent(NodeId childId, NodeId parentId, std::string* error) {
   Node* child = findNode(childId);
   Node* parent = findNode(parentId);
@@ -191,13 +236,9 @@ bool HostCore::reparent(NodeId childId, NodeId parentId, std::string* error) {
     setError(error, "cannot parent \"" + nameOf(childId) + "\" to \"" + nameOf(parentId) + "\"");
     return false;
   }
-  if (parent != nullptr) {
-    for (const DagPath& above : pathsTo(parentId)) {
-      if (std::find(above.begin(), above.end(), childId) != above.end()) {
-        setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
-        return false;
-      }
-    }
+  if (parent != nullptr && isAbove(childId, parentId)) {
+    setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
+    return false;
   }
   if (isShape(child->type->info.category) && parent == nullptr) {
     setError(error, "a shape needs a transform above it");

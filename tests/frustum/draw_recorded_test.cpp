@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -255,6 +256,46 @@ TEST(RecordedDrawOptions, FaceColourAndOrthographicSidesAndDefaults) {
       want.insert(want.end(), f.begin(), f.end());
     }
     expectSequence(want, recorded(), "orthographic, coloured, style " + std::to_string(style));
+  }
+}
+
+// Colour and opacity without limits (the node's options have none): each component is clamped
+// to 0..1 as it is drawn, one that is not a number is drawn as the default's, and the vertices
+// and the rest of the sequence are as always.
+TEST(RecordedDrawOptions, FaceColourIsDrawnWithinLimits) {
+  const float nan = std::nanf("");
+  const float inf = HUGE_VALF;
+  struct Case {
+    const char* reason;
+    float given[4];
+    float drawn[4];
+  };
+  const Case cases[] = {
+      {"the issue's colour: below 0, above 1, not a number; opacity 7",
+       {-1.0f, 2.0f, nan, 7.0f},
+       {0.0f, 1.0f, 0.2f, 1.0f}},
+      {"every component not a number: the default green and its 0.2",
+       {nan, nan, nan, nan},
+       {0.05f, 0.6f, 0.2f, 0.2f}},
+      {"infinities and a negative opacity", {inf, -inf, 0.5f, -0.25f}, {1.0f, 0.0f, 0.5f, 0.0f}},
+      {"the limits themselves and a negative zero stay as given",
+       {0.0f, 1.0f, -0.0f, 1.0f},
+       {0.0f, 1.0f, -0.0f, 1.0f}},
+      {"just outside the limits",
+       {std::nextafterf(1.0f, 2.0f), std::nextafterf(0.0f, -1.0f), 0.25f, 0.5f},
+       {1.0f, 0.0f, 0.25f, 0.5f}},
+  };
+  const FrustumPoints p = cameraPoints();
+  for (const Case& c : cases) {
+    FrustumDrawOptions options = defaultFrustumDrawOptions();
+    std::copy(c.given, c.given + 4, options.faceColor);
+    resetRecordedGL();
+    drawFrustum(p, kFrustumSmoothShaded, options);
+    std::vector<Call> want = expectedEdges(p);
+    std::vector<Call> f = expectedFaces(p);
+    f[7] = {"glColor4f", {c.drawn[0], c.drawn[1], c.drawn[2], c.drawn[3]}};
+    want.insert(want.end(), f.begin(), f.end());
+    expectSequence(want, recorded(), c.reason);
   }
 }
 

@@ -7,6 +7,7 @@ includes:  python3 golden_points.py > golden_points.inc
 """
 import math
 import struct
+from fractions import Fraction
 
 
 def single(x):
@@ -32,6 +33,27 @@ def frustum(m, near, far, hfa, vfa, fl):
     return out
 
 
+def rounded(exact, digits):
+    """The Fraction exact (positive) rounded to the nearest number of that many binary digits,
+    ties to even: what one x87 rounding at that precision gives."""
+    e = math.floor(math.log2(exact))
+    e += 1 if Fraction(2) ** (e + 1) <= exact else -1 if Fraction(2) ** e > exact else 0
+    scaled = exact * Fraction(2) ** (digits - 1 - e)
+    whole = scaled.numerator // scaled.denominator
+    rest = scaled - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    return Fraction(whole) / Fraction(2) ** (digits - 1 - e)
+
+
+def rounds_otherwise_at_64_bits(a, b):
+    """Whether a * b rounded to 64 bits and then to 53 (an x87 product at 64-bit precision,
+    stored) differs from a * b rounded once to 53 bits (at 53-bit precision, and in IEEE
+    doubles)."""
+    exact = Fraction(a) * Fraction(b)
+    return rounded(rounded(exact, 64), 53) != rounded(exact, 53)
+
+
 def rotation_y_then_translate(deg, t):
     c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
     return [[c, 0, -s, 0], [0, 1, 0, 0], [s, 0, c, 0], [t[0], t[1], t[2], 1]]
@@ -50,10 +72,20 @@ CASES = [
     ('intermediate below the double range', IDENTITY, (0.1, 1000, 5e-324, 1e-290, 1e-290)),
     # x's first product (fw * 5e305, about 2.6e308) overflows to inf and stays there; kept wider,
     # the second product (about -1.5e308) would bring the sum back to about 1e308.
+    # far0's x is 514.17010498046875 (the worked example's single-rounded extent) times m[0][0]:
+    # the exact product lies just off the midpoint between two doubles, and rounding it first to
+    # 64 bits lands on the midpoint, which then rounds to even, the other way. So the x87 product
+    # must be made at 53-bit precision, as the draw sets it; at 64 bits this row fails.
+    ('double rounding at 64-bit precision', [[1.4164713870209313, 0, 0, 0], [0, 1, 0, 0],
+                                              [0, 0, 1, 0], [0, 0, 0, 1]],
+     (0.1, 1000, 1.417, 0.945, 35)),
     ('intermediate above the double range',
      [[5e305, 0, 0, 0], [-3e305, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]],
      (0.1, 1000, 1.417, 1.417, 35)),
 ]
+
+far0_x = frustum(IDENTITY, 0.1, 1000, 1.417, 0.945, 35)[1][0]
+assert rounds_otherwise_at_64_bits(far0_x, 1.4164713870209313), 'the 64-bit row lost its point'
 
 for name, m, v in CASES:
     print('    {"%s",' % name)

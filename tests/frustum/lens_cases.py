@@ -4,10 +4,11 @@
 The rules: film W = hfa * squeeze, H = vfa (orthographic: W = H = orthographicWidth, A = 1);
 with a device aspect D > 0 the width is kept for Horizontal, for Fill when W/H < D and for
 Overscan when W/H > D (Hr = W / D), otherwise the height (Wr = H * D); the rectangle is centred
-on the film offset (orthographic: on 0); a perspective extent is
-distance * (edge / ((fl / cameraScale) * 0.03937)) rounded to single, an orthographic one the
-edge rounded; far distance = the far display limit when 0 < limit < far clip (never nearer than
-the near clip), plus 0.001, near distance = near clip - 0.001.
+on the film offset; a perspective extent is distance * (edge / ((fl / cameraScale) * 0.03937))
+rounded to single, an orthographic one cameraScale * edge rounded (the host's orthographic
+window, cameraScale * (offset +- 0.5 * aperture)); far distance = the far display limit when
+0 < limit < far clip (never nearer than the near clip), plus 0.001, near distance = near clip -
+0.001.
 
 Python's floats are IEEE doubles with one rounding per operation, struct's 'f' rounds to the
 nearest single.
@@ -39,7 +40,7 @@ CAMERA = dict(near=0.1, far=1000.0, hfa=1.417, vfa=0.945, fl=35.0)
 def rectangle(cam, lens):
     """Returns (right, left, top, bottom) on the film, in inches."""
     if lens['ortho']:
-        w, h, cx, cy = lens['ow'], lens['ow'], 0.0, 0.0
+        w, h, cx, cy = lens['ow'], lens['ow'], lens['hfo'], lens['vfo']
     else:
         w, h, cx, cy = cam['hfa'] * lens['lsr'], cam['vfa'], lens['hfo'], lens['vfo']
     d = lens['dar']
@@ -66,7 +67,7 @@ def extents_at(cam, lens, distance):
     """(right, left, top, bottom) corner extents at one distance, as drawn."""
     r, l, t, b = rectangle(cam, lens)
     if lens['ortho']:
-        return single(r), single(l), single(t), single(b)
+        return tuple(single(lens['cs'] * e) for e in (r, l, t, b))
     depth = (cam['fl'] / lens['cs']) * 0.03937
     return tuple(single(distance * (e / depth)) for e in (r, l, t, b))
 
@@ -107,7 +108,11 @@ CASES = [
     case('orthographic Horizontal', ortho=True, ow=30.0, fit=HORIZONTAL, dar=R169),
     case('orthographic Vertical', ortho=True, ow=30.0, fit=VERTICAL, dar=R169),
     case('orthographic Overscan', ortho=True, ow=30.0, fit=OVERSCAN, dar=R169),
-    case('orthographic ignores squeeze, offset and scale', ortho=True, ow=12.0, dar=R640, lsr=2.0,
+    case('orthographic ignores squeeze', ortho=True, ow=12.0, dar=R640, lsr=2.0),
+    case('orthographic camera scale 3', ortho=True, ow=12.0, dar=R640, cs=3.0),
+    case('orthographic camera scale 0.3, not a power of two', ortho=True, ow=7.0, cs=0.3),
+    case('orthographic film offset', ortho=True, ow=12.0, dar=R640, hfo=0.5, vfo=-0.25),
+    case('orthographic offset, scale and squeeze', ortho=True, ow=12.0, dar=R640, lsr=2.0,
          hfo=0.5, vfo=0.5, cs=3.0),
     case('far limit below the far clip', fdl=100.0),
     case('far limit equal to the far clip', fdl=1000.0),
@@ -148,7 +153,7 @@ def write_table():
             changed.append('near %g' % cam['near'])
         r, l, t, b = rectangle(cam, lens)
         if lens['ortho']:
-            w100, h100 = (r - l) / 2, (t - b) / 2
+            w100, h100 = lens['cs'] * (r - l) / 2, lens['cs'] * (t - b) / 2
         else:
             depth = (cam['fl'] / lens['cs']) * 0.03937
             w100, h100 = 100 * ((r - l) / 2) / depth, 100 * ((t - b) / 2) / depth

@@ -91,10 +91,6 @@ TEST(FrustumLens, DefaultCameraAt640By480RendersNarrowerThanTheGate) {
   EXPECT_NEAR(p.far0[1], 34.2901, 1e-4);
   const FrustumPoints gate = computeLocalLensPoints(inputsFor(camera), defaultFrustumLens());
   EXPECT_NEAR(gate.far0[0], 51.4170, 1e-4);
-
-  const FrustumFilmRectangle film = computeFilmRectangle(inputsFor(camera), fitted);
-  EXPECT_NEAR(film.right - film.left, 1.26, 1e-12);
-  EXPECT_NEAR(film.top - film.bottom, 0.945, 1e-12);
 }
 
 // With the default lens the points are today's, bit for bit, whatever the camera values: signed
@@ -169,19 +165,26 @@ TEST(FrustumLens, CornersOfOneNumberShareARayOrAParallel) {
   }
 }
 
-// An offset moves the rectangle without changing its size; a camera scale of 2 halves the
-// focal length, and so doubles the extents.
+// An offset moves the rectangle without changing its size: at distance d each extent moves by
+// d * offset / lens depth (1 mm = 0.03937 in); a camera scale of 2 halves the focal length, and
+// so doubles the extents.
 TEST(FrustumLens, OffsetShiftsAndScaleWidens) {
   const Camera camera = {1, 100, 1.5, 1.0, 30};
   const FrustumInputs in = inputsFor(camera);
-  const FrustumFilmRectangle centred =
-      computeFilmRectangle(in, lensWith(kFrustumFilmFitFill, 1.5, 1, 0, 0, 1, false, 30, 0));
-  const FrustumFilmRectangle moved =
-      computeFilmRectangle(in, lensWith(kFrustumFilmFitFill, 1.5, 1, 0.25, -0.5, 1, false, 30, 0));
-  EXPECT_DOUBLE_EQ(moved.right, centred.right + 0.25);
-  EXPECT_DOUBLE_EQ(moved.left, centred.left + 0.25);
-  EXPECT_DOUBLE_EQ(moved.top, centred.top - 0.5);
-  EXPECT_DOUBLE_EQ(moved.bottom, centred.bottom - 0.5);
+  const FrustumPoints centred =
+      computeLocalLensPoints(in, lensWith(kFrustumFilmFitFill, 1.5, 1, 0, 0, 1, false, 30, 0));
+  const FrustumPoints moved = computeLocalLensPoints(
+      in, lensWith(kFrustumFilmFitFill, 1.5, 1, 0.25, -0.5, 1, false, 30, 0));
+  const double depth = 30 * 0.03937;
+  for (int corner = 0; corner < 8; ++corner) {
+    const double* a = pointAt(moved, 1 + corner);
+    const double* b = pointAt(centred, 1 + corner);
+    const double distance = -b[2];
+    // Each extent is rounded to single precision once: within 2^-23 of its size.
+    EXPECT_NEAR(a[0] - b[0], distance * 0.25 / depth, std::fabs(b[0]) * 3e-7 + 1e-6) << corner;
+    EXPECT_NEAR(a[1] - b[1], distance * -0.5 / depth, std::fabs(b[1]) * 3e-7 + 1e-6) << corner;
+    EXPECT_EQ(a[2], b[2]) << corner;
+  }
 
   const FrustumPoints one = computeLocalLensPoints(in, defaultFrustumLens());
   FrustumLens scaled = defaultFrustumLens();
@@ -191,6 +194,38 @@ TEST(FrustumLens, OffsetShiftsAndScaleWidens) {
   EXPECT_EQ(two.far0[0], 2 * one.far0[0]);
   EXPECT_EQ(two.near2[1], 2 * one.near2[1]);
   EXPECT_EQ(two.far0[2], one.far0[2]);
+}
+
+// The host's orthographic window is cameraScale * (offset +- width / 2), the same at every
+// distance. Worked by hand for a 12-unit box (half 6), values exact in single precision; the far
+// and near corners of one number have the same x and y.
+TEST(FrustumLens, OrthographicBoxIsScaledAndMovedAsTheHostsWindow) {
+  const Camera camera = {1, 100, 1.417, 0.945, 35};
+  const struct {
+    const char* why;
+    double cameraScale, horizontalOffset, verticalOffset;
+    double right, left, top, bottom;
+  } cases[] = {
+      {"scale 1, no offset: the width", 1, 0, 0, 6, -6, 6, -6},
+      {"scale 2: twice the box", 2, 0, 0, 12, -12, 12, -12},
+      {"scale 0.25", 0.25, 0, 0, 1.5, -1.5, 1.5, -1.5},
+      {"an offset moves the box", 1, 0.5, -0.25, 6.5, -5.5, 5.75, -6.25},
+      {"the scale takes the offset with it", 2, 0.5, -0.25, 13, -11, 11.5, -12.5},
+  };
+  for (const auto& c : cases) {
+    const FrustumLens lens = lensWith(kFrustumFilmFitFill, 0, 1, c.horizontalOffset,
+                                      c.verticalOffset, c.cameraScale, true, 12, 0);
+    const FrustumPoints p = computeLocalLensPoints(inputsFor(camera), lens);
+    for (const bool far : {true, false}) {
+      const double* c0 = far ? p.far0 : p.near0;
+      const double* c2 = far ? p.far2 : p.near2;
+      const char* const where = far ? ", far" : ", near";
+      EXPECT_EQ(c0[0], c.right) << c.why << where;
+      EXPECT_EQ(c0[1], c.top) << c.why << where;
+      EXPECT_EQ(c2[0], c.left) << c.why << where;
+      EXPECT_EQ(c2[1], c.bottom) << c.why << where;
+    }
+  }
 }
 
 // A far limit never turns the frustum inside out, and bad lens values never stop the arithmetic.

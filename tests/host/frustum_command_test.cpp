@@ -357,20 +357,47 @@ TEST_F(FrustumCommandTest, ARefusedModifierMakesNothing) {
   EXPECT_FALSE(host.undo());
 }
 
-// Unloading flushes the module's commands from the undo queue (their code goes with the module):
-// what they made stays, and there is nothing left to undo.
-TEST_F(FrustumCommandTest, UnloadingFlushesTheUndoQueue) {
-  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0);
-  EXPECT_FALSE(host.uninitializePlugin(module)) << "its node is still in the scene";
-  EXPECT_EQ(host.errorOutput(), "deregisterNode: Failure\n");
+// A refused unload (frustums still in the scene) says how many vistrelNodes are left and that
+// they must go first; the plug-in stays loaded with its commands on the undo queue, so undo and
+// redo still work. Once they are gone the unload goes ahead and flushes the module's commands
+// (their code goes with the module): what they made stays, and there is nothing left to undo.
+TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1 camera2").status, 0);
+  EXPECT_FALSE(host.uninitializePlugin(module)) << "its nodes are still in the scene";
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
+            "plug-in\n");
   host.clearErrorOutput();
   EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the command came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
-  EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to undo.\n");
-  EXPECT_EQ(host.describeScene(), sceneWith({kOne}));
+  EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
+  EXPECT_EQ(host.describeScene(), sceneWith({}));
+  EXPECT_EQ(host.runMel("redo").status, 0) << host.errorOutput();
+  EXPECT_EQ(host.describeScene(), sceneWith({kOne, kTwo}));
+
+  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera2FrustumShape")));
+  host.clearErrorOutput();
+  EXPECT_FALSE(host.uninitializePlugin(module));
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
+            "plug-in\n");
   ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera1FrustumShape")));
+  host.clearErrorOutput();
   EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_TRUE(host.registeredCommands().empty());
+  EXPECT_EQ(host.runMel("undo").status, 0);
+  EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to undo.\n");
+}
+
+// Frustums made and undone are the undo queue's, not the scene's: the unload goes ahead.
+TEST_F(FrustumCommandTest, FrustumsOnlyOnTheRedoQueueDoNotStopAnUnload) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1; undo").status, 0);
+  EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
+  EXPECT_EQ(host.runMel("redo").status, 0);
+  EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to redo.\n");
+  EXPECT_EQ(host.describeScene(), sceneWith({}));
 }
 
 // The stand-in's modifier on its own: a step that fails undoes the ones before it.

@@ -69,7 +69,10 @@ TEST_F(NodeTest, EachInstanceHasItsOwnObject) {
 TEST_F(NodeTest, DeregistrationIsRefusedWhileNodesExist) {
   const vistrel_host::HostStatus refused = host.uninitializePlugin(module);
   EXPECT_FALSE(refused);
-  EXPECT_EQ(host.errorOutput(), "deregisterNode: Failure\n");
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
+            "plug-in\n");
   EXPECT_TRUE(host.nodeType("vistrelNode").has_value());
   ASSERT_TRUE(host.destroyNode(node));
   EXPECT_TRUE(host.uninitializePlugin(module));

@@ -276,7 +276,8 @@ TEST_F(LensDrawTest, AFailedReadOfANewInputDrawsItsDefault) {
 }
 
 // An orthographic camera with an infinite width, a not-a-number squeeze or a zero scale is
-// drawn as the arithmetic says, and the GL state is balanced: never a crash.
+// drawn as the arithmetic says, and the GL state is balanced: never a crash. A face colour out of
+// limits is drawn within them (not a number: the default's).
 TEST_F(LensDrawTest, NonFiniteLensValuesAreCarriedThrough) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);

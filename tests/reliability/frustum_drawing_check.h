@@ -84,9 +84,10 @@ inline std::string checkDrawing(const Points& expected, int displayStyle, const 
       ++vertices;
     } else if (name == "glColor4f" && pushDepth == 1) {
       for (int c = 0; c < 4; ++c) {
-        if (!sameFloat(static_cast<float>(call.args[c]), lens.faceColor[c])) {
+        const float want = reference::drawnFaceColor(lens, c);
+        if (!sameFloat(static_cast<float>(call.args[c]), want)) {
           return where + ": component " + std::to_string(c) + " is " + describe(call.args[c]) +
-                 ", want " + describe(lens.faceColor[c]);
+                 ", want " + describe(want) + " (held " + describe(lens.faceColor[c]) + ")";
         }
       }
     } else if (!shadedStyle(displayStyle) || pushDepth != 1) {

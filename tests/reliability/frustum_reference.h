@@ -7,6 +7,7 @@
 #ifndef VISTREL_TESTS_FRUSTUM_REFERENCE_H
 #define VISTREL_TESTS_FRUSTUM_REFERENCE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -92,17 +93,26 @@ struct Lens {
   float faceColor[4] = {0.05f, 0.6f, 0.2f, 0.2f};
 };
 
+// The face colour component drawn for the value held: between 0 and 1, and one that is not a
+// number drawn as the default's (0.05, 0.6, 0.2, opacity 0.2).
+inline float drawnFaceColor(const Lens& lens, int component) {
+  static const float kDefault[4] = {0.05f, 0.6f, 0.2f, 0.2f};
+  const float held = lens.faceColor[component];
+  return std::isnan(held) ? kDefault[component] : std::min(std::max(held, 0.0f), 1.0f);
+}
+
 // Written from the rules: the film W x H (orthographic: ow x ow) fitted to a positive device
-// aspect D, centred on the film offset (orthographic: on 0); a perspective extent is
-// distance * (edge / ((fl / cs) * 0.03937)) in single precision, an orthographic one the edge
-// itself; with no offset the negative edge's extent is the positive one negated. The far
-// distance is the limit when 0 < limit < far clip, never nearer than the near clip.
+// aspect D, centred on the film offset; a perspective extent is
+// distance * (edge / ((fl / cs) * 0.03937)) in single precision, an orthographic one cs * edge
+// (the host's window, cs * (offset +- half)); with no offset the negative edge's extent is the
+// positive one negated. The far distance is the limit when 0 < limit < far clip, never nearer than
+// the near clip.
 inline Points frustum(const Camera& c, const Lens& lens) {
   double w =
       lens.orthographic ? lens.orthographicWidth : c.horizontalFilmAperture * lens.lensSqueezeRatio;
   double h = lens.orthographic ? lens.orthographicWidth : c.verticalFilmAperture;
-  const double cx = lens.orthographic ? 0.0 : lens.horizontalFilmOffset;
-  const double cy = lens.orthographic ? 0.0 : lens.verticalFilmOffset;
+  const double cx = lens.horizontalFilmOffset;
+  const double cy = lens.verticalFilmOffset;
   const double d = lens.deviceAspectRatio;
   if (d > 0) {
     const double a = w / h;
@@ -124,9 +134,12 @@ inline Points frustum(const Camera& c, const Lens& lens) {
   // [0] the positive edge, [1] the negative one, per axis and distance.
   const auto extents = [&](double centre, double size, double distance, double out[2]) {
     const double half = size * 0.5;
-    if (lens.orthographic) {
-      out[0] = static_cast<float>(half);
+    if (lens.orthographic && centre == 0) {
+      out[0] = static_cast<float>(lens.cameraScale * half);
       out[1] = -out[0];
+    } else if (lens.orthographic) {
+      out[0] = static_cast<float>(lens.cameraScale * (centre + half));
+      out[1] = static_cast<float>(lens.cameraScale * (centre - half));
     } else if (centre == 0) {
       out[0] = static_cast<float>(distance * (half / depth));
       out[1] = -out[0];

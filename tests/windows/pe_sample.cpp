@@ -66,6 +66,10 @@ extern "C" __declspec(dllexport) int PE_SAMPLE_CALL initializePlugin(void* plugi
 #ifdef PE_SAMPLE_STRAY_IMPORT
   static_cast<MPxNode*>(plugin)->MPxNode::copyInternalData(0);
 #endif
+#ifdef PE_SAMPLE_MMX
+  // One MMX instruction, which a Pentium Pro lacks: as the compiler never emits it here, by hand.
+  __asm__ __volatile__("pxor %%mm0, %%mm0\n\temms" : : : "memory");
+#endif
 #ifdef PE_SAMPLE_IMPORTS_DEPENDENCY
   status += peSampleDependency();
 #endif

@@ -75,3 +75,7 @@ MStatus MGlobal::getSelectionListByName(const MString& name, MSelectionList& lis
   list.clear();
   return list.add(name);
 }
+
+void MGlobal::displayError(const MString& theError) {
+  vh_display(VH_ERROR, theError.asChar());
+}
