@@ -3,8 +3,9 @@
 // number that no node has. A node moved under another parent (parent, group) keeps its name
 // unless a node beside it has it (a sibling, or at the world a node there or any dependency
 // node): the host's documentation of DAG names has a name unique among the children of one
-// parent, so one short name can stand under two parents, and a path tells them apart. Per stem the first free number is kept, so that naming the n-th node of a kind costs
-// the same as naming the first, and lowered when a name is given up.
+// parent, so one short name can stand under two parents, and a path tells them apart. Per stem the
+// first free number is kept, so that naming the n-th node of a kind costs the same as naming the
+// first, and lowered when a name is given up.
 //
 // A name finds every path whose last node has it; "a|b" those whose last two nodes are a and b;
 // "|a|b" the one from the world; * and ? match any run of characters or any one, in each part.

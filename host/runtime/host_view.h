@@ -1,6 +1,8 @@
 // What a host viewport does when a node's draw calls M3dView::beginGL and endGL: make its GL
 // context current and release it. Tests bind it to the recording GL's markers, pixel tests and
-// the preview to a real context (see offscreen_view.h).
+// the preview to a real context (see offscreen_view.h). A view may look through a camera
+// (M3dView::getCamera answers its shape) and draw text (M3dView::drawText, at a world point in
+// the current colour); without a camera getCamera fails, without a text drawer drawText does.
 //
 // The host draws a locator in its own space: the modelview is the view's times the inclusive
 // matrix of the path being drawn. The session sets that matrix before each draw (modelMatrix);
@@ -11,7 +13,9 @@
 
 #include "host_core.h"
 
+#include <array>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace vistrel_host {
@@ -55,9 +59,25 @@ class HostView final : public HostViewBinding {
   int beginCount() const { return begins_; }
   int endCount() const { return ends_; }
 
+  // The camera shape the view looks through; -1: none.
+  void lookThrough(NodeId cameraShape) { camera_ = cameraShape; }
+  NodeId camera() const { return camera_; }
+
+  using TextDrawer = std::function<void(const std::string& text, const std::array<double, 3>& point,
+                                        int position)>;
+  void drawTextWith(TextDrawer drawer) { text_ = std::move(drawer); }
+  bool drawsText() const { return static_cast<bool>(text_); }
+  void drawText(const std::string& text, const std::array<double, 3>& point, int position) {
+    if (text_) {
+      text_(text, point, position);
+    }
+  }
+
  private:
   std::function<void()> begin_;
   std::function<void()> end_;
+  NodeId camera_ = -1;
+  TextDrawer text_;
   std::function<void(const Matrix4&)> place_;
   std::function<void()> unplace_;
   Matrix4 model_;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MSelectionList.h>
 
 #include <cmath>
 #include <cstring>
@@ -27,18 +29,25 @@ using vistrel_host::HostView;
 using vistrel_host::ModuleId;
 using vistrel_host::NodeId;
 
+// The plugs a default node's draw reads through its attribute handles, beyond the 17 it finds by
+// name: showFocus, lineWidth, useEdgeColor, selectedOnly, hideInOwnView and showLabel.
+const int kDefaultOptionReads = 6;
+
 struct Call {
   std::string name;
   int argCount;
   double args[4];
+  std::string text;  // drawText's text and the colour it was drawn in
+  float color[4];
 };
 
 inline std::vector<Call> recordedCalls() {
   std::vector<Call> calls;
   const RecordedGLCall* raw = recordedGLCalls();
   for (std::size_t i = 0; i < recordedGLCallCount(); ++i) {
-    Call call{raw[i].name, raw[i].argCount, {}};
+    Call call{raw[i].name, raw[i].argCount, {}, raw[i].text != nullptr ? raw[i].text : "", {}};
     std::memcpy(call.args, raw[i].args, sizeof call.args);
+    std::memcpy(call.color, raw[i].color, sizeof call.color);
     calls.push_back(call);
   }
   return calls;
@@ -47,7 +56,8 @@ inline std::vector<Call> recordedCalls() {
 // Bit for bit (so -0 differs from 0), except that any two not-a-numbers match: their sign and
 // payload depend on operand order, which compilers may swap.
 inline bool sameCall(const Call& a, const Call& b) {
-  if (a.name != b.name || a.argCount != b.argCount) {
+  if (a.name != b.name || a.argCount != b.argCount || a.text != b.text ||
+      std::memcmp(a.color, b.color, sizeof a.color) != 0) {
     return false;
   }
   for (int i = 0; i < 4; ++i) {
@@ -61,15 +71,23 @@ inline bool sameCall(const Call& a, const Call& b) {
 
 inline std::string describe(const Call& call) {
   std::string text = call.name + "(";
+  if (call.name == "drawText") {
+    text += "\"" + call.text + "\" in " + std::to_string(call.color[0]) + " " +
+            std::to_string(call.color[1]) + " " + std::to_string(call.color[2]) + ", ";
+  }
   for (int i = 0; i < call.argCount; ++i) {
     text += (i > 0 ? ", " : "") + std::to_string(call.args[i]);
   }
   return text + ")";
 }
 
-// beginGL and endGL leave markers in the recorded sequence.
+// beginGL and endGL leave markers in the recorded sequence, and drawText its record.
 inline HostView recordingView() {
-  return HostView([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
+  HostView view([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
+  view.drawTextWith([](const std::string& text, const std::array<double, 3>& p, int position) {
+    recordGLText(text.c_str(), p[0], p[1], p[2], position);
+  });
+  return view;
 }
 
 // What the library's own drawing of these points records, between beginGL and endGL. Built from
@@ -199,6 +217,30 @@ class InitializedModuleTest : public ModuleTest {
     ModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  }
+};
+
+// ... with the scene the command's tests start from: camera1 and camera2, each a transform above
+// its cameraShape, transform1, which is no camera, and defaultResolution.
+class CommandSceneTest : public InitializedModuleTest {
+ protected:
+  void SetUp() override {
+    InitializedModuleTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("transform"), 0);
+    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
+    host.clearErrorOutput();
+  }
+
+  // The node of that name, as a plug-in sees it.
+  static MObject objectNamed(const char* name) {
+    MSelectionList list;
+    MObject object;
+    EXPECT_TRUE(list.add(name)) << name;
+    EXPECT_TRUE(list.getDependNode(0, object)) << name;
+    return object;
   }
 };
 
