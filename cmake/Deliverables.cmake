@@ -10,6 +10,11 @@ set(VISTREL_DELIVERABLES_TABLE
 
 get_filename_component(VISTREL_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
+# The plug-in's own sources, in every module.
+set(VISTREL_PLUGIN_SOURCE_NAMES locator_node.cpp frustum_command.cpp plugin_ui.cpp plugin_main.cpp)
+list(TRANSFORM VISTREL_PLUGIN_SOURCE_NAMES PREPEND "${VISTREL_SOURCE_DIR}/plugin/"
+     OUTPUT_VARIABLE VISTREL_PLUGIN_SOURCES)
+
 set(VISTREL_DELIVERABLES "")
 set(VISTREL_HOST_API_VERSIONS "")
 foreach(row IN LISTS VISTREL_DELIVERABLES_TABLE)
@@ -56,9 +61,7 @@ function(vistrel_add_deliverable name)
   endif()
   vistrel_add_host_module(${name}
     API_VERSION ${VISTREL_${name}_API_VERSION}
-    SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
-            "${VISTREL_SOURCE_DIR}/plugin/frustum_command.cpp"
-            "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
+    SOURCES ${VISTREL_PLUGIN_SOURCES}
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${texts_dir}"
     LINK frustum)
 endfunction()
@@ -78,10 +81,7 @@ function(vistrel_add_microsoft_mode_deliverable name texts_dir)
   endif()
   set(frustum "${VISTREL_SOURCE_DIR}/frustum")
   vistrel_msvc_add_dll(${name} NAME ${name}.mll OUTPUT_DIR "${CMAKE_BINARY_DIR}/modules"
-    SOURCES "${VISTREL_SOURCE_DIR}/plugin/locator_node.cpp"
-            "${VISTREL_SOURCE_DIR}/plugin/frustum_command.cpp"
-            "${VISTREL_SOURCE_DIR}/plugin/plugin_main.cpp"
-            "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
+    SOURCES ${VISTREL_PLUGIN_SOURCES} "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
             "${frustum}/frustum_lens.cpp"
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${frustum}" "${texts_dir}" ${sdk_includes}
     DEFINES ${VISTREL_MSVC_MODULE_DEFINES}

@@ -2,6 +2,7 @@
 
 #include "frustum_command.h"
 #include "locator_node.h"
+#include "plugin_ui.h"
 #include "vistrel_deliverable.h"
 
 // Defines MApiVersion from the SDK's own version, and on Windows the DLL entry point.
@@ -22,6 +23,21 @@ MStatus initializePlugin(MObject obj) {
   if (!status) {
     status.perror("registerCommand");
     // The host is left as it was before the load.
+    plugin.deregisterNode(vistrelNode::id);
+    return status;
+  }
+  // The procedures exist before registerUI names them.
+  status = defineVistrelUiProcedures();
+  if (!status) {
+    status.perror("executeCommand");
+  } else {
+    status = plugin.registerUI(kVistrelMenuCreationProcedure, kVistrelMenuDeletionProcedure);
+    if (!status) {
+      status.perror("registerUI");
+    }
+  }
+  if (!status) {
+    plugin.deregisterCommand(vistrelFrustum::name);
     plugin.deregisterNode(vistrelNode::id);
   }
   return status;

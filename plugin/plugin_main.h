@@ -18,9 +18,10 @@
 #endif
 
 extern "C" {
-// Registers vistrelNode, then the vistrelFrustum command; a refusal is reported with
-// "registerNode" or "registerCommand" and returned, and a refused command deregisters the node
-// type again.
+// Registers vistrelNode, then the vistrelFrustum command, defines the attribute-editor template
+// and the menu's procedures (plugin_ui.h) and registers those with registerUI; a refusal is
+// reported with "registerNode", "registerCommand", "executeCommand" or "registerUI" and returned,
+// and what was registered before it is deregistered again.
 PLUGIN_EXPORT MStatus initializePlugin(MObject obj);
 // Deregisters the command, then the node type, reporting a refusal with "deregisterCommand" or
 // "deregisterNode" and returning it; a refused node type gets its command back.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main job: installs what is missing, builds everything (the Linux modules, the stand-in host,
-# vistrel-view, the tests and benchmarks, and the four Windows .mll modules) and renders the
-# README's pictures.
+# vistrel-view, the tests and benchmarks, the four Windows .mll modules and their downloads, one
+# ZIP per host version in build/windows/packages/) and renders the README's pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,5 +9,6 @@ cmake --preset default
 cmake --build --preset default
 cmake --preset windows
 cmake --build --preset windows
+cmake --build --preset windows --target package
 scripts/readme-picture.sh
 scripts/readme-lens-picture.sh

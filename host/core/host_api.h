@@ -77,6 +77,8 @@ enum VhOperation {
   VH_OP_DEREGISTER_COMMAND,
   VH_OP_MODIFIER_DO_IT, /* a modifier's doIt or redo: what it did so far is undone */
   VH_OP_ENUM_ATTRIBUTE_CREATE,
+  VH_OP_REGISTER_UI,
+  VH_OP_EXECUTE_COMMAND, /* MGlobal::executeCommand refuses the script before running it */
   VH_OP_COUNT
 };
 
@@ -175,6 +177,16 @@ VH_API const char* VH_CALL vh_arg_list_item(const VhObject* args, unsigned index
 VH_API void VH_CALL vh_result_clear(void);
 VH_API void VH_CALL vh_result_append(const char* text);
 VH_API void VH_CALL vh_display(int severity, const char* text);
+
+/* MEL, through the interpreter the host application installs (none: every script fails). */
+VH_API int VH_CALL vh_execute_command(const char* script);
+/* MGlobal::MMayaState's first two values, the same in every version: 0 with the UI, 1 batch. */
+VH_API int VH_CALL vh_maya_state(void);
+/* MFnPlugin::registerUI: the MEL procedures run as the plug-in loads and unloads, with the UI
+ * or in batch mode (empty: none). Refused while a procedure named is not defined. */
+VH_API int VH_CALL vh_plugin_register_ui(VhObject* plugin, const char* creation,
+                                         const char* deletion, const char* creationBatch,
+                                         const char* deletionBatch);
 
 /* Modifiers: the node is made at once, out of the scene; doIt puts it in (with a default name
  * unless renamed) and undo takes it out. A modifier that goes destroys the nodes it holds out of

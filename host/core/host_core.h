@@ -3,10 +3,19 @@
 // host's error output. The runtime uses it directly; plug-in code never sees it. One per process,
 // shared by every SDK version, and free of the SDK's classes, so it builds with the compiler of
 // the runtime whatever ABI the SDK libraries are built in.
+//
+// One class owns the scene; its members are defined a file per concern, each with its rule in
+// its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
+// attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
+// types), names.cpp, dag.cpp, values.cpp (attribute values and plug reads), connections.cpp,
+// plugs.cpp, selection.cpp, commands.cpp (commands and undo), modifiers.cpp, faults.cpp,
+// error_output.cpp, objects.cpp (reference counts and texts) and scripts.cpp (MEL and
+// registerUI).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
-#include "host_api.h"
+#include "host_objects.h"
+#include "host_types.h"
 
 #include <array>
 #include <map>
@@ -17,225 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
-#define VISTREL_CORE_EXPORT VH_API
-
 namespace vistrel_host {
-
-// The host operations a plug-in calls that tests can make fail.
-enum class HostOperation {
-  RegisterNode = VH_OP_REGISTER_NODE,
-  DeregisterNode = VH_OP_DEREGISTER_NODE,
-  NumericAttributeCreate = VH_OP_NUMERIC_ATTRIBUTE_CREATE,
-  TypedAttributeCreate = VH_OP_TYPED_ATTRIBUTE_CREATE,
-  SetStorable = VH_OP_SET_STORABLE,
-  SetConnectable = VH_OP_SET_CONNECTABLE,
-  AddAttribute = VH_OP_ADD_ATTRIBUTE,
-  FindPlug = VH_OP_FIND_PLUG,
-  GetValue = VH_OP_GET_VALUE,
-  ThisMObject = VH_OP_THIS_MOBJECT,
-  MatrixData = VH_OP_MATRIX_DATA,
-  RegisterCommand = VH_OP_REGISTER_COMMAND,
-  DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
-  ModifierDoIt = VH_OP_MODIFIER_DO_IT,
-  EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
-};
-const int kHostOperationCount = VH_OP_COUNT;
-VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
-
-// A status in MStatus's numbering: true exactly on success.
-class HostStatus {
- public:
-  HostStatus(int code = VH_SUCCESS) : code_(code) {}  // NOLINT: codes convert, as MStatus's do
-  operator bool() const { return code_ == VH_SUCCESS; }
-  int statusCode() const { return code_; }
-  bool operator==(const HostStatus& other) const { return code_ == other.code_; }
-  bool operator!=(const HostStatus& other) const { return code_ != other.code_; }
-  bool operator==(int code) const { return code_ == code; }
-  bool operator!=(int code) const { return code_ != code; }
-
- private:
-  int code_;
-};
-
-// A 4x4 matrix in the host's convention (row vectors, translation in row 3); identity by default.
-struct Matrix4 {
-  double m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-  bool operator==(const Matrix4& other) const;
-};
-
-// An attribute as created through a function set, with the host's default flags.
-struct AttributeInfo {
-  std::string longName;
-  std::string shortName;
-  bool numeric = false;
-  int type = 0;  // MFnNumericData::Type when numeric, else MFnData::Type
-  bool singlePrecision = false;
-  double numericDefault = 0;
-  // A colour (MFnNumericAttribute::createColor) holds three single-precision numbers; every
-  // other numeric attribute holds one.
-  int components = 1;
-  std::array<double, 3> componentDefaults{};
-  bool usedAsColor = false;
-  // An enumeration (MFnEnumAttribute) holds its index as a number; its fields by index.
-  bool enumeration = false;
-  std::vector<std::pair<std::string, int>> enumFields;
-  bool hasMatrixDefault = false;
-  Matrix4 matrixDefault;
-  bool readable = true;
-  bool writable = true;
-  bool storable = true;
-  bool connectable = true;
-  bool keyable = false;
-  bool hidden = false;
-  bool cached = true;
-  bool array = false;
-};
-
-using NodeId = int;
-using PluginId = int;
-
-// What one MFnPlugin construction was given.
-struct PluginFunctionSetRecord {
-  std::string vendor;
-  std::string version;
-  std::string requiredApiVersion;
-};
-
-struct NodeTypeInfo {
-  std::string name;
-  unsigned int id = 0;
-  int kind = 0;                       // MPxNode::Type
-  int category = VH_DEPENDENCY_NODE;  // VhNodeCategory
-  bool hasClassification = false;
-  std::string classification;
-  std::vector<AttributeInfo> attributes;  // in the order they were added
-  PluginId plugin = -1;                   // -1 for the host's built-in types
-};
-
-// What a command run answers: its status, its string-array result and what it displayed.
-struct CommandOutcome {
-  int status = VH_SUCCESS;
-  std::vector<std::string> result;
-};
-
-// Behind M3dView::beginGL and endGL.
-class HostViewBinding {
- public:
-  virtual void beginGL() = 0;
-  virtual void endGL() = 0;
-
- protected:
-  ~HostViewBinding() = default;
-};
-
-}  // namespace vistrel_host
-
-// Whatever a handle (MObject, MPlug, a function set) refers to; shared by reference count.
-// Each says what it is, so a handle is checked without a dynamic_cast on every plug read.
-struct VhObject {
-  explicit VhObject(int k) : kind(k) {}
-  virtual ~VhObject() = default;
-  VhObject(const VhObject&) = delete;
-  VhObject& operator=(const VhObject&) = delete;
-  const int kind;  // VhObjectKind
-  int refs = 0;
-};
-
-namespace vistrel_host {
-
-struct VISTREL_CORE_EXPORT AttributeObject : VhObject {
-  static const int kKind = VH_ATTRIBUTE;
-  AttributeObject();
-  ~AttributeObject() override;
-  AttributeInfo info;
-  static int alive();  // attribute objects in existence, the built-in types' included
-};
-struct NodeObject : VhObject {
-  static const int kKind = VH_NODE;
-  NodeObject() : VhObject(kKind) {}
-  NodeId node = -1;  // -1 once the node is gone
-};
-struct MatrixDataObject : VhObject {
-  static const int kKind = VH_MATRIX_DATA;
-  MatrixDataObject() : VhObject(kKind) {}
-  Matrix4 matrix;
-};
-struct NumericDataObject : VhObject {
-  static const int kKind = VH_NUMERIC_DATA;
-  NumericDataObject() : VhObject(kKind) {}
-  std::array<double, 3> values{};
-};
-struct PluginObject : VhObject {
-  static const int kKind = VH_PLUGIN;
-  PluginObject() : VhObject(kKind) {}
-  PluginId plugin = -1;
-  std::vector<PluginFunctionSetRecord> functionSets;
-};
-struct ArgListObject : VhObject {
-  static const int kKind = VH_ARG_LIST;
-  ArgListObject() : VhObject(kKind) {}
-  std::vector<std::string> words;
-};
-struct PlugObject : VhObject {
-  static const int kKind = VH_PLUG;
-  PlugObject() : VhObject(kKind) {}
-  NodeId node = -1;
-  int attribute = -1;  // index in the node type's attributes
-};
-
-// An owning reference to a host object.
-class ObjectRef {
- public:
-  ObjectRef() = default;
-  explicit ObjectRef(VhObject* object) : object_(object) { vh_retain(object_); }
-  ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
-  ObjectRef& operator=(const ObjectRef& other) {
-    ObjectRef copy(other);
-    std::swap(object_, copy.object_);
-    return *this;
-  }
-  ~ObjectRef() { vh_release(object_); }
-  VhObject* get() const { return object_; }
-  template <class T>
-  T* as() const {
-    return object_ != nullptr && object_->kind == T::kKind ? static_cast<T*>(object_) : nullptr;
-  }
-
- private:
-  VhObject* object_ = nullptr;
-};
-
-struct SelectionListObject : VhObject {
-  static const int kKind = VH_SELECTION_LIST;
-  SelectionListObject() : VhObject(kKind) {}
-  std::vector<ObjectRef> nodes;
-};
-
-// What a modifier will do, has done, and undoes in reverse.
-struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
-  static const int kKind = VH_MODIFIER;
-  ModifierObject() : VhObject(kKind) {}
-  ~ModifierObject() override;
-  struct Step {
-    enum Kind { Create, Rename, Connect } kind = Create;
-    NodeId node = -1;
-    NodeId parent = -1;       // Create
-    std::string name;         // Rename: the name asked for
-    std::string previous;     // Rename, once done: the name it replaced
-    int attribute = -1;       // Connect: the source's
-    NodeId destination = -1;  // Connect
-    int destinationAttribute = -1;
-  };
-  std::vector<Step> steps;
-  std::size_t done = 0;  // steps done, from the first
-};
-
-template <class T>
-T* objectAs(const VhObject* object) {
-  return object != nullptr && object->kind == T::kKind
-             ? static_cast<T*>(const_cast<VhObject*>(object))
-             : nullptr;
-}
 
 class VISTREL_CORE_EXPORT HostCore {
  public:
@@ -268,6 +59,12 @@ class VISTREL_CORE_EXPORT HostCore {
   int registerNodeEnd(int initializerStatus);
   int deregisterNode(const PluginObject* owner, unsigned typeId);
   int addAttribute(VhObject* attribute);
+
+  // MEL: the host application's interpreter, which MGlobal::executeCommand and registerUI reach
+  // through here (null: none).
+  void installScripts(const ScriptHost* scripts) { scripts_ = scripts; }
+  const ScriptHost* scripts() const { return scripts_; }
+  int registerUI(PluginObject* owner, const PluginUiProcedures& procedures);
 
   // Fault table. fault() counts a call of the operation and says whether it is to fail.
   int fault(HostOperation op);
@@ -443,6 +240,7 @@ class VISTREL_CORE_EXPORT HostCore {
   const VhLocatorBridge* locatorBridge_ = nullptr;
   int bridgeApiVersion_ = 0;
   NodeId defaultResolution_ = -1;
+  const ScriptHost* scripts_ = nullptr;
 };
 
 }  // namespace vistrel_host

@@ -3,7 +3,6 @@
 #include "module_loader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace vistrel_host {
@@ -79,6 +78,16 @@ HostSession::HostSession() {
   sessionAlive = true;
   HostCore::instance().reset();
   HostCore::instance().setErrorStream(&errors_);
+  mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
+  scripts_ =
+      ScriptHost{[](void* mel, const std::string& script) {
+                   return static_cast<MelInterpreter*>(mel)->run(script).status;
+                 },
+                 [](void* mel, const std::string& name) {
+                   return static_cast<MelInterpreter*>(mel)->hasProcedure(name);
+                 },
+                 [](void* mel) { return static_cast<MelInterpreter*>(mel)->batch(); }, mel_.get()};
+  HostCore::instance().installScripts(&scripts_);
 }
 
 HostSession::~HostSession() {
@@ -90,6 +99,7 @@ HostSession::~HostSession() {
     closeModule(module->handle);
   }
   HostCore::instance().setErrorStream(nullptr);
+  HostCore::instance().installScripts(nullptr);
   closeModule(sdk_);
   sessionAlive = false;
 }
@@ -151,8 +161,16 @@ HostStatus HostSession::initializePlugin(ModuleId module) {
   if (found == nullptr) {
     return VH_INVALID_PARAMETER;
   }
-  return HostCore::instance().nodeBridge()->callEntryPoint(found->initialize,
-                                                           found->pluginObject.get());
+  PluginObject* plugin = found->pluginObject.as<PluginObject>();
+  plugin->ui.reset();
+  const HostStatus status =
+      HostCore::instance().nodeBridge()->callEntryPoint(found->initialize, plugin);
+  if (!status) {
+    plugin->ui.reset();  // a refused load has no UI
+    return status;
+  }
+  runUiProcedure(*plugin, /*creation=*/true);
+  return status;
 }
 
 HostStatus HostSession::uninitializePlugin(ModuleId module) {
@@ -172,7 +190,31 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
   if (!inUse) {
     core.flushUndo(found->plugin);
   }
-  return core.nodeBridge()->callEntryPoint(found->uninitialize, found->pluginObject.get());
+  PluginObject* plugin = found->pluginObject.as<PluginObject>();
+  runUiProcedure(*plugin, /*creation=*/false);
+  const HostStatus status = core.nodeBridge()->callEntryPoint(found->uninitialize, plugin);
+  if (status) {
+    plugin->ui.reset();
+  } else {
+    runUiProcedure(*plugin, /*creation=*/true);  // the plug-in stays, and its UI with it
+  }
+  return status;
+}
+
+// The host runs registerUI's creation procedure once initializePlugin has succeeded and the
+// deletion procedure before uninitializePlugin, each only with the UI; from 6.0 the batch-mode
+// pair in batch mode. A procedure that fails has printed its error; the load or unload stands,
+// as the host's documentation says nothing else of it.
+void HostSession::runUiProcedure(const PluginObject& plugin, bool creation) {
+  if (!plugin.ui.has_value()) {
+    return;
+  }
+  const PluginUiProcedures& ui = *plugin.ui;
+  const std::string& name = mel_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
+                                          : (creation ? ui.creation : ui.deletion);
+  if (!name.empty()) {
+    mel_->run(name + ";");
+  }
 }
 
 bool HostSession::unloadModule(ModuleId module, std::string* error) {
@@ -262,91 +304,20 @@ CommandOutcome HostSession::runCommand(const std::string& name,
   return HostCore::instance().runCommand(name, words);
 }
 
-namespace {
-
-// The words of one statement: blanks separate them, double quotes group and are dropped.
-std::vector<std::string> wordsOf(const std::string& statement) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false;
-  bool any = false;
-  for (const char c : statement) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
-      if (any) {
-        words.push_back(word);
-      }
-      word.clear();
-      any = false;
-    } else {
-      word += c;
-      any = true;
-    }
-  }
-  if (any) {
-    words.push_back(word);
-  }
-  return words;
+CommandOutcome HostSession::runMel(const std::string& script) {
+  return mel_->run(script);
 }
 
-}  // namespace
+void HostSession::setBatch(bool batch) {
+  mel_->setBatch(batch);
+}
 
-CommandOutcome HostSession::runMel(const std::string& script) {
-  HostCore& core = HostCore::instance();
-  CommandOutcome outcome;
-  std::size_t start = 0;
-  while (start <= script.size()) {
-    std::size_t end = script.find(';', start);
-    if (end == std::string::npos) {
-      end = script.size();
-    }
-    std::vector<std::string> words = wordsOf(script.substr(start, end - start));
-    start = end + 1;
-    if (words.empty()) {
-      continue;
-    }
-    const std::string name = words.front();
-    words.erase(words.begin());
-    outcome = CommandOutcome();
-    if (name == "select") {
-      std::vector<NodeId> chosen;
-      bool add = false;
-      for (const std::string& word : words) {
-        if (word == "-add") {
-          add = true;
-        } else if (word == "-cl") {
-          chosen.clear();
-        } else if (word != "-r") {
-          const NodeId node = core.nodeNamed(word);
-          if (node < 0) {
-            core.display(VH_ERROR, "No object matches name: " + word);
-            outcome.status = VH_FAILURE;
-            return outcome;
-          }
-          chosen.push_back(node);
-        }
-      }
-      if (add) {
-        std::vector<NodeId> now = core.activeSelection();
-        chosen.insert(chosen.begin(), now.begin(), now.end());
-      }
-      core.setActiveSelection(chosen);
-    } else if (name == "undo" || name == "redo") {
-      int status = VH_SUCCESS;
-      if (!(name == "undo" ? core.undo(&status) : core.redo(&status))) {
-        core.display(VH_WARNING, "There are no more commands to " + name + ".");
-      }
-      outcome.status = status;
-    } else {
-      outcome = core.runCommand(name, words);
-    }
-    if (outcome.status != VH_SUCCESS) {
-      return outcome;
-    }
-  }
-  return outcome;
+std::vector<MelMenu> HostSession::menus() const {
+  return mel_->menus();
+}
+
+bool HostSession::attributeEditorLayout(NodeId node, EditorLayout& layout) {
+  return mel_->attributeEditorLayout(node, layout);
 }
 
 bool HostSession::undo() {

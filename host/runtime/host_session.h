@@ -25,6 +25,7 @@
 
 #include "host_core.h"
 #include "host_view.h"
+#include "mel_interpreter.h"
 
 #include <array>
 #include <map>
@@ -61,7 +62,10 @@ class HostSession {
   ModuleId loadModule(const std::string& path, std::string* error = nullptr);
   std::string apiVersion(ModuleId module) const;  // the module's MApiVersion text
   HostStatus initializePlugin(ModuleId module);   // with the module's plug-in object
-  // Flushes the undo queue of the module's commands first, as they cannot outlive its code.
+  // Then, with the UI, runs the creation procedure the module named with registerUI (in batch
+  // mode its batch-mode one, if any).
+  // uninitializePlugin flushes the undo queue of the module's commands first, as they cannot
+  // outlive its code, and runs the deletion procedure (with the UI) before the entry point.
   HostStatus uninitializePlugin(ModuleId module);
   // Refused while node types or commands the module registered are still known.
   bool unloadModule(ModuleId module, std::string* error = nullptr);
@@ -124,11 +128,18 @@ class HostSession {
   // until set), made when first asked for; every session of the process shares it.
   NodeId defaultResolution();
 
-  // Commands and selection. runMel runs statements separated by ';': `select [-r|-add] name...`,
-  // `select -cl`, `undo`, `redo`, and registered commands with their words (quotes are dropped).
-  // It stops at the first that fails and answers that one's outcome, or the last one's.
+  // Commands and selection. runMel runs a script in the stand-in's MEL (mel_interpreter.h):
+  // `select [-r|-add] name...`, `select -cl`, `undo`, `redo`, the UI commands, procedures and
+  // registered commands with their words. It stops at the first command that fails and answers
+  // that one's outcome, or the last one's.
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
   CommandOutcome runMel(const std::string& script);
+  // In batch mode the host has no UI: no main window for menus.
+  void setBatch(bool batch);
+  std::vector<MelMenu> menus() const;  // in the main window
+  // The layout the node type's attribute-editor template builds for the node (false, with the
+  // reason on the error output, when it has none or it fails).
+  bool attributeEditorLayout(NodeId node, EditorLayout& layout);
   bool undo();
   bool redo();
   std::vector<std::string> registeredCommands() const;
@@ -158,6 +169,7 @@ class HostSession {
  private:
   struct Module;
   Module* findModule(ModuleId module) const;
+  void runUiProcedure(const PluginObject& plugin, bool creation);
 
   // Unloaded modules are forgotten, so a long session keeps nothing per load.
   std::map<ModuleId, std::unique_ptr<Module>> modules_;
@@ -165,6 +177,8 @@ class HostSession {
   std::vector<ObjectRef> inProcessPlugins_;
   void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
+  std::unique_ptr<MelInterpreter> mel_;
+  ScriptHost scripts_{};  // mel_ as the core reaches it
 };
 
 }  // namespace vistrel_host

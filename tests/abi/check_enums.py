@@ -6,8 +6,8 @@
 The expected values come from ABI_DIR only: every MFn::Type enumerator of mfn_type_<api>.txt,
 and every enumerator that the FACTS*.md files give a value ("kWireFrame=3", "kLong=kInt=7",
 "kObject=kPreTransform (2)", "kNextPos = 0xff", the per-version tables, "500/600: ..." prefixes),
-taken as belonging to the enumeration last named (`enum X`) under the same heading and to the
-class that heading names. A table cell "—" means the version has no such enumerator.
+taken as belonging to the enumeration last named (`enum X`, or "`X`: kA=0" and "(600+) `X`: ...")
+under the same heading and to the class that heading names. A table cell "—" means the version has no such enumerator.
 
 Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h for each class
 and, per enumerator, measures its value as an array bound and asserts its enumeration's type.
@@ -26,6 +26,9 @@ from abi_files import Usage, read
 OFFSET = 1 << 20
 HEADING = re.compile(r"^#+ (.*)$")
 ENUM_NAME = re.compile(r"\benum (\w+)|\benum \{")
+# An enumeration named in backticks right before its values ("`TextPosition`: kLeft=0"), perhaps
+# with the first version that has it ("(600+) `RendererName`: ...").
+NAMED_VALUES = re.compile(r"(?:\((\d+)\+\) )?`(\w+)`: (?=k\w+=)")
 VERSION_PREFIX = re.compile(r"(?<![\w/–.-])(\d+(?:/\d+)*): ")
 PAIR = re.compile(r"\b(k\w+)((?:=k\w+)*)=(k\w+ \((-?\d+)\)|-?0x[0-9a-fA-F]+|-?\d+)(?!\w|\.\d)"
                   r"|\b(k\w+) = (0x[0-9a-fA-F]+|\d+)\b")
@@ -99,10 +102,15 @@ def read_facts(path, api, classes, expected):
         events = [(m.start(), "enum", m) for m in ENUM_NAME.finditer(text)]
         events += [(m.start(), "pair", m) for m in PAIR.finditer(text)]
         events += [(m.start(), "versions", m) for m in VERSION_PREFIX.finditer(text)]
+        events += [(m.start(), "named", m) for m in NAMED_VALUES.finditer(text)]
         for _, kind, match in sorted(events, key=lambda e: e[0]):
             if kind == "enum":
                 enum = match.group(1) or ""
                 versions = None
+            elif kind == "named":
+                enum = match.group(2)
+                since = match.group(1)
+                versions = None if since is None else [api] if int(api) >= int(since) else []
             elif kind == "versions":
                 versions = match.group(1).split("/")
             elif enum is not None and (versions is None or api in versions):

@@ -6,7 +6,9 @@
 Compiles a probe in Microsoft mode with COMPILE_ARGS (the include folders of the headers under
 test, the target, the definitions) and clang's record and vftable layout dumps, RTTI on, as the
 files in ABI_DIR were made. The probe includes maya/<Class>.h for every class that
-ABI_DIR/sizes_<api>.txt names, and derived_nodes.h beside this script. Then compares, class by
+ABI_DIR/sizes_<api>.txt names, and derived_nodes.h beside this script. A class that
+layouts_<api>.txt or members_<api>.txt names must have its line in sizes_<api>.txt (unless its
+destructor is private: no plug-in holds one). Then compares, class by
 class, the dump with ABI_DIR's sizes_<api>.txt (keyword, sizeof, alignment, vfptr),
 layouts_<api>.txt (every member's offset and type) and vtables_<api>.txt (every slot, the
 derived locator's included). The expected values come from those files only. Each mismatch
@@ -57,6 +59,31 @@ def expected_sizes(text, path):
                                                                            len(fields)))
         sizes[fields[0]] = line.rstrip()
     return sizes
+
+
+def member_classes(text):
+    """{class: whether its listed destructor is private} for the classes members_<api>.txt lists."""
+    classes = {}
+    for line in text.splitlines():
+        match = re.search(r" \[(\w+); (public|protected|private|friend); ", line)
+        if match:
+            private_destructor = line.split("\t")[1].startswith("??1") and match.group(2) == "private"
+            classes[match.group(1)] = classes.get(match.group(1), False) or private_destructor
+    return classes
+
+
+def unsized(sizes, layouts, members, api):
+    """The classes whose layout or members the facts list but whose size they do not: their size,
+    alignment and vfptr would go unchecked. A class whose destructor is private (MGlobal) is no
+    object a plug-in can hold, so its size is no part of the interface."""
+    missing = []
+    for name in sorted(layouts):
+        if name not in sizes:
+            missing.append("%s: in layouts_%s.txt but not in sizes_%s.txt" % (name, api, api))
+    for name, private_destructor in sorted(members.items()):
+        if name not in sizes and name not in layouts and not private_destructor:
+            missing.append("%s: in members_%s.txt but not in sizes_%s.txt" % (name, api, api))
+    return missing
 
 
 def record_layouts(blocks):
@@ -161,6 +188,8 @@ def main(argv):
         sizes = expected_sizes(read(files["sizes"]), files["sizes"])
         layouts = record_layouts(paragraphs(read(files["layouts"])))
         tables = vftables(paragraphs(read(files["vtables"])))
+        members_path = os.path.join(abi_dir, "members_%s.txt" % api)
+        members = member_classes(read(members_path)) if os.path.exists(members_path) else {}
         if not sizes or not layouts or not tables:
             raise Usage("check_layouts.py: %s holds no expected values for API %s" % (abi_dir, api))
 
@@ -171,6 +200,8 @@ def main(argv):
         print(error, file=sys.stderr)
         return 2
 
+    for what in unsized(sizes, layouts, members, api):
+        failures.append((what + ", so its size, alignment and vfptr go unchecked", []))
     for name, why in missing:
         failures.append(("%s: not defined by the headers (%s)" % (name, why), []))
     if result.returncode != 0:

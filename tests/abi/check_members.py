@@ -74,6 +74,19 @@ def default_text(expression):
     return None
 
 
+def same_defaults(declared, listed):
+    """The list writes a floating default as the host's header spells it (1.0E-10); clang gives
+    the value, so numbers are compared as numbers."""
+    def same(a, b):
+        if a == b:
+            return True
+        try:
+            return float(a) == float(b)
+        except (TypeError, ValueError):
+            return False
+    return len(declared) == len(listed) and all(same(a, b) for a, b in zip(declared, listed))
+
+
 def defaults_of(node):
     return [default_text(p["inner"][0]) for p in node.get("inner", [])
             if p.get("kind") == "ParmVarDecl" and p.get("init")]
@@ -170,7 +183,7 @@ def main(argv):
             if name not in got:
                 failures.append("%s: %s is not declared (%s)" % (owner, text[name], name))
         for name, _, defaults in declared[owner]:
-            if name in text and defaults != re.findall(r" = ([^,)]*)", text[name]):
+            if name in text and not same_defaults(defaults, re.findall(r" = ([^,)]*)", text[name])):
                 failures.append("%s: %s is declared with the default arguments %s" %
                                 (owner, text[name], ", ".join(defaults) or "none"))
         listed = [name for name in got if name in text]

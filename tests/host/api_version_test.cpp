@@ -36,9 +36,10 @@ TEST(HostApiVersion, RefusesEveryOtherVersionsModuleAndLoadsItsOwn) {
     EXPECT_EQ(id, -1);
     const std::string versionLine =
         module.path + ": built for API " + module.api + ", this host is " + VISTREL_HOST_API;
-    // The 5.0 libraries lack functions that newer modules' node classes refer to, so there the
-    // dynamic linker refuses them before their MApiVersion can be read, as in a real host.
-    if (std::string(VISTREL_HOST_API) == "500") {
+    // The 5.0 libraries lack functions that newer modules' node classes refer to, and the newer
+    // ones lack the 5.0 module's two-parameter registerUI, so there the dynamic linker refuses
+    // the module before its MApiVersion can be read, as in a real host.
+    if (std::string(VISTREL_HOST_API) == "500" || module.api == "500") {
       EXPECT_NE(error.find("undefined symbol"), std::string::npos) << error;
     } else {
       EXPECT_EQ(error, versionLine);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <maya/MString.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,6 +53,29 @@ TEST(MStringTest, NullIsTheEmptyText) {
   s = static_cast<const char*>(nullptr);
   EXPECT_EQ(s.length(), 0u);
   EXPECT_TRUE(MString() == "");
+}
+
+// A length says how much to take: the characters need no NUL after them, and one before the
+// length ends the text. The buffers are exactly as long as the length, so reading past it is
+// caught by the sanitize build.
+TEST(MStringTest, TakesAtMostTheGivenLengthOfAnUnterminatedText) {
+  struct Case {
+    const char* text;
+    int length;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"abc", 3, "abc"},
+      {"abcdef", 4, "abcd"},
+      {"ab\0cd", 5, "ab"},
+      {"x", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    std::unique_ptr<char[]> exact(new char[c.length > 0 ? c.length : 1]);
+    std::memcpy(exact.get(), c.text, static_cast<std::size_t>(c.length));
+    EXPECT_STREQ(MString(exact.get(), c.length).asChar(), c.expected);
+  }
 }
 
 }  // namespace

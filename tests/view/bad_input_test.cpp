@@ -1,5 +1,6 @@
 // Every bad input to vistrel-view: the exit status --help promises, exactly one line on stderr that
 // names the problem, nothing on stdout, and no picture left behind.
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,7 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +47,25 @@ std::string outputPath() {
 const char kFifoModule[] = VISTREL_TEST_OUTPUT_DIR "/fixture_fifo.so";
 const char kSparseModule[] = VISTREL_TEST_OUTPUT_DIR "/fixture_sparse.so";
 const char kWindowsModule[] = VISTREL_TEST_OUTPUT_DIR "/vistrel_win_7.mll";
+const char kOversizedSymbolsModule[] = VISTREL_TEST_OUTPUT_DIR "/fixture_oversized_symbols.so";
+
+// The real module with its dynamic symbol table's size raised to 1 GiB, in a sparse file that
+// is long enough to hold it: whoever reads the table whole reads 1 GiB, and still finds the
+// version among its first entries, so only a reader that refuses the size refuses the module.
+std::string withOversizedSymbolTable(std::string module) {
+  Elf64_Ehdr header;
+  std::memcpy(&header, module.data(), sizeof header);
+  for (int i = 0; i < header.e_shnum; ++i) {
+    const std::size_t at = header.e_shoff + std::size_t(i) * sizeof(Elf64_Shdr);
+    Elf64_Shdr section;
+    std::memcpy(&section, module.data() + at, sizeof section);
+    if (section.sh_type == SHT_DYNSYM) {
+      section.sh_size = std::uint64_t(1) << 30;
+      std::memcpy(&module[at], &section, sizeof section);
+    }
+  }
+  return module;
+}
 
 void makeAtomically(const std::string& path, const std::string& bytes, off_t size) {
   if (access(path.c_str(), F_OK) == 0) {
@@ -73,6 +96,11 @@ class FixtureFiles : public ::testing::Environment {
     pe[0x3c] = 0x40;
     pe.replace(0x40, 4, std::string("PE\0\0", 4));
     makeAtomically(kWindowsModule, pe, 0x200);
+    std::ifstream whole(VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)),
+                            std::istreambuf_iterator<char>());
+    makeAtomically(kOversizedSymbolsModule, withOversizedSymbolTable(bytes),
+                   off_t(bytes.size()) + (off_t(1) << 30));
   }
 };
 
@@ -280,6 +308,52 @@ const BadInput kBadInputs[] = {
      {"--output", "/proc/self/comm"},
      "is in the kernel's proc file system",
      kFailure},
+    {"module whose symbol table claims 1 GiB",
+     {"--module", kOversizedSymbolsModule},
+     "its symbol tables claim 1073741824 bytes, more than a module's, so they were not read",
+     kFailure},
+    // Finite values whose frustum is not: the node would draw nothing, and the picture would be
+    // blank with no reason given. Each names the camera and the flags that do it.
+    {"film offset of 1e300",
+     {"--film-offset", "1e300,0"},
+     "camera 0 cannot be drawn: --film-offset puts its frustum's corners beyond",
+     kUsage},
+    {"orthographic width of 1e308",
+     {"--ortho", "1e308"},
+     "camera 0 cannot be drawn: --ortho puts",
+     kUsage},
+    {"far clip of 1e300 on an orthographic camera",
+     {"--ortho", "10", "--far", "1e300"},
+     "camera 0 cannot be drawn: --far puts",
+     kUsage},
+    {"focal length of 1e-300",
+     {"--focal-length", "1e-300"},
+     "camera 0 cannot be drawn: --focal-length puts",
+     kUsage},
+    {"far clip and focal length that overflow only together",
+     {"--far", "1e30", "--focal-length", "1e-10"},
+     "camera 0 cannot be drawn: --far and --focal-length put",
+     kUsage},
+    {"two values each out of range alone",
+     {"--film-offset", "0,1e300", "--focal-length", "1e-300"},
+     "camera 0 cannot be drawn: --focal-length and --film-offset put",
+     kUsage},
+    {"camera matrix scaled by 1e308",
+     {"--camera", "1e308,0,0,0,0,1e308,0,0,0,0,1e308,0,0,0,0,1"},
+     "camera 0 cannot be drawn: --camera puts",
+     kUsage},
+    {"camera placed at 1e300",
+     {"--camera", "1e300,0,0,0,0,0"},
+     "camera 0 cannot be drawn: --camera puts",
+     kUsage},
+    {"second camera's far clip beyond single precision",
+     {"--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0", "--far", "1e39"},
+     "camera 1 cannot be drawn: --far puts",
+     kUsage},
+    {"squeeze on a wide film aperture",
+     {"--film-aperture", "1e36,1", "--squeeze", "1000"},
+     "camera 0 cannot be drawn: --film-aperture and --squeeze put",
+     kUsage},
 };
 
 // Keeps GoogleTest from printing the case as raw bytes.
@@ -347,6 +421,47 @@ TEST(ViewModulePath, ALoadFailureNamesThePathOnce) {
     const std::string::size_type first = line.find(module);
     EXPECT_NE(first, std::string::npos) << line;
     EXPECT_EQ(line.find(module, first + 1), std::string::npos) << "named twice: " << line;
+  }
+}
+
+// A module named through a descriptor of the user's (the shell's 3< or <) is the file the user
+// opened: the engine has descriptors 0 and 3 of its own (its scene and its report pipe), so a
+// second look at the name there would read the scene or wait on the pipe.
+TEST(ViewModulePath, ANameForADescriptorLoadsTheFileOnIt) {
+  const struct {
+    const char* name;
+    int fd;
+    const char* module;
+    int status;
+    const char* named;  // in the one line of a failure
+  } cases[] = {
+      {"/proc/self/fd/3", 3, VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, 0, ""},
+      {"/dev/fd/3", 3, VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, 0, ""},
+      {"/dev/stdin", 0, VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, 0, ""},
+      {"/proc/self/fd/0", 0, VISTREL_MODULES_DIR "/" VISTREL_DEFAULT_MODULE_NAME, 0, ""},
+      {"/dev/stdin", 0, VISTREL_REFUSING_MODULE, 1,
+       "vistrel-view: module /dev/stdin failed to initialize: registerNode"},
+      {"/dev/fd/3", 3, VISTREL_SILENT_MODULE, 1,
+       "vistrel-view: module /dev/fd/3 gives no vistrelNode"},
+  };
+  for (const auto& c : cases) {
+    const std::string why = std::string(c.name) + " on " + c.module;
+    const std::string output = std::string(VISTREL_TEST_OUTPUT_DIR) + "/descriptor_module.png";
+    unlink(output.c_str());
+    RunSetup setup;
+    setup.readFrom = {{c.fd, c.module}};
+    setup.timeoutSeconds = 60;
+    const ProgramResult result = runProgram(
+        VISTREL_VIEW_PROGRAM, {"--module", c.name, "--size", "32x24", "--output", output}, setup);
+    EXPECT_FALSE(result.timedOut) << why << ": still running after a minute";
+    EXPECT_EQ(result.exitStatus, c.status) << why << ": " << result.err;
+    if (c.status == 0) {
+      EXPECT_EQ(result.err, "") << why;
+      EXPECT_EQ(access(output.c_str(), F_OK), 0) << why << ": no picture";
+    } else {
+      EXPECT_EQ(linesOf(result.err).size(), 1u) << why << ": " << result.err;
+      EXPECT_EQ(result.err.rfind(c.named, 0), 0u) << why << ": " << result.err;
+    }
   }
 }
 

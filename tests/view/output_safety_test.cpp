@@ -306,27 +306,108 @@ void expectOneLine(const ProgramResult& result, int status, const std::string& n
       << why << ": the line does not name " << named << ": " << result.err;
 }
 
-// The picture never replaces what the run reads: the module (also through a link), the program
-// and its engines, in a copy of the installed tree so that a failure cannot break the build's.
+// A copy of the build's tree: the program, its engines, the default module and the libraries the
+// engines load, with links and a second module beside them. The engines find the copied
+// libraries through LD_LIBRARY_PATH, which comes before their own search path, so a case that
+// breaks a library breaks the copy, never the build's. So does a copy of the system's PNG
+// library in extra/, which only the engine knows it loads.
+struct CopiedTree {
+  CopiedTree() {
+    namespace fs = std::filesystem;
+    const fs::path root = folder.path;
+    const fs::path build = fs::path(VISTREL_VIEW_PROGRAM).parent_path().parent_path();
+    for (const char* dir : {"bin", "libexec", "modules", "host", "extra"}) {
+      fs::create_directory(root / dir);
+    }
+    fs::copy_file(VISTREL_VIEW_PROGRAM, root / "bin/vistrel-view");
+    for (const fs::directory_entry& engine : fs::directory_iterator(build / "libexec")) {
+      fs::copy_file(engine.path(), root / "libexec" / engine.path().filename());
+    }
+    fs::copy(build / "host/lib", root / "host/lib", fs::copy_options::recursive);
+    for (const fs::directory_entry& entry : fs::directory_iterator(build / "host")) {
+      const std::string name = entry.path().filename().string();
+      if (name.compare(0, 4, "sdk-") == 0) {
+        fs::create_directories(root / "host" / name);
+        fs::copy(entry.path() / "lib", root / "host" / name / "lib", fs::copy_options::recursive);
+      }
+    }
+    const fs::path module = fs::path(VISTREL_MODULES_DIR) / VISTREL_DEFAULT_MODULE_NAME;
+    fs::copy_file(module, root / "modules" / VISTREL_DEFAULT_MODULE_NAME);
+    fs::copy_file(module, root / "modules/another_module.so");
+    fs::copy_file(module, root / "mod.so");
+    fs::create_symlink("mod.so", root / "link.so");
+    fs::create_symlink("link.so", root / "link_to_link.so");
+    fs::create_directory(root / "links");
+    fs::create_symlink("../mod.so", root / "links/mod.so");
+    fs::create_hard_link(root / "mod.so", root / "hard.so");
+    // The PNG library this test links, as the engine does, under the name the engine asks for.
+    std::istringstream maps(slurp("/proc/self/maps"));
+    for (std::string line; std::getline(maps, line);) {
+      const std::string::size_type slash = line.find('/');
+      if (slash != std::string::npos && line.find("/libpng16.so", slash) != std::string::npos &&
+          !fs::exists(root / "extra/libpng16.so.16")) {
+        fs::copy_file(line.substr(slash), root / "extra/libpng16.so.16");
+      }
+    }
+    program = (root / "bin/vistrel-view").string();
+    setup.workingDirectory = folder.path;
+    setup.environment = {"LD_LIBRARY_PATH=" + folder.path + "/host/sdk-" VISTREL_VIEW_API "/lib:" +
+                         folder.path + "/host/lib:" + folder.path + "/extra"};
+  }
+  // The tree still draws.
+  void expectItWorks(const std::string& why) const {
+    const ProgramResult after =
+        runProgram(program, {"--size", "32x24", "--output", "after.png"}, setup);
+    EXPECT_EQ(after.exitStatus, 0) << why << ": " << after.err;
+    expectPictureOf(folder.path + "/after.png", 32, 24, why);
+  }
+  Folder folder;
+  std::string program;
+  RunSetup setup;
+};
+
+// The picture never replaces what the run reads: the module (also through links), the program,
+// its engines and every library an engine loads, whether the tree knows it before the run or
+// only the engine once it has loaded it.
 struct InputCase {
   const char* why;
-  const char* output;   // in the tree
-  bool explicitModule;  // --module mod.so, else the tree's default module
+  const char* output;  // in the tree
+  const char* module;  // --module, or null for the tree's default module
   const char* named;
 };
 
 const InputCase kInputCases[] = {
-    {"the module itself", "mod.so", true, "cannot write mod.so: it is the module being loaded"},
-    {"a symbolic link to the module", "link.so", true,
+    {"the module itself", "mod.so", "mod.so", "cannot write mod.so: it is the module being loaded"},
+    {"a symbolic link to the module", "link.so", "mod.so",
      "its target ./mod.so is the module being loaded"},
-    {"a hard link to the module", "hard.so", true, "it is the module being loaded"},
-    {"the default module", "modules/" VISTREL_DEFAULT_MODULE_NAME, false,
+    {"a link to a link to the module", "link_to_link.so", "mod.so",
+     "its target ./mod.so is the module being loaded"},
+    {"a link in another folder, relative to that folder", "links/mod.so", "mod.so",
+     "its target links/../mod.so is the module being loaded"},
+    {"the module's file, the module named through a link", "mod.so", "link.so",
+     "cannot write mod.so: it is the module being loaded (./link.so)"},
+    {"a hard link to the module", "hard.so", "mod.so", "it is the module being loaded"},
+    {"the default module", "modules/" VISTREL_DEFAULT_MODULE_NAME, nullptr,
      "it is the module being loaded"},
-    {"the program", "bin/vistrel-view", false, "it is the vistrel-view program"},
-    {"its engine for the module's version", "libexec/vistrel-view-" VISTREL_VIEW_API, false,
+    {"the program", "bin/vistrel-view", nullptr, "it is the vistrel-view program"},
+    {"its engine for the module's version", "libexec/vistrel-view-" VISTREL_VIEW_API, nullptr,
      "it is vistrel-view's engine for API " VISTREL_VIEW_API},
-    {"its engine for another version", "libexec/vistrel-view-500", false,
+    {"its engine for another version", "libexec/vistrel-view-500", nullptr,
      "it is vistrel-view's engine for API 500"},
+    {"the SDK library the engine is linked with",
+     "host/sdk-" VISTREL_VIEW_API "/lib/libFoundation.so", nullptr,
+     "it is a library vistrel-view's engines load"},
+    {"the SDK library the host opens", "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMaya.so", nullptr,
+     "it is a library vistrel-view's engines load"},
+    {"the SDK library the engine opens by its path",
+     "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMayaUI.so", nullptr,
+     "it is a library vistrel-view's engines load"},
+    {"another version's SDK library", "host/sdk-500/lib/libOpenMaya.so", nullptr,
+     "it is a library vistrel-view's engines load"},
+    {"the host core library", "host/lib/libvistrel_host_core.so", nullptr,
+     "it is a library vistrel-view's engines load"},
+    {"a system library the engine loads", "extra/libpng16.so.16", nullptr,
+     "libpng16.so.16, which the preview engine has loaded"},
 };
 
 void PrintTo(const InputCase& input, std::ostream* out) {
@@ -336,45 +417,23 @@ void PrintTo(const InputCase& input, std::ostream* out) {
 class ViewOutputIsNoInput : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(ViewOutputIsNoInput, RefusedByNameAndLeftAsItWas) {
-  namespace fs = std::filesystem;
   const InputCase& input = GetParam();
-  Folder tree;
-  ASSERT_FALSE(tree.path.empty());
-  const fs::path root = tree.path;
-  const fs::path build = fs::path(VISTREL_VIEW_PROGRAM).parent_path().parent_path();
-  for (const char* dir : {"bin", "libexec", "modules"}) {
-    fs::create_directory(root / dir);
-  }
-  fs::copy_file(VISTREL_VIEW_PROGRAM, root / "bin/vistrel-view");
-  for (const fs::directory_entry& engine : fs::directory_iterator(build / "libexec")) {
-    fs::copy_file(engine.path(), root / "libexec" / engine.path().filename());
-  }
-  const fs::path module = fs::path(VISTREL_MODULES_DIR) / VISTREL_DEFAULT_MODULE_NAME;
-  fs::copy_file(module, root / "modules" / VISTREL_DEFAULT_MODULE_NAME);
-  fs::copy_file(module, root / "mod.so");
-  fs::create_symlink("mod.so", root / "link.so");
-  fs::create_hard_link(root / "mod.so", root / "hard.so");
-
-  const std::string program = (root / "bin/vistrel-view").string();
-  const std::string target = (root / input.output).string();
+  const CopiedTree tree;
+  ASSERT_FALSE(tree.folder.path.empty());
+  const std::string target = tree.folder.path + "/" + input.output;
   const std::string before = slurp(target);
   ASSERT_FALSE(before.empty()) << target;
+  const std::set<std::string> entriesBefore = entries(tree.folder.path);
   std::vector<std::string> args = {"--size", "32x24", "--output", input.output};
-  if (input.explicitModule) {
-    args.insert(args.end(), {"--module", "mod.so"});
+  if (input.module != nullptr) {
+    args.insert(args.end(), {"--module", input.module});
   }
-  const ProgramResult result = runProgram(program, args, tree.path);
+  const ProgramResult result = runProgram(tree.program, args, tree.setup);
   expectOneLine(result, 1, input.named, input.why);
   EXPECT_TRUE(slurp(target) == before) << input.why << ": " << target << " was changed";
-  EXPECT_EQ(entries(tree.path),
-            (std::set<std::string>{"bin", "libexec", "modules", "mod.so", "link.so", "hard.so"}))
+  EXPECT_EQ(entries(tree.folder.path), entriesBefore)
       << input.why << ": what the tree holds afterwards";
-
-  // And the tree still works.
-  const ProgramResult after =
-      runProgram(program, {"--size", "32x24", "--output", "after.png"}, tree.path);
-  EXPECT_EQ(after.exitStatus, 0) << input.why << ": " << after.err;
-  expectPictureOf(tree.path + "/after.png", 32, 24, input.why);
+  tree.expectItWorks(input.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewOutputIsNoInput, ::testing::ValuesIn(kInputCases),
@@ -385,6 +444,37 @@ INSTANTIATE_TEST_SUITE_P(Table, ViewOutputIsNoInput, ::testing::ValuesIn(kInputC
                            }
                            return name;
                          });
+
+// Another module of the tree that the run does not load is a user's file like any other.
+TEST(ViewOutputIsNoInput, AModuleThatIsNotLoadedIsReplacedLikeAnyFile) {
+  const CopiedTree tree;
+  ASSERT_FALSE(tree.folder.path.empty());
+  const ProgramResult result = runProgram(
+      tree.program, {"--size", "32x24", "--output", "modules/another_module.so"}, tree.setup);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  expectPictureOf(tree.folder.path + "/modules/another_module.so", 32, 24, "another module");
+}
+
+// A library the engine needs that is broken (a picture written over it by an older vistrel-view,
+// a disk error) stops the run with one line that names the library, not the module.
+TEST(ViewOutputIsNoInput, ABrokenLibraryIsNamedInOneLine) {
+  for (const char* library :
+       {"host/sdk-" VISTREL_VIEW_API "/lib/libFoundation.so", "host/lib/libvistrel_host_core.so",
+        "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMaya.so",
+        "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMayaUI.so"}) {
+    const CopiedTree tree;
+    ASSERT_FALSE(tree.folder.path.empty());
+    spill(tree.folder.path + "/" + library, kOldContents);
+    const ProgramResult result =
+        runProgram(tree.program, {"--size", "32x24", "--output", "out.png"}, tree.setup);
+    const std::string name = std::filesystem::path(library).filename().string();
+    expectOneLine(result, 1, name, library);
+    EXPECT_EQ(result.err.find(VISTREL_DEFAULT_MODULE_NAME), std::string::npos)
+        << library << ": blames the module: " << result.err;
+    EXPECT_NE(result.err.find(tree.folder.path + "/" + library), std::string::npos)
+        << library << ": not named by its path: " << result.err;
+  }
+}
 
 // A signal that ends the program removes its temporary file and, through the engine's
 // parent-death signal, ends the engine too. The module never returns from initializePlugin, so
@@ -680,11 +770,23 @@ TEST(ViewResources, AMemoryLimitGetsOneLineNotACrash) {
   const ProgramResult largest =
       runLimited(gib + gib / 2, {"--size", "4096x4096", "--style",
                                  "flat,flat,flat,flat,flat,flat,flat,flat", "--output", out});
-  // 32768 x 4096 pixels at 16 bytes each.
+  // 32768 x 4096 pixels at 16 bytes each, and the renderer's 512 MiB.
   expectOneLine(largest, 1,
-                "the picture (32768 x 4096 pixels) needs about 2.15 GB of memory, more than "
-                "vistrel-view can have here",
+                "the picture (32768 x 4096 pixels) needs about 2.15 GB and the renderer (the GL "
+                "library) reserves about 537 MB of its own, 2.68 GB in all, more than "
+                "vistrel-view can have here (its address space is limited to 1.61 GB); ask for a "
+                "smaller --size or fewer --style panels, or raise the limit (ulimit -v)",
                 "8 panels of 4096 x 4096 under 1.5 GiB");
+
+  // Under 450 MiB a tiny picture does not fit either: the renderer's reserve is what does not,
+  // and a smaller picture would not help.
+  const ProgramResult tiny = runLimited(450 << 20, {"--size", "64x48", "--output", out});
+  expectOneLine(tiny, 1,
+                "the picture (64 x 48 pixels) needs about 49 KB and the renderer (the GL library) "
+                "reserves about 537 MB of its own, 537 MB in all, more than vistrel-view can have "
+                "here (its address space is limited to 472 MB); raise the limit (ulimit -v) or "
+                "free memory: a smaller picture saves at most 49 KB",
+                "64 x 48 under 450 MiB");
 
   // The start of a real module, then zeros to 1 GiB, none of them on disk.
   const std::string sparse = folder.path + "/sparse.so";

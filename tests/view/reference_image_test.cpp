@@ -208,8 +208,8 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
       {"16 x 4096", {"--size", "16x4096"}, 20, 5},
       {"16 x 3072", {"--size", "16x3072"}, 20, 5},
       {"16 x 16", {"--size", "16x16"}, 20, 5},
-      {"a camera matrix scaled by 1e308",
-       {"--camera", "1e308,0,0,0,0,1e308,0,0,0,0,1e308,0,0,0,0,1", "--size", "160x120"},
+      {"a camera matrix scaled by 1e30, a frustum far beyond any scene",
+       {"--camera", "1e30,0,0,0,0,1e30,0,0,0,0,1e30,0,0,0,0,1", "--size", "160x120"},
        0,
        200},
   };
@@ -221,6 +221,25 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
     EXPECT_GE(pixelsOf(image, 0, 4, 96), c.minEdgePixels) << c.why << ": the frustum's edges";
     EXPECT_GE(pixelsOf(image, 128, 128, 133), c.minGridPixels) << c.why << ": the grid";
   }
+}
+
+// --far-limit 0 is the help's "at the far clip": the same picture as a limit beyond the far clip,
+// and a limit nearer than the far clip is not.
+TEST(ViewFarLimit, ZeroDrawsToTheFarClip) {
+  const std::vector<std::string> scene = {"--far",     "6",      "--style",
+                                          "wireframe", "--size", "160x120"};
+  const auto withLimit = [&](const char* limit) {
+    std::vector<std::string> args = scene;
+    args.insert(args.end(), {"--far-limit", limit});
+    return render(args, kBuildDir + "/far_limit_" + limit + ".png");
+  };
+  const RgbImage atZero = withLimit("0");
+  const RgbImage beyond = withLimit("100");
+  const RgbImage atThree = withLimit("3");
+  ASSERT_FALSE(beyond.pixels.empty());
+  EXPECT_GT(pixelsOf(atZero, 0, 4, 96), 50) << "--far-limit 0 draws no frustum";
+  EXPECT_TRUE(atZero.pixels == beyond.pixels) << "--far-limit 0 is not the far clip";
+  EXPECT_FALSE(atThree.pixels == beyond.pixels) << "--far-limit 3 changed nothing";
 }
 
 }  // namespace

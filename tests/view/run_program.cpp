@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -71,6 +75,9 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, setup.standardOutput, 1);
   }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
+  for (const auto& [fd, path] : setup.readFrom) {
+    posix_spawn_file_actions_addopen(&actions, fd, path.c_str(), O_RDONLY, 0);
+  }
   if (!setup.workingDirectory.empty()) {
     posix_spawn_file_actions_addchdir_np(&actions, setup.workingDirectory.c_str());
   }
@@ -80,7 +87,19 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
       posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
   if (started == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(setup.timeoutSeconds);
+    while (setup.timeoutSeconds > 0 && waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid, SIGKILL);
+        result.timedOut = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (setup.timeoutSeconds <= 0 || result.timedOut) {
+      waitpid(pid, &status, 0);
+    }
     if (WIFEXITED(status)) {
       result.exitStatus = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

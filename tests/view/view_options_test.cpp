@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <sstream>
 
+#include "camera_frustum.h"
 #include "frustum_geometry.h"
 #include "message_text.h"
 
@@ -188,6 +192,77 @@ TEST(ViewOptions, LookAtHoldsForAnyFiniteDistance) {
 
 // What a message echoes is one line of printable text: controls and bytes that are not UTF-8
 // are escaped, printable UTF-8 (a user's accented file name) is kept as it is.
+// The help names exactly the flags that change nothing on an orthographic camera, as the frustum
+// library computes its corners (with a render resolution, so that --film-fit has its say).
+TEST(ViewHelp, SaysWhichFlagsAnOrthographicCameraIgnores) {
+  const std::vector<std::string> ortho = {"--camera", "0,0,5,0,0,0", "--ortho",      "12",
+                                          "--far",    "20",          "--resolution", "1920x1080",
+                                          "--size",   "640x360"};
+  const struct {
+    const char* flag;
+    const char* value;
+  } flags[] = {
+      {"--near", "0.5"},
+      {"--far-limit", "5"},
+      {"--focal-length", "50"},
+      {"--film-aperture", "2,1"},
+      {"--film-fit", "vertical"},
+      {"--squeeze", "2"},
+      {"--film-offset", "0.25,0.1"},
+      {"--camera-scale", "2"},
+  };
+  const auto points = [](const std::vector<std::string>& args) {
+    const ViewOptions options = parsed(args);
+    return computeLensFrustumPoints(
+        frustumInputsOf(options.cameras[0]),
+        frustumLensOf(options.cameras[0], deviceAspectRatioOf(options)));
+  };
+  const FrustumPoints plain = points(ortho);
+  std::set<std::string> ignored;
+  for (const auto& f : flags) {
+    std::vector<std::string> args = ortho;
+    args.insert(args.begin() + 4, {f.flag, f.value});
+    const FrustumPoints changed = points(args);
+    if (std::memcmp(&changed, &plain, sizeof plain) == 0) {
+      ignored.insert(f.flag);
+    }
+  }
+  // The flags the help's sentence about --ortho names.
+  const std::string usage = viewUsage();
+  const std::string::size_type start = usage.find("ignores", usage.find("  --ortho WIDTH"));
+  ASSERT_NE(start, std::string::npos) << "--help says nothing of what --ortho ignores";
+  const std::string sentence = usage.substr(start, usage.find("\n  --", start) - start);
+  std::set<std::string> said;
+  std::istringstream words(sentence);
+  for (std::string word; words >> word;) {
+    if (word.compare(0, 2, "--") == 0) {
+      said.insert(word.substr(0, word.find_first_of(",.")));
+    }
+  }
+  EXPECT_EQ(said, ignored) << "what --help says an orthographic camera ignores: " << sentence;
+  EXPECT_TRUE(ignored.count("--focal-length") && ignored.count("--squeeze") &&
+              !ignored.count("--film-offset") && !ignored.count("--camera-scale"))
+      << "the library's orthographic camera uses its lens, or ignores its window";
+}
+
+// A camera that draws is kept, however near the edge of the numbers OpenGL takes.
+TEST(ViewOptions, EveryCameraThatDrawsIsKept) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--far", "1e30"},
+           {"--focal-length", "1e-30"},
+           {"--ortho", "1e37"},
+           {"--ortho", "10", "--film-aperture", "1e300,1e300"},
+           {"--ortho", "10", "--focal-length", "1e-300"},
+           {"--camera", "1e37,0,0,0,0,0"},
+           {"--film-aperture", "1e36,1"},
+       }) {
+    ViewOptions options;
+    std::string error;
+    EXPECT_TRUE(parseViewOptions(args, options, error))
+        << args[0] << " " << args[1] << ": " << error;
+  }
+}
+
 TEST(ViewMessageText, EchoedTextIsPrintableAndOneLine) {
   const struct {
     const char* why;

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #ifdef _WIN32
@@ -462,6 +463,65 @@ void checkCommand(Report& report, HostSession& host) {
   host.clearErrorOutput();
 }
 
+// Loaded with the UI: the module's own MEL, run by the host (built for Windows) under Wine, adds
+// the menu whose items make and select frusta, and defines the attribute editor's template.
+void checkUserInterface(Report& report, HostSession& host) {
+  report.section("the menu and the attribute editor");
+  const std::vector<vistrel_host::MelMenu> menus = host.menus();
+  std::vector<std::string> labels;
+  for (const auto& menu : menus) {
+    for (const auto& item : menu.items) {
+      labels.push_back(menu.parent + "|" + menu.label + ": " + item.label);
+    }
+  }
+  const std::vector<std::string> wanted = {
+      "MayaWindow|Vistrel: Frustum for Selected Cameras",
+      "MayaWindow|Vistrel: Film Gate Frustum for Selected Cameras",
+      "MayaWindow|Vistrel: Select All Frustums"};
+  if (!report.expect(labels == wanted, "the main window's Vistrel menu has its three items",
+                     joinedLines(labels))) {
+    return;
+  }
+  std::string error;
+  const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+  host.clearErrorOutput();
+  const vistrel_host::CommandOutcome made =
+      host.runMel("select -r " + host.nameOf(camera) + "; " + menus[0].items[0].command);
+  const vistrel_host::CommandOutcome selected = host.runMel(menus[0].items[2].command);
+  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  report.expect(
+      made.status == 0 && selected.status == 0 && node >= 0 &&
+          vistrel_host::HostCore::instance().activeSelection() == std::vector<NodeId>{node},
+      "its first item makes a frustum for the selected camera, its last selects it",
+      quoted(host.errorOutput()));
+
+  vistrel_host::EditorLayout layout;
+  const bool laidOut = node >= 0 && host.attributeEditorLayout(node, layout);
+  std::vector<std::string> named;
+  bool extra = false;
+  for (const auto& entry : layout.entries) {
+    extra = extra || entry.kind == vistrel_host::EditorLayoutEntry::Kind::ExtraControl;
+    if (entry.kind == vistrel_host::EditorLayoutEntry::Kind::Control ||
+        entry.kind == vistrel_host::EditorLayoutEntry::Kind::Suppressed) {
+      named.push_back(entry.name);
+    }
+  }
+  std::vector<std::string> registered;
+  const std::optional<vistrel_host::NodeTypeInfo> type = host.nodeType("vistrelNode");
+  for (const auto& attribute :
+       type ? type->attributes : std::vector<vistrel_host::AttributeInfo>()) {
+    registered.push_back(attribute.longName);
+  }
+  std::sort(named.begin(), named.end());
+  std::sort(registered.begin(), registered.end());
+  report.expect(laidOut && !extra && named == registered,
+                "AEvistrelNodeTemplate names each registered attribute once",
+                quoted(host.errorOutput()) + " " + joinedLines(layout.describe()));
+  host.runMel("undo");
+  host.destroyNode(camera);
+  host.clearErrorOutput();
+}
+
 void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   report.section("refused registration and deregistration");
   const MStatus::MStatusCode code = MStatus::kInsufficientMemory;
@@ -555,6 +615,7 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
         quoted(last.vendor) + ", " + quoted(last.version) + ", " + quoted(last.requiredApiVersion));
   }
   report.expect(!host.nodeType("vistrelNode"), "\"vistrelNode\" is no longer registered");
+  report.expect(host.menus().empty(), "its menu is gone", std::to_string(host.menus().size()));
   std::string error;
   report.expect(host.unloadModule(module, &error), "FreeLibrary unloads the module", error);
 
@@ -599,6 +660,7 @@ int runScenario(const std::string& path) {
       checkNodes(report, host);
       checkDrawing(report, host);
       checkCommand(report, host);
+      checkUserInterface(report, host);
       checkRefusals(report, host, module);
       checkUninitializeAndReload(report, host, module, path);
     }

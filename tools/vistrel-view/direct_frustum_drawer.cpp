@@ -4,31 +4,6 @@
 
 #include "frustum_draw.h"
 
-FrustumInputs frustumInputsOf(const ViewCamera& camera) {
-  FrustumInputs inputs;
-  std::memcpy(inputs.cameraMatrix, camera.worldMatrix, sizeof inputs.cameraMatrix);
-  inputs.nearClip = camera.nearClipPlane;
-  inputs.farClip = camera.farClipPlane;
-  inputs.horizontalFilmAperture = camera.horizontalFilmAperture;
-  inputs.verticalFilmAperture = camera.verticalFilmAperture;
-  inputs.focalLength = camera.focalLength;
-  return inputs;
-}
-
-FrustumLens frustumLensOf(const ViewCamera& camera, double deviceAspectRatio) {
-  FrustumLens lens;
-  lens.filmFit = camera.filmFit;
-  lens.deviceAspectRatio = deviceAspectRatio > 0 ? deviceAspectRatio : 0;
-  lens.lensSqueezeRatio = camera.lensSqueezeRatio;
-  lens.horizontalFilmOffset = camera.horizontalFilmOffset;
-  lens.verticalFilmOffset = camera.verticalFilmOffset;
-  lens.cameraScale = camera.cameraScale;
-  lens.orthographic = camera.orthographic;
-  lens.orthographicWidth = camera.orthographicWidth;
-  lens.farDisplayLimit = camera.farDisplayLimit;
-  return lens;
-}
-
 FrustumDrawOptions frustumDrawOptionsOf(const ViewCamera& camera) {
   FrustumDrawOptions options;
   for (int i = 0; i < 3; ++i) {

@@ -5,15 +5,13 @@
 
 #include <vector>
 
+#include "camera_frustum.h"
 #include "frustum_draw.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
 #include "frustum_node_drawer.h"
 #include "view_options.h"
 
-FrustumInputs frustumInputsOf(const ViewCamera& camera);
-// The camera's lens as the node reads it, fitted to deviceAspectRatio when above 0.
-FrustumLens frustumLensOf(const ViewCamera& camera, double deviceAspectRatio);
 FrustumDrawOptions frustumDrawOptionsOf(const ViewCamera& camera);
 
 class DirectFrustumDrawer : public FrustumNodeDrawer {

@@ -1,14 +1,17 @@
 // vistrel-view-<api>: the preview for modules of one host version, linked with that version's
 // stand-in host. vistrel-view starts it once it knows the module's version as
-// `vistrel-view-<api> PARENT_PID`, with the scene on standard input (the module's path, then the
-// flags, each ended by a NUL: a file, so no command line is too long for it), the file to write
-// the PNG to as standard output, and a pipe on descriptor 3 on which it says how the run ended:
-// the front end puts a picture in place only when told it is complete.
+// `vistrel-view-<api> PARENT_PID`, with the scene on standard input (the module's path as the user
+// gave it, then the flags, each ended by a NUL: a file, so no command line is too long for it),
+// the file to write the PNG to as standard output, and the descriptors of engine_report.h: a
+// pipe on which it says how the run ended (the front end puts a picture in place only when told
+// it is complete), the module the front end checked, and the real standard error.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,9 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,12 +39,10 @@
 
 namespace {
 
-const int kReportFd = 3;
-
 int fail(const std::string& line, int status) {
   std::cerr << "vistrel-view: " << oneLine(line) << "\n";
   const char said = kEngineFailedAndSaidSo;
-  if (write(kReportFd, &said, 1) < 0) {
+  if (write(kEngineReportFd, &said, 1) < 0) {
     // Started by hand, with no front end listening.
   }
   return status;
@@ -57,20 +60,49 @@ double pictureBytes(const ViewOptions& options) {
          options.panelHeight;
 }
 
-std::string tooLittleMemory(const ViewOptions& options) {
-  std::ostringstream line;
-  line.precision(2);
-  line << "the picture (" << options.panelWidth * options.styles.size() << " x "
-       << options.panelHeight << " pixels) needs about " << std::fixed
-       << pictureBytes(options) / 1e9
-       << " GB of memory, more than vistrel-view can have here; ask for a smaller --size or "
-          "fewer --style panels";
-  return line.str();
-}
-
 // What the GL library maps besides the picture (its code and its threads' stacks and heaps),
 // about 0.5 GB with llvmpipe, and not yet mapped when the picture's memory is asked for.
 const double kGlLibraryBytes = 512.0 * 1024 * 1024;
+
+// Bytes as a person reads them: 49 KB, 537 MB, 2.15 GB.
+std::string amount(double bytes) {
+  std::ostringstream text;
+  text << std::fixed;
+  if (bytes < 1e6) {
+    text.precision(0);
+    text << bytes / 1e3 << " KB";
+  } else if (bytes < 1e9) {
+    text.precision(0);
+    text << bytes / 1e6 << " MB";
+  } else {
+    text.precision(2);
+    text << bytes / 1e9 << " GB";
+  }
+  return text.str();
+}
+
+// What the run needs and by what, and what would help: below the renderer's own reserve a
+// smaller picture saves little, and only more memory helps.
+std::string tooLittleMemory(const ViewOptions& options) {
+  const double picture = pictureBytes(options);
+  std::ostringstream line;
+  line << "not enough memory: the picture (" << options.panelWidth * options.styles.size() << " x "
+       << options.panelHeight << " pixels) needs about " << amount(picture)
+       << " and the renderer (the GL library) reserves about " << amount(kGlLibraryBytes)
+       << " of its own, " << amount(picture + kGlLibraryBytes)
+       << " in all, more than vistrel-view can have here";
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    line << " (its address space is limited to " << amount(double(limit.rlim_cur)) << ")";
+  }
+  if (picture > kGlLibraryBytes) {
+    line << "; ask for a smaller --size or fewer --style panels, or raise the limit (ulimit -v)";
+  } else {
+    line << "; raise the limit (ulimit -v) or free memory: a smaller picture saves at most "
+         << amount(picture);
+  }
+  return line.str();
+}
 
 // Asks for the picture's memory at once, before the GL library does piece by piece (and, out of
 // memory, crashes).
@@ -91,6 +123,36 @@ void loadSdkFromOwnFolder() {
   }
 }
 
+// The file this process has mapped (a library, the module, the GL driver) that the picture would
+// replace, or "". The front end refuses the build's libraries before the run; once the engine
+// has drawn, everything it loads is mapped, and a picture written over one of them would leave
+// every later run unable to start.
+std::string loadedFileAt(const std::string& outputPath) {
+  struct stat destination;
+  if (outputPath == "-" || stat(outputPath.c_str(), &destination) != 0) {
+    return "";
+  }
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> seen;
+  for (std::string line; std::getline(maps, line);) {
+    const std::string::size_type slash = line.find('/');
+    if (slash == std::string::npos || !seen.insert(line.substr(slash)).second) {
+      continue;
+    }
+    struct stat mapped;
+    if (stat(line.c_str() + slash, &mapped) == 0 && mapped.st_dev == destination.st_dev &&
+        mapped.st_ino == destination.st_ino) {
+      return line.substr(slash);
+    }
+  }
+  return "";
+}
+
+// Where the module is loaded from: the descriptor the front end opened and checked.
+std::string moduleFile() {
+  return "/proc/self/fd/" + std::to_string(kEngineModuleFd);
+}
+
 int run(const std::string& modulePath, const ViewOptions& options, std::FILE* png) {
   if (!pictureFits(options)) {
     return fail(tooLittleMemory(options), 1);
@@ -99,13 +161,19 @@ int run(const std::string& modulePath, const ViewOptions& options, std::FILE* pn
   OffscreenGLContext context(width, options.panelHeight);
   std::string error;
   loadSdkFromOwnFolder();
-  std::unique_ptr<HostFrustumDrawer> drawer =
-      HostFrustumDrawer::create(modulePath, options.cameras, error, deviceAspectRatioOf(options));
+  std::unique_ptr<HostFrustumDrawer> drawer = HostFrustumDrawer::create(
+      modulePath, options.cameras, error, deviceAspectRatioOf(options), moduleFile());
   if (!drawer) {
     return fail(error, 1);
   }
   const RgbImage image = renderView(options, *drawer, context);
   context.release();
+  const std::string loaded = loadedFileAt(options.outputPath);
+  if (!loaded.empty()) {
+    return fail("cannot write " + whereThePictureGoes(options) + ": it is " + shownPath(loaded) +
+                    ", which the preview engine has loaded",
+                1);
+  }
   if (!writePng(png, image, error)) {
     return fail("cannot write " + whereThePictureGoes(options) + ": " + error, 1);
   }
@@ -154,7 +222,13 @@ int main(int argc, char** argv) {
   if (getppid() != static_cast<pid_t>(std::atol(argv[1]))) {
     return 1;
   }
-  fcntl(kReportFd, F_SETFD, FD_CLOEXEC);
+  // Started by vistrel-view: the loader has had its say on the pipe, and from here on messages
+  // go to the real stderr.
+  if (dup2(kEngineStderrFd, STDERR_FILENO) == STDERR_FILENO) {
+    close(kEngineStderrFd);
+  }
+  fcntl(kEngineReportFd, F_SETFD, FD_CLOEXEC);
+  fcntl(kEngineModuleFd, F_SETFD, FD_CLOEXEC);
   std::vector<std::string> scene;
   if (!readScene(scene)) {
     return fail("the preview engine got no scene from vistrel-view", 2);
@@ -185,7 +259,7 @@ int main(int argc, char** argv) {
   }
   if (status == 0) {
     const char done = kEnginePictureComplete;
-    if (write(kReportFd, &done, 1) != 1) {
+    if (write(kEngineReportFd, &done, 1) != 1) {
       return 1;
     }
   }

@@ -15,11 +15,14 @@ std::string firstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
-// The host puts the path before the loader's reason, which often starts with the path itself.
-std::string pathOnce(const std::string& path, const std::string& reason) {
-  const std::string prefix = path + ": ";
-  return reason.compare(0, 2 * prefix.size(), prefix + prefix) == 0 ? reason.substr(prefix.size())
-                                                                    : reason;
+// The host puts the path it loaded before the loader's reason, which often starts with that path
+// itself: the reason, with the path the user gave in its place, once.
+std::string pathOnce(const std::string& path, const std::string& loaded, std::string reason) {
+  const std::string prefix = loaded + ": ";
+  while (reason.compare(0, prefix.size(), prefix) == 0) {
+    reason.erase(0, prefix.size());
+  }
+  return path + ": " + reason;
 }
 
 }  // namespace
@@ -41,13 +44,15 @@ HostFrustumDrawer::~HostFrustumDrawer() {
 std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& modulePath,
                                                              const std::vector<ViewCamera>& cameras,
                                                              std::string& error,
-                                                             double deviceAspectRatio) {
+                                                             double deviceAspectRatio,
+                                                             const std::string& loadFrom) {
   std::unique_ptr<HostFrustumDrawer> drawer(new HostFrustumDrawer);
   vistrel_host::HostSession& host = *drawer->host_;
   std::string reason;
-  drawer->module_ = host.loadModule(modulePath, &reason);
+  const std::string& loaded = loadFrom.empty() ? modulePath : loadFrom;
+  drawer->module_ = host.loadModule(loaded, &reason);
   if (drawer->module_ < 0) {
-    error = "cannot load module: " + pathOnce(modulePath, reason);
+    error = "cannot load module: " + pathOnce(modulePath, loaded, reason);
     return nullptr;
   }
   const vistrel_host::HostStatus status = host.initializePlugin(drawer->module_);

@@ -28,11 +28,12 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
  public:
   // Null, with one line in error, when the module will not load, initialize or give a node.
   // A deviceAspectRatio above 0 is set on the host's defaultResolution and connected to every
-  // node.
+  // node. A loadFrom other than "" is where the module file is opened (a descriptor's
+  // /proc/self/fd/N); messages still name modulePath.
   static std::unique_ptr<HostFrustumDrawer> create(const std::string& modulePath,
                                                    const std::vector<ViewCamera>& cameras,
-                                                   std::string& error,
-                                                   double deviceAspectRatio = 0);
+                                                   std::string& error, double deviceAspectRatio = 0,
+                                                   const std::string& loadFrom = "");
   ~HostFrustumDrawer() override;
 
   std::size_t nodeCount() const override { return nodes_.size(); }

@@ -68,12 +68,19 @@ std::string enginePath(const std::string& modulePath, const std::string& api, st
   return "";
 }
 
-// What the run reads, which its picture must never replace.
-std::vector<InputFile> inputsOf(const std::string& modulePath) {
-  std::vector<InputFile> inputs = {{"the module being loaded", modulePath},
+// What the run reads, which its picture must never replace: the module (by its descriptor),
+// the program, its engines and the libraries of this build that the engines load. A file the
+// engine maps besides (the system's GL, another module the module loads) the engine refuses
+// itself.
+std::vector<InputFile> inputsOf(const ModuleFile& module) {
+  std::vector<InputFile> inputs = {{"the module being loaded", module.path(), module.fd()},
                                    {"the vistrel-view program", programPath()}};
   for (const std::string& api : words(VISTREL_VIEW_ENGINE_APIS)) {
     inputs.push_back({"vistrel-view's engine for API " + api, engineFor(api)});
+  }
+  std::istringstream libraries(VISTREL_VIEW_ENGINE_LIBRARIES);
+  for (std::string library; std::getline(libraries, library, ':');) {
+    inputs.push_back({"a library vistrel-view's engines load", programFolder() + "/" + library});
   }
   return inputs;
 }
@@ -90,6 +97,17 @@ void openStandardDescriptors() {
       }
     }
   }
+}
+
+// A copy of fd at 10 or above, closed on exec, and fd closed: the engine's descriptors 0 to 5
+// are set from these one after the other, and none may be overwritten before it is copied.
+int aboveEngineDescriptors(int fd) {
+  if (fd < 0) {
+    return -1;
+  }
+  const int high = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+  close(fd);
+  return high;
 }
 
 // The scene for the engine, in a file rather than on its command line: the engine's command
@@ -123,36 +141,84 @@ int sceneFile(const std::string& modulePath, const std::vector<std::string>& fla
     close(fd);
     return -1;
   }
-  return fd;
+  return aboveEngineDescriptors(fd);
+}
+
+// What is in the pipe now, without waiting for more.
+std::string drain(int fd) {
+  fcntl(fd, F_SETFL, O_NONBLOCK);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+// The one line for an engine that never reached its main: the dynamic loader's own message
+// names the library it could not load ("...: error while loading shared libraries: LIB: WHY").
+std::string engineDidNotStart(const std::string& engine, const std::string& loaderSaid) {
+  const std::string first = loaderSaid.substr(0, loaderSaid.find('\n'));
+  const std::string marker = "error while loading shared libraries: ";
+  const std::string::size_type at = first.find(marker);
+  const std::string::size_type colon =
+      at == std::string::npos ? std::string::npos : first.find(": ", at + marker.size());
+  if (colon == std::string::npos) {
+    return "cannot start the preview engine " + shownPath(engine) + ": " + first;
+  }
+  const std::string library = first.substr(at + marker.size(), colon - at - marker.size());
+  return "cannot start the preview engine " + shownPath(engine) + ": the library " +
+         shownPath(library) + " it needs is broken or missing (" + first.substr(colon + 2) + ")";
 }
 
 // Runs the engine with the picture's descriptor as its standard output; 0 only when it said the
 // picture is complete, else its exit status or kFailed, with a line of our own when it printed
 // none.
-int runEngine(const std::string& engine, const std::string& modulePath,
+int runEngine(const std::string& engine, const ModuleFile& module,
               const std::vector<std::string>& flags, int pictureFd) {
-  const int scene = sceneFile(modulePath, flags);
+  const int scene = sceneFile(module.path(), flags);
   int report[2];
-  if (scene < 0 || pipe2(report, O_CLOEXEC) != 0) {
+  int loader[2];
+  if (scene < 0 || pipe2(report, O_CLOEXEC) != 0 || pipe2(loader, O_CLOEXEC) != 0) {
     return fail(std::string("cannot pass the scene to the preview engine: ") + std::strerror(errno),
                 kFailed);
   }
+  report[1] = aboveEngineDescriptors(report[1]);
+  loader[1] = aboveEngineDescriptors(loader[1]);
+  // The loader's messages are short; should it say more (LD_DEBUG), the rest is dropped rather
+  // than the engine blocked on a pipe nobody reads until it ends.
+  fcntl(loader[1], F_SETFL, O_NONBLOCK);
+  const int picture =
+      pictureFd == STDOUT_FILENO ? STDOUT_FILENO : fcntl(pictureFd, F_DUPFD_CLOEXEC, 10);
   std::string parent = std::to_string(getpid());
   std::vector<char*> argv = {const_cast<char*>(engine.c_str()), &parent[0], nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, scene, STDIN_FILENO);
-  if (pictureFd != STDOUT_FILENO) {
-    posix_spawn_file_actions_adddup2(&actions, pictureFd, STDOUT_FILENO);
+  if (picture != STDOUT_FILENO) {
+    posix_spawn_file_actions_adddup2(&actions, picture, STDOUT_FILENO);
   }
-  posix_spawn_file_actions_adddup2(&actions, report[1], 3);
+  posix_spawn_file_actions_adddup2(&actions, report[1], kEngineReportFd);
+  posix_spawn_file_actions_adddup2(&actions, module.fd(), kEngineModuleFd);
+  posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, kEngineStderrFd);
+  posix_spawn_file_actions_adddup2(&actions, loader[1], STDERR_FILENO);
   pid_t pid = 0;
   const int started = posix_spawn(&pid, engine.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(scene);
   close(report[1]);
+  close(loader[1]);
+  if (picture != STDOUT_FILENO) {
+    close(picture);
+  }
   if (started != 0) {
     close(report[0]);
+    close(loader[0]);
     return fail(
         "cannot start the preview engine " + shownPath(engine) + ": " + std::strerror(started),
         kFailed);
@@ -172,6 +238,14 @@ int runEngine(const std::string& engine, const std::string& modulePath,
     said = 0;
   }
   close(report[0]);
+  // What was said before the engine's main took its real standard error: the loader's reason
+  // when the engine never started, else passed on as it was.
+  const std::string beforeMain = drain(loader[0]);
+  close(loader[0]);
+  if (said == 0 && !beforeMain.empty()) {
+    return fail(engineDidNotStart(engine, beforeMain), kFailed);
+  }
+  std::cerr << beforeMain;
   if (WIFSIGNALED(status)) {
     return fail("the preview engine " + shownPath(engine) + " was killed by signal " +
                     std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")",
@@ -184,7 +258,7 @@ int runEngine(const std::string& engine, const std::string& modulePath,
   if (said == kEngineFailedAndSaidSo) {
     return exitStatus != 0 ? exitStatus : kFailed;
   }
-  return fail("the module " + shownPath(modulePath) + " ended the program (exit status " +
+  return fail("the module " + shownPath(module.path()) + " ended the program (exit status " +
                   std::to_string(exitStatus) + ") before the picture was complete",
               kFailed);
 }
@@ -211,18 +285,22 @@ int main(int argc, char** argv) {
     return fail(error, kFailed);
   }
   openStandardDescriptors();
-  if (options.outputPath != "-" && !output.open(options.outputPath, inputsOf(modulePath), error)) {
+  ModuleFile module;
+  if (!module.open(modulePath, error)) {
+    return fail("cannot load module: " + error, kFailed);
+  }
+  if (options.outputPath != "-" && !output.open(options.outputPath, inputsOf(module), error)) {
     return fail(error, kFailed);
   }
   std::string api;
-  if (!readModuleApiVersion(modulePath, api, error)) {
+  if (!module.readApiVersion(api, error)) {
     return fail("cannot load module: " + error, kFailed);
   }
   const std::string engine = enginePath(modulePath, api, error);
   if (engine.empty()) {
     return fail(error, kFailed);
   }
-  const int status = runEngine(engine, modulePath, flags, output.fd());
+  const int status = runEngine(engine, module, flags, output.fd());
   if (status == 0 && !output.commit(error)) {
     return fail(error, kFailed);
   }

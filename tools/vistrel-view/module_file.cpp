@@ -22,92 +22,11 @@ bool inside(std::uint64_t offset, std::uint64_t size, std::uint64_t total) {
   return offset <= total && size <= total - offset;
 }
 
-// The module file, open for reading only what is asked for.
-class ModuleReader {
- public:
-  ModuleReader() = default;
-  ModuleReader(const ModuleReader&) = delete;
-  ModuleReader& operator=(const ModuleReader&) = delete;
-  ~ModuleReader() {
-    if (fd_ >= 0) {
-      close(fd_);
-    }
-  }
-
-  bool open(const std::string& path, std::string& error) {
-    // Checked before opening, and opened without blocking: opening a FIFO for reading waits for
-    // a writer.
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) {
-      error = path + ": " + std::strerror(errno);
-      return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-      error = path + ": is a directory";
-      return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-      error = path + ": not a module file";
-      return false;
-    }
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) {
-      error = path + ": " + std::strerror(errno);
-      return false;
-    }
-    // It may have been replaced between the two looks.
-    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-      error = path + ": not a module file";
-      return false;
-    }
-    size_ = static_cast<std::uint64_t>(info.st_size);
-    return true;
-  }
-
-  std::uint64_t size() const { return size_; }
-
-  // Reads size bytes at offset, which the caller has checked lie inside the file.
-  bool read(std::uint64_t offset, std::uint64_t size, std::vector<unsigned char>& bytes,
-            std::string& error, const std::string& path) {
-    bytes.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t got =
-          pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-      if (got <= 0) {
-        if (got < 0 && errno == EINTR)
-          continue;
-        error = path + ": " + (got < 0 ? std::strerror(errno) : "shorter than its size");
-        return false;
-      }
-      done += static_cast<std::size_t>(got);
-    }
-    return true;
-  }
-
- private:
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
-};
-
 template <typename T>
 T at(const std::vector<unsigned char>& bytes, std::uint64_t offset) {
   T value;
   std::memcpy(&value, bytes.data() + offset, sizeof value);
   return value;
-}
-
-// A PE file: the DOS header's "MZ", and "PE\0\0" where its e_lfanew points.
-bool isWindowsModule(ModuleReader& file, const std::vector<unsigned char>& start,
-                     const std::string& path) {
-  if (start.size() < 0x40 || start[0] != 'M' || start[1] != 'Z') {
-    return false;
-  }
-  const std::uint32_t peOffset = at<std::uint32_t>(start, 0x3c);
-  std::vector<unsigned char> signature;
-  std::string unused;
-  return inside(peOffset, 4, file.size()) && file.read(peOffset, 4, signature, unused, path) &&
-         std::memcmp(signature.data(), "PE\0\0", 4) == 0;
 }
 
 std::string sameNameSo(const std::string& path) {
@@ -141,17 +60,87 @@ std::string explicitModulePath(const std::string& path) {
   return path.find('/') == std::string::npos ? "./" + path : path;
 }
 
-bool readModuleApiVersion(const std::string& path, std::string& version, std::string& error) {
-  ModuleReader file;
-  if (!file.open(path, error)) {
+ModuleFile::~ModuleFile() {
+  if (fd_ >= 0) {
+    close(fd_);
+  }
+}
+
+bool ModuleFile::open(const std::string& path, std::string& error) {
+  path_ = path;
+  // Checked before opening, and opened without blocking: opening a FIFO for reading waits for
+  // a writer.
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) {
+    error = path + ": " + std::strerror(errno);
     return false;
   }
-  const std::uint64_t total = file.size();
+  if (S_ISDIR(info.st_mode)) {
+    error = path + ": is a directory";
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = path + ": not a module file";
+    return false;
+  }
+  const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (opened < 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  fd_ = fcntl(opened, F_DUPFD_CLOEXEC, 10);
+  close(opened);
+  if (fd_ < 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  // It may have been replaced between the two looks; from here on the descriptor is the module.
+  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = path + ": not a module file";
+    return false;
+  }
+  size_ = static_cast<std::uint64_t>(info.st_size);
+  return true;
+}
+
+bool ModuleFile::read(std::uint64_t offset, std::uint64_t size, std::vector<unsigned char>& bytes,
+                      std::string& error) const {
+  bytes.resize(static_cast<std::size_t>(size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got =
+        pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (got <= 0) {
+      if (got < 0 && errno == EINTR)
+        continue;
+      error = path_ + ": " + (got < 0 ? std::strerror(errno) : "shorter than its size");
+      return false;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// A PE file: the DOS header's "MZ", and "PE\0\0" where its e_lfanew points.
+bool ModuleFile::isWindowsModule(const std::vector<unsigned char>& start) const {
+  if (start.size() < 0x40 || start[0] != 'M' || start[1] != 'Z') {
+    return false;
+  }
+  const std::uint32_t peOffset = at<std::uint32_t>(start, 0x3c);
+  std::vector<unsigned char> signature;
+  std::string unused;
+  return inside(peOffset, 4, size_) && read(peOffset, 4, signature, unused) &&
+         std::memcmp(signature.data(), "PE\0\0", 4) == 0;
+}
+
+bool ModuleFile::readApiVersion(std::string& version, std::string& error) const {
+  const std::string& path = path_;
+  const std::uint64_t total = size_;
   std::vector<unsigned char> header;
-  if (!file.read(0, total < sizeof(Elf64_Ehdr) ? total : sizeof(Elf64_Ehdr), header, error, path)) {
+  if (!read(0, total < sizeof(Elf64_Ehdr) ? total : sizeof(Elf64_Ehdr), header, error)) {
     return false;
   }
-  if (isWindowsModule(file, header, path)) {
+  if (isWindowsModule(header)) {
     error = path + ": a Windows module; vistrel-view loads the Linux build of the same name, " +
             sameNameSo(path);
     return false;
@@ -173,7 +162,7 @@ bool readModuleApiVersion(const std::string& path, std::string& version, std::st
     return false;
   }
   std::vector<unsigned char> table;
-  if (!file.read(elf.e_shoff, tableBytes, table, error, path)) {
+  if (!read(elf.e_shoff, tableBytes, table, error)) {
     return false;
   }
   const auto section = [&](std::uint64_t i) {
@@ -183,19 +172,21 @@ bool readModuleApiVersion(const std::string& path, std::string& version, std::st
     return s.sh_size <= kMaxSectionBytes && inside(s.sh_offset, s.sh_size, total);
   };
   // The dynamic symbol table is what the host's dlsym sees.
+  std::uint64_t oversized = 0;
   for (std::uint64_t s = 0; s < elf.e_shnum; ++s) {
     const Elf64_Shdr symbols = section(s);
-    if (symbols.sh_type != SHT_DYNSYM || symbols.sh_link >= elf.e_shnum || !readable(symbols)) {
+    if (symbols.sh_type != SHT_DYNSYM || symbols.sh_link >= elf.e_shnum) {
       continue;
     }
     const Elf64_Shdr names = section(symbols.sh_link);
-    if (!readable(names)) {
+    if (!readable(symbols) || !readable(names)) {
+      oversized = std::max({oversized, symbols.sh_size, names.sh_size});
       continue;
     }
     std::vector<unsigned char> symbolBytes;
     std::vector<unsigned char> nameBytes;
-    if (!file.read(symbols.sh_offset, symbols.sh_size, symbolBytes, error, path) ||
-        !file.read(names.sh_offset, names.sh_size, nameBytes, error, path)) {
+    if (!read(symbols.sh_offset, symbols.sh_size, symbolBytes, error) ||
+        !read(names.sh_offset, names.sh_size, nameBytes, error)) {
       return false;
     }
     for (std::uint64_t k = 0; k < symbols.sh_size / sizeof(Elf64_Sym); ++k) {
@@ -215,13 +206,17 @@ bool readModuleApiVersion(const std::string& path, std::string& version, std::st
         return false;
       }
       std::vector<unsigned char> text;
-      if (!file.read(holder.sh_offset + offset, symbol.st_size, text, error, path)) {
+      if (!read(holder.sh_offset + offset, symbol.st_size, text, error)) {
         return false;
       }
       version.assign(text.begin(), std::find(text.begin(), text.end(), '\0'));
       return true;
     }
   }
-  error = path + ": not a plug-in (it exports no MApiVersion)";
+  error =
+      path + ": not a plug-in (it exports no MApiVersion" +
+      (oversized > kMaxSectionBytes ? ", and its symbol tables claim " + std::to_string(oversized) +
+                                          " bytes, more than a module's, so they were not read)"
+                                    : std::string(")"));
   return false;
 }

@@ -224,8 +224,8 @@ bool OutputFile::open(const std::string& path, const std::vector<InputFile>& inp
   if (exists) {
     for (const InputFile& input : inputs) {
       struct stat same;
-      if (stat(input.path.c_str(), &same) == 0 && same.st_dev == info.st_dev &&
-          same.st_ino == info.st_ino) {
+      const int looked = input.fd >= 0 ? fstat(input.fd, &same) : stat(input.path.c_str(), &same);
+      if (looked == 0 && same.st_dev == info.st_dev && same.st_ino == info.st_ino) {
         error = cannot + itsTarget + input.what + " (" + shownPath(input.path) + ")";
         return false;
       }

@@ -8,10 +8,12 @@
 #include <vector>
 
 // A file the run reads, which the picture must never replace: what names it in a message
-// ("the module being loaded") and its path.
+// ("the module being loaded"), its path and, when the run holds it open, its descriptor, which
+// says what the file is whatever the path names by now.
 struct InputFile {
   std::string what;
   std::string path;
+  int fd = -1;
 };
 
 class OutputFile {

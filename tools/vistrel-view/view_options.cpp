@@ -1,5 +1,6 @@
 #include "view_options.h"
 
+#include "camera_frustum.h"
 #include "message_text.h"
 
 #include <algorithm>
@@ -673,6 +674,11 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
             std::to_string(options.styles.size());
     return false;
   }
+  for (std::size_t i = 0; i < options.cameras.size(); ++i) {
+    if (!checkCameraDraws(options.cameras[i], i, deviceAspectRatioOf(options), error)) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -720,9 +726,13 @@ std::string viewUsage() {
          "  --squeeze R            lens squeeze ratio, widening the film (default 1)\n"
          "  --film-offset H,V      film offset in inches, moving the rectangle on the film\n"
          "                         (default 0,0)\n"
-         "  --camera-scale S       camera scale; the focal length is divided by it (default 1)\n"
+         "  --camera-scale S       camera scale: the focal length is divided by it, or an\n"
+         "                         orthographic box scaled by it (default 1)\n"
          "  --ortho WIDTH          an orthographic camera of that width in scene units: a box,\n"
-         "                         not a pyramid (default: perspective)\n"
+         "                         not a pyramid (default: perspective), moved by the\n"
+         "                         --film-offset and scaled by the --camera-scale. It has no\n"
+         "                         lens, so it ignores --focal-length, --film-aperture and\n"
+         "                         --squeeze\n"
          "  --far-limit D          draw the far rectangle at D when it is nearer than the far\n"
          "                         clip (default 0: at the far clip)\n"
          "  --face-colour R,G,B    the faces' colour, each 0 to 1 (default 0.05,0.6,0.2)\n"
@@ -733,7 +743,11 @@ std::string viewUsage() {
          "                         camera that follows. The lens values go to the host camera,\n"
          "                         connected to the node; the last three are the node's own.\n"
          "                         A focal length, apertures and near clip must be positive and\n"
-         "                         the far clip beyond the near clip: no host camera has others.\n"
+         "                         the far clip beyond the near clip: no host camera has others;\n"
+         "                         and the frustum's corners must be numbers OpenGL can draw\n"
+         "                         (single precision): a camera that would draw nothing is "
+         "refused\n"
+         "                         with the flags that put it out of range.\n"
          "  --resolution WxH       the render resolution, once: defaultResolution's\n"
          "                         deviceAspectRatio becomes W/H and is connected to every node,\n"
          "                         so each frustum is what its camera renders at that size; the\n"
@@ -757,7 +771,8 @@ std::string viewUsage() {
          "                         it (beside a symbolic link's target) and renamed into place,\n"
          "                         so a failed run leaves PATH as it was; a PATH that exists and\n"
          "                         is not a regular file is refused, and so is one that is (after\n"
-         "                         links) the module, vistrel-view or one of its engines.\n"
+         "                         links) the module, vistrel-view, one of its engines or any\n"
+         "                         library an engine loads.\n"
          "  --overview X,Y,Z,AX,AY,AZ\n"
          "                         where the overview camera stands and looks (default: framed\n"
          "                         around every camera's frustum)\n"

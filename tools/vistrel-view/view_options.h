@@ -71,7 +71,8 @@ const int kMaxPanels = 8;
 // args excludes the program name. On failure returns false and sets error to one line, with
 // every value it echoes quoted and escaped. A camera whose lens no host camera can have (a focal
 // length, aperture or near clip that is not positive, a far clip not beyond the near clip) is a
-// failure that names the flag and the camera's number.
+// failure that names the flag and the camera's number, and so is one the node cannot draw
+// (checkCameraDraws).
 bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
                       std::string& error);
 

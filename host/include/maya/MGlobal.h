@@ -6,6 +6,7 @@
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 #include <maya/MString.h>
+#include <maya/MTransformationMatrix.h>
 #include <maya/MTypes.h>
 
 class MCommandResult;
@@ -87,6 +88,9 @@ class OPENMAYA_EXPORT MGlobal {
   static MStatus executeCommand(const MString&, MString&, bool = false, bool = false);
   static MStatus executeCommand(const MString&, MStringArray&, bool = false, bool = false);
   static MStatus addToModel(MObject&, MObject& parent = MObject::kNullObj);
+  static MStatus addToModelAt(
+      MObject&, const MVector& point, const double scale[3] = NULL, const double rotation[3] = NULL,
+      MTransformationMatrix::RotationOrder order = MTransformationMatrix::kXYZ);
   static MStatus removeFromModel(MObject&);
   static MStatus deleteNode(MObject&);
   static MStatus setYAxisUp(bool = false);

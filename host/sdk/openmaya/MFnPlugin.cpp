@@ -53,3 +53,18 @@ MStatus MFnPlugin::deregisterCommand(const MString& commandName) {
   return MHostInternal::status(
       vh_deregister_command(MHostInternal::handle(*this), commandName.asChar()));
 }
+
+// 5.0 has no batch-mode procedures; from 6.0 they default to none.
+#if MAYA_API_VERSION < 600
+MStatus MFnPlugin::registerUI(const MString& creationProc, const MString& deletionProc) {
+  return MHostInternal::status(vh_plugin_register_ui(
+      MHostInternal::handle(*this), creationProc.asChar(), deletionProc.asChar(), "", ""));
+}
+#else
+MStatus MFnPlugin::registerUI(const MString& creationProc, const MString& deletionProc,
+                              const MString& creationBatchProc, const MString& deletionBatchProc) {
+  return MHostInternal::status(vh_plugin_register_ui(
+      MHostInternal::handle(*this), creationProc.asChar(), deletionProc.asChar(),
+      creationBatchProc.asChar(), deletionBatchProc.asChar()));
+}
+#endif

@@ -32,6 +32,11 @@ class MWidget {
 #else
   enum Side { kLeft, kRight };
 #endif
+#ifdef WIDGET_GLOSS_FIRST
+  enum Finish { kGloss, kMatte };
+#else
+  enum Finish { kMatte, kGloss };
+#endif
   enum { kMaxWidgets = 0x10 };
 
   virtual ~MWidget();
@@ -49,6 +54,11 @@ class MWidget {
   void resize(int width, bool keepShape = true);
 #else
   void resize(int width, bool keepShape = false);
+#endif
+#ifdef WIDGET_OTHER_TOLERANCE
+  bool isNear(double tolerance = 1.0e-9) const;
+#else
+  bool isNear(double tolerance = 1.0e-10) const;
 #endif
   // Exported, though the member list leaves it out.
   void reset();

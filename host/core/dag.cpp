@@ -1,0 +1,260 @@
+// Nodes and the DAG. A node is made out of the scene (makeNode, for a modifier) and placed in it
+// under a parent with a name; createNode does both, and a shape type (a camera, a locator) comes
+// with a transform above it. Destroying a node destroys what is below it, its connections at
+// both ends, and its transform when nothing else is below that; it costs the same at any scene
+// size.
+#include "core_internal.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vistrel_host {
+
+NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byId,
+                          std::string* error) {
+  NodeType* type = nullptr;
+  for (const auto& known : types_) {
+    if (byId ? known->info.id == typeId : known->info.name == typeName) {
+      type = known.get();
+    }
+  }
+  const std::string label = byId ? "type id " + std::to_string(typeId) : "\"" + typeName + "\"";
+  if (type == nullptr) {
+    setError(error, "unknown node type " + label);
+    return -1;
+  }
+  if (type->creator != nullptr && nodeBridge_ == nullptr) {
+    setError(error, "no host SDK is loaded to create " + label);
+    return -1;
+  }
+  const NodeId id = nextNode_;
+  auto* object = new NodeObject;
+  object->node = id;
+  ObjectRef objectRef(object);
+  void* created = nullptr;
+  if (type->creator != nullptr) {
+    created = nodeBridge_->createNode(type->creator, object);
+    if (created == nullptr) {
+      setError(error, "the creator of " + label + " returned no node");
+      object->node = -1;
+      return -1;
+    }
+  }
+  ++nextNode_;
+  auto node = std::make_unique<Node>();
+  node->type = type;
+  node->id = id;
+  node->instance = created;
+  node->object = objectRef;
+  for (const ObjectRef& attribute : type->attributes) {
+    const AttributeInfo& info = attributeInfoOf(attribute);
+    Value value;
+    value.number = info.numericDefault;
+    value.components = info.componentDefaults;
+    value.hasMatrix = info.hasMatrixDefault;
+    value.matrix = info.matrixDefault;
+    node->values.push_back(value);
+  }
+  node->incoming.resize(type->attributes.size());
+  ++type->liveNodes;
+  nodes_[id] = std::move(node);
+  return id;
+}
+
+void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
+  Node* node = findNode(id);
+  if (node == nullptr || node->inScene) {
+    return;
+  }
+  node->inScene = true;
+  node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
+  claimName(node->name, id);
+  if (Node* above = findNode(parent)) {
+    node->parent = parent;
+    above->children.push_back(id);
+  }
+}
+
+void HostCore::unplaceNode(NodeId id) {
+  Node* node = findNode(id);
+  if (node == nullptr || !node->inScene) {
+    return;
+  }
+  if (Node* above = findNode(node->parent)) {
+    auto& siblings = above->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+  }
+  node->parent = -1;
+  releaseName(node->name);
+  node->name.clear();
+  node->inScene = false;
+  selection_.erase(std::remove(selection_.begin(), selection_.end(), id), selection_.end());
+}
+
+bool HostCore::inScene(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr && node->inScene;
+}
+
+NodeId HostCore::parentOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->parent : -1;
+}
+
+std::vector<NodeId> HostCore::childrenOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->children : std::vector<NodeId>();
+}
+
+int HostCore::categoryOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->type->info.category : VH_NOT_A_NODE;
+}
+
+NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
+  const NodeId id = makeNode(typeName, 0, false, error);
+  if (id < 0) {
+    return id;
+  }
+  if (!isShape(categoryOf(id))) {
+    placeNode(id, -1, "");
+    return id;
+  }
+  std::string transformName = "transform1";
+  std::string shapeName = typeName + "1";
+  if (typeName == "camera") {
+    // As the host's camera command names them: one number for both.
+    int n = std::max(firstFreeNumber("camera"), firstFreeNumber("cameraShape"));
+    while (names_.count("camera" + std::to_string(n)) != 0 ||
+           names_.count("cameraShape" + std::to_string(n)) != 0) {
+      ++n;
+    }
+    transformName = "camera" + std::to_string(n);
+    shapeName = "cameraShape" + std::to_string(n);
+  }
+  const NodeId transform = makeNode("transform", 0, false, error);
+  placeNode(transform, -1, transformName);
+  placeNode(id, transform, shapeName);
+  return id;
+}
+
+std::vector<std::string> HostCore::describeScene() const {
+  std::vector<std::string> lines;
+  std::vector<std::string> links;
+  for (const NodeId id : nodes()) {
+    const Node& node = *findNode(id);
+    std::string line = node.name + " " + node.type->info.name;
+    if (node.parent >= 0) {
+      line += " under " + nameOf(node.parent);
+    }
+    lines.push_back(line);
+    for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
+      const Source& source = node.incoming[i];
+      if (source.node < 0) {
+        continue;
+      }
+      const Node& from = *findNode(source.node);
+      const AttributeInfo& fromInfo = *attributeInfo(from, source.attribute);
+      links.push_back(from.name + "." + fromInfo.longName + (fromInfo.array ? "[0]" : "") + " -> " +
+                      node.name + "." + attributeInfo(node, i)->longName);
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  std::sort(links.begin(), links.end());
+  lines.insert(lines.end(), links.begin(), links.end());
+  return lines;
+}
+
+bool HostCore::destroyNode(NodeId id) {
+  auto found = nodes_.find(id);
+  if (found == nodes_.end()) {
+    return false;
+  }
+  const NodeId parent = found->second->parent;
+  for (const NodeId child : std::vector<NodeId>(found->second->children)) {
+    destroyNode(child);
+  }
+  found = nodes_.find(id);
+  if (found == nodes_.end()) {
+    return true;  // it went with its last child
+  }
+  unplaceNode(id);
+  Node& node = *found->second;
+  for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
+    unlink(node, i);
+  }
+  for (const Destination& d : node.outgoing) {
+    if (Node* reader = findNode(d.node)) {
+      reader->incoming[d.attribute] = Source();
+    }
+  }
+  // Freed by the module's own deleting destructor.
+  if (node.instance != nullptr && nodeBridge_ != nullptr) {
+    nodeBridge_->destroyNode(node.instance);
+  }
+  node.object.as<NodeObject>()->node = -1;
+  --node.type->liveNodes;
+  nodes_.erase(found);
+  const Node* above = findNode(parent);
+  if (above != nullptr && above->children.empty() &&
+      above->type->info.category == VH_TRANSFORM_NODE) {
+    destroyNode(parent);
+  }
+  return true;
+}
+
+std::vector<NodeId> HostCore::nodes() const {
+  std::vector<NodeId> ids;
+  ids.reserve(nodes_.size());
+  for (const auto& entry : nodes_) {
+    if (entry.second->inScene) {
+      ids.push_back(entry.first);
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+HostCore::Node* HostCore::findNode(NodeId node) const {
+  auto found = nodes_.find(node);
+  return found != nodes_.end() ? found->second.get() : nullptr;
+}
+
+void* HostCore::instance(NodeId node) const {
+  const Node* found = findNode(node);
+  return found != nullptr ? found->instance : nullptr;
+}
+
+VhObject* HostCore::nodeObject(NodeId node) const {
+  const Node* found = findNode(node);
+  return found != nullptr ? found->object.get() : nullptr;
+}
+
+std::string HostCore::typeNameOf(NodeId node) const {
+  const Node* found = findNode(node);
+  return found != nullptr ? found->type->info.name : std::string();
+}
+
+}  // namespace vistrel_host
+
+using vistrel_host::NodeId;
+
+int vh_node_category(const VhObject* node) {
+  const NodeId id = core().nodeOf(node);
+  return id >= 0 ? core().categoryOf(id) : VH_NOT_A_NODE;
+}
+
+VhObject* vh_node_parent(const VhObject* node) {
+  return handOut(core().nodeObject(core().parentOf(core().nodeOf(node))));
+}
+
+unsigned vh_node_child_count(const VhObject* node) {
+  return static_cast<unsigned>(core().childrenOf(core().nodeOf(node)).size());
+}
+
+VhObject* vh_node_child(const VhObject* node, unsigned index) {
+  const std::vector<NodeId> children = core().childrenOf(core().nodeOf(node));
+  return handOut(index < children.size() ? core().nodeObject(children[index]) : nullptr);
+}

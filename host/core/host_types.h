@@ -1,0 +1,146 @@
+// The values the stand-in host's core speaks in: statuses, matrices, attribute and type
+// descriptions, what a command answers. Plain data, free of the SDK's classes, so the core
+// builds with the runtime's compiler whatever ABI the SDK libraries are built in.
+#ifndef VISTREL_HOST_TYPES_H
+#define VISTREL_HOST_TYPES_H
+
+#include "host_api.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#define VISTREL_CORE_EXPORT VH_API
+
+namespace vistrel_host {
+
+// The host operations a plug-in calls that tests can make fail.
+enum class HostOperation {
+  RegisterNode = VH_OP_REGISTER_NODE,
+  DeregisterNode = VH_OP_DEREGISTER_NODE,
+  NumericAttributeCreate = VH_OP_NUMERIC_ATTRIBUTE_CREATE,
+  TypedAttributeCreate = VH_OP_TYPED_ATTRIBUTE_CREATE,
+  SetStorable = VH_OP_SET_STORABLE,
+  SetConnectable = VH_OP_SET_CONNECTABLE,
+  AddAttribute = VH_OP_ADD_ATTRIBUTE,
+  FindPlug = VH_OP_FIND_PLUG,
+  GetValue = VH_OP_GET_VALUE,
+  ThisMObject = VH_OP_THIS_MOBJECT,
+  MatrixData = VH_OP_MATRIX_DATA,
+  RegisterCommand = VH_OP_REGISTER_COMMAND,
+  DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
+  ModifierDoIt = VH_OP_MODIFIER_DO_IT,
+  EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
+  RegisterUI = VH_OP_REGISTER_UI,
+  ExecuteCommand = VH_OP_EXECUTE_COMMAND,
+};
+const int kHostOperationCount = VH_OP_COUNT;
+VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
+
+// A status in MStatus's numbering: true exactly on success.
+class HostStatus {
+ public:
+  HostStatus(int code = VH_SUCCESS) : code_(code) {}  // NOLINT: codes convert, as MStatus's do
+  operator bool() const { return code_ == VH_SUCCESS; }
+  int statusCode() const { return code_; }
+  bool operator==(const HostStatus& other) const { return code_ == other.code_; }
+  bool operator!=(const HostStatus& other) const { return code_ != other.code_; }
+  bool operator==(int code) const { return code_ == code; }
+  bool operator!=(int code) const { return code_ != code; }
+
+ private:
+  int code_;
+};
+
+// A 4x4 matrix in the host's convention (row vectors, translation in row 3); identity by default.
+struct Matrix4 {
+  double m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+  bool operator==(const Matrix4& other) const;
+};
+
+// An attribute as created through a function set, with the host's default flags.
+struct AttributeInfo {
+  std::string longName;
+  std::string shortName;
+  bool numeric = false;
+  int type = 0;  // MFnNumericData::Type when numeric, else MFnData::Type
+  bool singlePrecision = false;
+  double numericDefault = 0;
+  // A colour (MFnNumericAttribute::createColor) holds three single-precision numbers; every
+  // other numeric attribute holds one.
+  int components = 1;
+  std::array<double, 3> componentDefaults{};
+  bool usedAsColor = false;
+  // An enumeration (MFnEnumAttribute) holds its index as a number; its fields by index.
+  bool enumeration = false;
+  std::vector<std::pair<std::string, int>> enumFields;
+  bool hasMatrixDefault = false;
+  Matrix4 matrixDefault;
+  bool readable = true;
+  bool writable = true;
+  bool storable = true;
+  bool connectable = true;
+  bool keyable = false;
+  bool hidden = false;
+  bool cached = true;
+  bool array = false;
+};
+
+using NodeId = int;
+using PluginId = int;
+
+// What one MFnPlugin construction was given.
+struct PluginFunctionSetRecord {
+  std::string vendor;
+  std::string version;
+  std::string requiredApiVersion;
+};
+
+// What MFnPlugin::registerUI named: MEL procedures the host runs after the plug-in loads and
+// before it unloads, with the UI or in batch mode (empty: none).
+struct PluginUiProcedures {
+  std::string creation;
+  std::string deletion;
+  std::string creationBatch;
+  std::string deletionBatch;
+};
+
+// The host application's MEL, as the runtime lends it to the core.
+struct ScriptHost {
+  int (*run)(void* context, const std::string& script);  // the script's status
+  bool (*hasProcedure)(void* context, const std::string& name);
+  bool (*batch)(void* context);
+  void* context;
+};
+
+struct NodeTypeInfo {
+  std::string name;
+  unsigned int id = 0;
+  int kind = 0;                       // MPxNode::Type
+  int category = VH_DEPENDENCY_NODE;  // VhNodeCategory
+  bool hasClassification = false;
+  std::string classification;
+  std::vector<AttributeInfo> attributes;  // in the order they were added
+  PluginId plugin = -1;                   // -1 for the host's built-in types
+};
+
+// What a command run answers: its status, its string-array result and what it displayed.
+struct CommandOutcome {
+  int status = VH_SUCCESS;
+  std::vector<std::string> result;
+};
+
+// Behind M3dView::beginGL and endGL.
+class HostViewBinding {
+ public:
+  virtual void beginGL() = 0;
+  virtual void endGL() = 0;
+
+ protected:
+  ~HostViewBinding() = default;
+};
+
+}  // namespace vistrel_host
+
+#endif

@@ -1,0 +1,138 @@
+// Plugs (MPlug) and the data they hand out (MFnMatrixData, MFnNumericData). Every read counts
+// as a getValue call, which a test can make fail; an array attribute's element 0 is the
+// attribute itself, as the stand-in keeps one element.
+#include "core_internal.h"
+
+#include <array>
+
+using vistrel_host::AttributeObject;
+using vistrel_host::HostOperation;
+using vistrel_host::MatrixDataObject;
+using vistrel_host::NodeId;
+using vistrel_host::NumericDataObject;
+using vistrel_host::objectAs;
+using vistrel_host::PlugObject;
+
+namespace {
+
+// What every read does first: the injected fault, then the plug's node and attribute.
+int locateForRead(const VhObject* plug, const PlugObject** located) {
+  if (const int failure = faultOf(HostOperation::GetValue)) {
+    return failure;
+  }
+  *located = objectAs<PlugObject>(plug);
+  return *located != nullptr && (*located)->attribute >= 0 ? VH_SUCCESS : VH_INVALID_PARAMETER;
+}
+
+}  // namespace
+
+int vh_find_plug(VhObject* node, const char* attributeName, VhObject** plug) {
+  *plug = nullptr;
+  if (const int failure = faultOf(HostOperation::FindPlug)) {
+    return failure;
+  }
+  const NodeId id = core().nodeOf(node);
+  const int attribute = id >= 0 ? core().attributeIndex(id, attributeName) : -1;
+  if (attribute < 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  auto* found = new PlugObject;
+  found->node = id;
+  found->attribute = attribute;
+  *plug = handOut(found);
+  return VH_SUCCESS;
+}
+
+VhObject* vh_plug_new(VhObject* node, VhObject* attribute) {
+  auto* plug = new PlugObject;
+  plug->node = core().nodeOf(node);
+  plug->attribute = plug->node >= 0 ? core().attributeIndexOf(plug->node, attribute) : -1;
+  return handOut(plug);
+}
+
+VhObject* vh_plug_node(const VhObject* plug) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  return handOut(p != nullptr ? core().nodeObject(p->node) : nullptr);
+}
+
+VhObject* vh_plug_attribute(const VhObject* plug) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  return handOut(p != nullptr ? core().attributeObject(p->node, p->attribute) : nullptr);
+}
+
+int vh_plug_get_double(const VhObject* plug, double* value) {
+  const PlugObject* p = nullptr;
+  const int status = locateForRead(plug, &p);
+  return status != VH_SUCCESS ? status : core().readDouble(p->node, p->attribute, *value);
+}
+
+int vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData) {
+  const PlugObject* p = nullptr;
+  int status = locateForRead(plug, &p);
+  if (status != VH_SUCCESS) {
+    return status;
+  }
+  vistrel_host::Matrix4 matrix;
+  status = core().readMatrix(p->node, p->attribute, matrix);
+  if (status != VH_SUCCESS) {
+    return status;
+  }
+  auto* data = new MatrixDataObject;
+  data->matrix = matrix;
+  *matrixData = handOut(data);
+  return VH_SUCCESS;
+}
+
+int vh_plug_get_data(const VhObject* plug, VhObject** data) {
+  const PlugObject* p = nullptr;
+  int status = locateForRead(plug, &p);
+  if (status != VH_SUCCESS) {
+    return status;
+  }
+  const VhObject* attribute = core().attributeObject(p->node, p->attribute);
+  const AttributeObject* info = objectAs<AttributeObject>(attribute);
+  if (info == nullptr || !info->info.numeric) {
+    vistrel_host::Matrix4 matrix;
+    status = core().readMatrix(p->node, p->attribute, matrix);
+    if (status == VH_SUCCESS) {
+      auto* matrixData = new MatrixDataObject;
+      matrixData->matrix = matrix;
+      *data = handOut(matrixData);
+    }
+    return status;
+  }
+  std::array<double, 3> values{};
+  status = core().readComponents(p->node, p->attribute, values);
+  if (status == VH_SUCCESS) {
+    auto* numericData = new NumericDataObject;
+    numericData->values = values;
+    *data = handOut(numericData);
+  }
+  return status;
+}
+
+const double* vh_numeric_data_values(const VhObject* data) {
+  const NumericDataObject* numeric = objectAs<NumericDataObject>(data);
+  return numeric != nullptr ? numeric->values.data() : nullptr;
+}
+
+const double* vh_matrix_data_values(const VhObject* data) {
+  const MatrixDataObject* matrix = objectAs<MatrixDataObject>(data);
+  return matrix != nullptr ? &matrix->matrix.m[0][0] : nullptr;
+}
+
+VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  if (p == nullptr || logicalIndex != 0) {
+    return nullptr;
+  }
+  const AttributeObject* attribute =
+      objectAs<AttributeObject>(core().attributeObject(p->node, p->attribute));
+  if (attribute == nullptr || !attribute->info.array) {
+    return nullptr;
+  }
+  auto* element = new PlugObject;
+  element->node = p->node;
+  element->attribute = p->attribute;
+  return handOut(element);
+}

@@ -1,0 +1,189 @@
+// Attribute values. A value is set only on a writable, unconnected attribute of its kind, and is
+// held as the attribute's type holds it (asStored). A plug reads through its connections the
+// value of the attribute that holds it, converted to the reading attribute's type at each step; a
+// matrix never given a value reads as the identity.
+#include "core_internal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace vistrel_host {
+
+bool Matrix4::operator==(const Matrix4& other) const {
+  return std::equal(&m[0][0], &m[0][0] + 16, &other.m[0][0]);
+}
+
+int HostCore::attributeIndex(NodeId node, const char* name) const {
+  const Node* found = findNode(node);
+  if (found == nullptr || name == nullptr) {
+    return -1;
+  }
+  // An array attribute's element 0, as a user names it ("worldMatrix[0]"), is the attribute: the
+  // stand-in keeps one element.
+  const std::size_t length = std::strlen(name);
+  if (length > 3 && std::strcmp(name + length - 3, "[0]") == 0) {
+    const int array = attributeIndex(node, std::string(name, length - 3).c_str());
+    return array >= 0 && attributeInfo(*found, array)->array ? array : -1;
+  }
+  const auto& attributes = found->type->attributes;
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    if (attributeInfoOf(attributes[i]).longName == name) {
+      return static_cast<int>(i);
+    }
+  }
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    if (attributeInfoOf(attributes[i]).shortName == name) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+VhObject* HostCore::attributeObject(NodeId node, int attribute) const {
+  const Node* found = findNode(node);
+  if (found == nullptr || attribute < 0 ||
+      attribute >= static_cast<int>(found->type->attributes.size())) {
+    return nullptr;
+  }
+  return found->type->attributes[attribute].get();
+}
+
+const AttributeInfo* HostCore::attributeInfo(const Node& node, int attribute) const {
+  if (attribute < 0 || attribute >= static_cast<int>(node.type->attributes.size())) {
+    return nullptr;
+  }
+  return &attributeInfoOf(node.type->attributes[attribute]);
+}
+
+HostCore::Value* HostCore::settableValue(NodeId node, const std::string& attribute, bool numeric,
+                                         int components, const AttributeInfo** info,
+                                         std::string* error) {
+  Node* found = findNode(node);
+  const int index = attributeIndex(node, attribute);
+  if (found == nullptr || index < 0) {
+    setError(error, "no attribute \"" + attribute + "\" on node " + std::to_string(node));
+    return nullptr;
+  }
+  *info = attributeInfo(*found, index);
+  if ((*info)->numeric != numeric || (*info)->components != components || !(*info)->writable ||
+      found->incoming[index].node >= 0) {
+    setError(error, "\"" + attribute + "\" is not a writable, unconnected " +
+                        (!numeric          ? "matrix"
+                         : components == 1 ? "number"
+                                           : "colour"));
+    return nullptr;
+  }
+  return &found->values[index];
+}
+
+bool HostCore::setDouble(NodeId node, const std::string& attribute, double value,
+                         std::string* error) {
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, true, 1, &info, error);
+  if (slot == nullptr) {
+    return false;
+  }
+  slot->number = asStored(*info, value);
+  return true;
+}
+
+bool HostCore::setComponents(NodeId node, const std::string& attribute,
+                             const std::array<double, 3>& value, std::string* error) {
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, true, 3, &info, error);
+  if (slot == nullptr) {
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    slot->components[i] = asStored(*info, value[i]);
+  }
+  return true;
+}
+
+bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
+                         std::string* error) {
+  const AttributeInfo* info = nullptr;
+  Value* slot = settableValue(node, attribute, false, 1, &info, error);
+  if (slot == nullptr) {
+    return false;
+  }
+  slot->hasMatrix = true;
+  slot->matrix = value;
+  return true;
+}
+
+// The value a plug reads: through its connections to the attribute that holds it.
+const HostCore::Value* HostCore::resolve(NodeId node, int attribute) const {
+  const Node* found = findNode(node);
+  if (found == nullptr || attributeInfo(*found, attribute) == nullptr) {
+    return nullptr;
+  }
+  const Source& source = found->incoming[attribute];
+  if (source.node >= 0) {
+    return resolve(source.node, source.attribute);
+  }
+  return &found->values[attribute];
+}
+
+int HostCore::readDouble(NodeId node, int attribute, double& value) const {
+  const Node* found = findNode(node);
+  const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
+  if (info == nullptr || !info->numeric || info->components != 1) {
+    return VH_INVALID_PARAMETER;
+  }
+  const Source& source = found->incoming[attribute];
+  if (source.node < 0) {
+    value = found->values[attribute].number;
+    return VH_SUCCESS;
+  }
+  double upstream = 0;
+  const int status = readDouble(source.node, source.attribute, upstream);
+  if (status == VH_SUCCESS) {
+    value = asStored(*info, upstream);
+  }
+  return status;
+}
+
+int HostCore::readMatrix(NodeId node, int attribute, Matrix4& value) const {
+  const Node* found = findNode(node);
+  const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
+  if (info == nullptr || info->numeric) {
+    return VH_INVALID_PARAMETER;
+  }
+  const Value* resolved = resolve(node, attribute);
+  // A matrix attribute that was never given a value reads as the identity.
+  value = resolved->hasMatrix ? resolved->matrix : Matrix4();
+  return VH_SUCCESS;
+}
+
+int HostCore::readComponents(NodeId node, int attribute, std::array<double, 3>& value) const {
+  const Node* found = findNode(node);
+  const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
+  if (info == nullptr || !info->numeric || info->components != 3) {
+    return VH_INVALID_PARAMETER;
+  }
+  value = resolve(node, attribute)->components;
+  return VH_SUCCESS;
+}
+
+NodeId HostCore::nodeOf(const VhObject* object) const {
+  const NodeObject* node = objectAs<NodeObject>(object);
+  return node != nullptr ? node->node : -1;
+}
+
+int HostCore::attributeIndexOf(NodeId node, const VhObject* attribute) const {
+  const Node* found = findNode(node);
+  if (found == nullptr) {
+    return -1;
+  }
+  const auto& attributes = found->type->attributes;
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    if (attributes[i].get() == attribute) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+}  // namespace vistrel_host

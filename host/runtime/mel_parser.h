@@ -1,0 +1,71 @@
+// The stand-in's MEL parser: the subset of the host's script language that the plug-in hands the
+// host (MFnPlugin::registerUI procedures, attribute-editor templates) and that tests type.
+//
+//   global proc name(string $a, string $b) { ... }     definitions, at the top level only
+//   global string $g;  string $s = expr;  $s = expr;    string variables (and `string $a[]`)
+//   if (expr) statement [else statement]   return;     { ... }
+//   name word "text" $var `command` (expr) ...;        commands and procedures, command syntax
+//   expr:  "text" | $var | `command` | number | (expr) | expr + expr   (concatenation)
+//
+// As in the host's MEL, the whole text is parsed before any of it runs, statements end with ';'
+// (the last one of the text may go without), a string keeps ';' and '`' as plain characters,
+// `//` and `/* */` are comments, and an error names the line it was found on. Anything else of
+// the language is refused as beyond this subset rather than guessed at.
+#ifndef VISTREL_MEL_PARSER_H
+#define VISTREL_MEL_PARSER_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vistrel_host::mel {
+
+struct Expression;
+using ExpressionPtr = std::shared_ptr<const Expression>;
+
+// One command or procedure call: its name and its arguments in order. A bare word or a flag
+// is a literal argument.
+struct Invocation {
+  std::string name;
+  std::vector<ExpressionPtr> arguments;
+  int line = 0;
+};
+
+struct Expression {
+  enum class Kind { Literal, Variable, Command, Concatenation };
+  Kind kind = Kind::Literal;
+  std::string text;                     // the literal's value, or the variable's name with '$'
+  std::shared_ptr<Invocation> command;  // Command: back-quoted
+  std::vector<ExpressionPtr> parts;     // Concatenation, left to right
+  int line = 0;
+};
+
+struct Statement;
+using StatementList = std::vector<Statement>;
+
+struct Statement {
+  enum class Kind { Command, Declaration, Assignment, If, Return, Block, Procedure };
+  Kind kind = Kind::Command;
+  int line = 0;
+  Invocation command;                   // Command
+  bool global = false;                  // Declaration
+  bool array = false;                   // Declaration: `string $a[]`
+  std::string variable;                 // Declaration, Assignment
+  ExpressionPtr value;                  // Declaration (may be null), Assignment, If (the condition)
+  StatementList body;                   // Block, If (then), Procedure
+  StatementList otherwise;              // If (else), empty without one
+  std::string name;                     // Procedure
+  std::vector<std::string> parameters;  // Procedure: the string parameters' names, with '$'
+};
+
+struct ParseError {
+  int line = 0;
+  std::string message;  // "Syntax error", or what of the language the stand-in leaves out
+};
+
+// The statements of the text, or false with the first error.
+bool parse(const std::string& text, StatementList& statements, ParseError& error);
+
+}  // namespace vistrel_host::mel
+
+#endif

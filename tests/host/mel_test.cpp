@@ -1,0 +1,193 @@
+// The stand-in's MEL subset: what it runs as the host's MEL does (procedures, scope, quoting,
+// back-quoted results, the UI commands) and what it refuses, with the line.
+#include "host_test_support.h"
+
+namespace {
+
+using namespace host_test;
+using vistrel_host::CommandOutcome;
+using vistrel_host::MelMenu;
+
+using Lines = std::vector<std::string>;
+
+// A ';' inside a string is part of the string, as in the host's MEL: the command gets the whole
+// name (and says no such object), not "cam" with a stray statement after it.
+TEST_F(InitializedModuleTest, ASemicolonInQuotesStaysInTheWord) {
+  const CommandOutcome outcome = host.runMel("vistrelFrustum \"cam;x\"");
+  EXPECT_NE(outcome.status, VH_SUCCESS);
+  EXPECT_EQ(host.errorOutput(), "Error: no object matches name \"cam;x\"\n");
+}
+
+struct RefusalCase {
+  const char* reason;
+  const char* script;
+  const char* output;  // everything the host printed
+};
+
+// Refused as they are parsed, as the host's parser refuses them.
+const std::vector<RefusalCase> kRefusals = {
+    {"a brace left open",
+     "global proc vistrelMenuA()\n{\n  select -cl;\n  if (1) {\n    select -cl;\n}\n",
+     "Error: line 7: Syntax error\n"},
+    {"a brace closed twice", "select -cl;\n{\n  select -cl;\n}\n}\n",
+     "Error: line 5: Syntax error\n"},
+    {"a semicolon missing before the brace",
+     "global proc vistrelMenuB()\n{\n  select -cl\n}\nselect -cl;\n",
+     "Error: line 4: Syntax error\n"},
+    {"a semicolon missing between declarations",
+     "global proc vistrelMenuC()\n{\n  string $a = \"x\"\n  string $b;\n}\n",
+     "Error: line 4: Syntax error\n"},
+    {"a string left open", "select -cl;\nselect -r \"camera1;\n", "Error: line 2: Syntax error\n"},
+    {"a back-quote left open", "select -cl;\nselect -r `ls -type camera;\n",
+     "Error: line 2: Syntax error\n"},
+    {"a procedure inside a procedure",
+     "global proc vistrelOuter()\n{\n  global proc vistrelInner() {}\n}\n",
+     "Error: line 3: Syntax error\n"},
+    {"a loop, which the subset leaves out", "select -cl;\nfor ($i = 0; $i < 2; $i++) {}\n",
+     "Error: line 2: for loops are beyond the stand-in's MEL subset\n"},
+    {"an int variable, which the subset leaves out", "select -cl;\n  int $n = 2;\n",
+     "Error: line 2: int variables are beyond the stand-in's MEL subset\n"},
+};
+
+// Faults found as a procedure runs: the host's MEL reports them with the line of the statement,
+// and stops the script there.
+const std::vector<RefusalCase> kRunFaults = {
+    {"an unknown flag of a UI command",
+     "global proc vistrelMenuD()\n{\n  global string $gMainWindow;\n"
+     "  menu -lable \"Vistrel\" -parent $gMainWindow vistrelMenuD;\n}\nvistrelMenuD;\nselect -cl;",
+     "Error: line 4: Invalid flag '-lable'\n"},
+    {"the main window without its global declaration",
+     "global proc vistrelMenuE()\n{\n  menu -label \"Vistrel\" -parent $gMainWindow;\n}\n"
+     "vistrelMenuE;\nselect -cl;",
+     "Error: line 3: \"$gMainWindow\" is an undeclared variable.\n"},
+    {"a call with the wrong number of arguments",
+     "global proc vistrelTwo(string $a, string $b) {}\nvistrelTwo \"a\";\nselect -cl;",
+     "Error: line 2: Wrong number of arguments on call to vistrelTwo.\n"},
+    {"a command nobody registered", "vistrelNoSuch -x;\nselect -cl;",
+     "Error: Cannot find procedure \"vistrelNoSuch\".\n"},
+    {"a menu item with no menu to go in", "menuItem -label \"Lost\";\nselect -cl;",
+     "Error: Object '' not found.\n"},
+    {"editorTemplate outside the attribute editor",
+     "editorTemplate -beginScrollLayout;\n"
+     "select -cl;",
+     "Error: line 1: editorTemplate: no attribute editor is being laid out\n"},
+};
+
+// A script refused as it is parsed runs nothing and defines nothing; one that faults as it runs
+// stops there. Either way the `select -cl` after the fault does not change the selection.
+TEST_F(ModuleTest, BrokenScriptsAreRefusedWithTheLine) {
+  using Table = std::pair<const std::vector<RefusalCase>*, bool>;
+  for (const auto& [table, parsed] : {Table(&kRefusals, true), Table(&kRunFaults, false)}) {
+    for (const RefusalCase& c : *table) {
+      host.clearErrorOutput();
+      const NodeId camera = host.createNode("camera");
+      ASSERT_EQ(host.runMel("select -r " + host.nameOf(camera)).status, VH_SUCCESS);
+      EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
+      EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
+      EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{camera})
+          << c.reason << ": the script stops at the fault";
+      EXPECT_TRUE(host.menus().empty()) << c.reason;
+      if (parsed) {
+        EXPECT_NE(host.runMel("vistrelMenuA; vistrelMenuB; vistrelMenuC; vistrelOuter").status,
+                  VH_SUCCESS)
+            << c.reason << ": a refused script defines no procedure";
+      }
+      host.destroyNode(camera);
+    }
+  }
+}
+
+// Procedures, string variables, concatenation, back-quoted results and globals, as the host's MEL
+// runs them: `ls -type` answers the scene's nodes of the type, and its result spreads into words.
+TEST_F(ModuleTest, ProceduresVariablesAndBackQuotesRunAsTheHostsMel) {
+  const NodeId first = host.createNode("camera");
+  const NodeId second = host.createNode("camera");
+  ASSERT_EQ(host.nameOf(first), "cameraShape1");
+  const char* script = R"(// comments are skipped; a ';' or '`' inside quotes is text
+global string $vistrelPicked;
+global proc vistrelPick(string $stem, string $number)
+{
+  global string $vistrelPicked;
+  string $name = $stem + "Shape" + $number;
+  $vistrelPicked = "picked;" + $name + "`";
+  select -r $name;
+}
+global proc vistrelPickAll() { select -r `ls -type camera`; }
+vistrelPick "camera" 2;
+)";
+  ASSERT_EQ(host.runMel(script).status, VH_SUCCESS) << host.errorOutput();
+  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{second});
+
+  const CommandOutcome listed = host.runMel("ls -type camera");
+  EXPECT_EQ(listed.result, (Lines{"cameraShape1", "cameraShape2"}));
+  ASSERT_EQ(host.runMel("vistrelPickAll").status, VH_SUCCESS) << host.errorOutput();
+  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(),
+            (std::vector<NodeId>{first, second}));
+
+  // The global keeps its value between scripts, seen where it is declared.
+  ASSERT_EQ(host.runMel("global string $vistrelPicked; select -r `ls -type vistrelNoType`;").status,
+            VH_SUCCESS);
+  EXPECT_TRUE(vistrel_host::HostCore::instance().activeSelection().empty());
+  ASSERT_EQ(host.runMel("global proc vistrelEcho() { global string $vistrelPicked; "
+                        "select -r `ls -type camera`; ls -type $vistrelPicked; }")
+                .status,
+            VH_SUCCESS);
+  EXPECT_EQ(host.runMel("vistrelEcho; ls -type transform").result, (Lines{"camera1", "camera2"}));
+  EXPECT_EQ(host.errorOutput(), "");
+}
+
+// `about -batch`, `if` and $gMainWindow: with the UI a menu goes into the main window, in batch
+// mode there is none to go in.
+TEST_F(ModuleTest, MenusGoInTheMainWindowAndOnlyWithTheUI) {
+  const char* script = R"(global proc vistrelTryMenu()
+{
+  global string $gMainWindow;
+  if (`about -batch`) return;
+  menu -label "Try" -parent $gMainWindow -tearOff true vistrelTry;
+  menuItem -label "One" -command "select -cl" vistrelTryOne;
+  menuItem -l "Two" -c "ls -type camera";
+  setParent -menu ..;
+}
+vistrelTryMenu;
+)";
+  ASSERT_EQ(host.runMel(script).status, VH_SUCCESS) << host.errorOutput();
+  std::vector<MelMenu> menus = host.menus();
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].name, "vistrelTry");
+  EXPECT_EQ(menus[0].label, "Try");
+  EXPECT_EQ(menus[0].parent, "MayaWindow");
+  EXPECT_TRUE(menus[0].tearOff);
+  ASSERT_EQ(menus[0].items.size(), 2u);
+  EXPECT_EQ(menus[0].items[0].name, "vistrelTryOne");
+  EXPECT_EQ(menus[0].items[1].label, "Two");
+  EXPECT_EQ(menus[0].items[1].command, "ls -type camera");
+
+  // The same name again is refused; with the current menu closed an item has nowhere to go.
+  host.clearErrorOutput();
+  EXPECT_NE(host.runMel("vistrelTryMenu").status, VH_SUCCESS);
+  EXPECT_EQ(host.errorOutput(), "Error: Object's name 'vistrelTry' is not unique.\n");
+  host.clearErrorOutput();
+  EXPECT_NE(host.runMel("menuItem -label \"Three\"").status, VH_SUCCESS);
+
+  // deleteUI takes exactly what it names; a name of nothing changes nothing.
+  host.clearErrorOutput();
+  EXPECT_NE(host.runMel("deleteUI -menuItem vistrelTryOne vistrelNothing").status, VH_SUCCESS);
+  EXPECT_EQ(host.errorOutput(), "Error: Object 'vistrelNothing' not found.\n");
+  EXPECT_EQ(host.menus()[0].items.size(), 2u);
+  ASSERT_EQ(host.runMel("deleteUI -menuItem vistrelTryOne").status, VH_SUCCESS);
+  EXPECT_EQ(host.menus()[0].items.size(), 1u);
+  ASSERT_EQ(host.runMel("deleteUI -menu \"MayaWindow|vistrelTry\"").status, VH_SUCCESS);
+  EXPECT_TRUE(host.menus().empty());
+
+  host.setBatch(true);
+  host.clearErrorOutput();
+  EXPECT_EQ(host.runMel("vistrelTryMenu").status, VH_SUCCESS) << host.errorOutput();
+  EXPECT_TRUE(host.menus().empty());
+  EXPECT_EQ(host.runMel("about -batch").result, Lines{"1"});
+  EXPECT_NE(
+      host.runMel("global string $gMainWindow; menu -parent $gMainWindow vistrelBatch").status,
+      VH_SUCCESS);
+  EXPECT_TRUE(host.menus().empty());
+}
+
+}  // namespace
