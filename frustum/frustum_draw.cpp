@@ -30,11 +30,18 @@ const int kFaceVertices[24] = {
     FAR1,  NEAR1, NEAR2, FAR2,   // -x side
 };
 
-void sendVertices(const double* const points[9], const int* order, int count) {
+void sendVertices(const double* const* points, const int* order, int count) {
   for (int i = 0; i < count; ++i) {
     const double* p = points[order[i]];
     glVertex3f(static_cast<GLfloat>(p[0]), static_cast<GLfloat>(p[1]), static_cast<GLfloat>(p[2]));
   }
+}
+
+// A focus rectangle's four sides, corner order as the near and far rectangles'.
+void sendRectangle(const double corners[4][4]) {
+  const double* const points[4] = {corners[0], corners[1], corners[2], corners[3]};
+  const int order[8] = {0, 1, 1, 2, 2, 3, 3, 0};
+  sendVertices(points, order, 8);
 }
 
 // A colour component as GL gets it: the options have no limits (a node's colour and opacity are
@@ -47,7 +54,30 @@ GLfloat drawnComponent(float value, float byDefault) {
   return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
 }
 
+// An edge colour with a component that is not a number is not drawn: the caller's stays.
+bool usesEdgeColor(const FrustumDrawOptions& options) {
+  const float* c = options.edgeColor;
+  return options.useEdgeColor && c[0] == c[0] && c[1] == c[1] && c[2] == c[2];
+}
+
+// The state the edge pass sets beyond today's: none for the defaults.
+GLbitfield edgeStateBits(const FrustumDrawOptions& options) {
+  GLbitfield bits = 0;
+  if (frustumLineWidth(options.lineWidth) != 1.0f) {
+    bits |= GL_LINE_BIT;
+  }
+  if (usesEdgeColor(options)) {
+    bits |= GL_CURRENT_BIT;
+  }
+  return bits;
+}
+
 }  // namespace
+
+float frustumLineWidth(float lineWidth) {
+  // Not a number fails the first test; infinity minus itself is not a number and fails the second.
+  return lineWidth > 0.0f && lineWidth - lineWidth == 0.0f ? lineWidth : 1.0f;
+}
 
 FrustumDrawOptions defaultFrustumDrawOptions() {
   FrustumDrawOptions options;
@@ -55,6 +85,14 @@ FrustumDrawOptions defaultFrustumDrawOptions() {
     options.faceColor[i] = kFrustumFaceColor[i];
   }
   options.orthographic = false;
+  options.focus.count = 0;
+  options.lineWidth = 1.0f;
+  options.useEdgeColor = false;
+  for (int i = 0; i < 3; ++i) {
+    options.edgeColor[i] = 0.0f;
+  }
+  options.afterEdges = 0;
+  options.afterEdgesContext = 0;
   return options;
 }
 
@@ -66,6 +104,18 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   const double* const points[9] = {fp.eye,   fp.far0,  fp.far1,  fp.far2, fp.far3,
                                    fp.near0, fp.near1, fp.near2, fp.near3};
 
+  const GLbitfield edgeState = edgeStateBits(options);
+  if (edgeState != 0) {
+    glPushAttrib(edgeState);
+    if ((edgeState & GL_LINE_BIT) != 0) {
+      glLineWidth(frustumLineWidth(options.lineWidth));
+    }
+    if ((edgeState & GL_CURRENT_BIT) != 0) {
+      const float* c = options.edgeColor;
+      glColor4f(drawnComponent(c[0], 0.0f), drawnComponent(c[1], 0.0f), drawnComponent(c[2], 0.0f),
+                1.0f);
+    }
+  }
   glBegin(GL_LINES);
   if (options.orthographic) {
     sendVertices(points, kOrthographicSideVertices, 8);
@@ -73,7 +123,16 @@ void drawFrustum(const FrustumPoints& fp, int displayStyle, const FrustumDrawOpt
   } else {
     sendVertices(points, kEdgeVertices, 24);
   }
+  for (int i = 0; i < options.focus.count && i < kFrustumMaxFocusRectangles; ++i) {
+    sendRectangle(options.focus.corners[i]);
+  }
   glEnd();
+  if (options.afterEdges != 0) {
+    options.afterEdges(options.afterEdgesContext);
+  }
+  if (edgeState != 0) {
+    glPopAttrib();
+  }
 
   if (displayStyle != kFrustumFlatShaded && displayStyle != kFrustumSmoothShaded) {
     return;

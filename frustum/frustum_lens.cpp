@@ -94,6 +94,35 @@ void extents(const Edges& edges, bool orthographic, double distance, double& plu
   }
 }
 
+// Both axes' edges of one camera, as every rectangle of its frustum uses them.
+struct CornerEdges {
+  Edges x;
+  Edges y;
+  bool orthographic;
+};
+
+CornerEdges cornerEdgesOf(const FrustumInputs& in, const FrustumLens& lens) {
+  const double lensDepth = (StoredDouble(in.focalLength) / lens.cameraScale) * kMillimetresToInches;
+  const Rectangle r = renderedRectangle(in, lens);
+  CornerEdges edges;
+  edges.x = edgesOf(r.x, lens, lensDepth);
+  edges.y = edgesOf(r.y, lens, lensDepth);
+  edges.orthographic = lens.orthographic;
+  return edges;
+}
+
+// The four corners of the cross-section at one distance, at depth -distance.
+void setRectangle(const CornerEdges& edges, double distance, double c0[4], double c1[4],
+                  double c2[4], double c3[4]) {
+  double right, left, top, bottom;
+  extents(edges.x, edges.orthographic, distance, right, left);
+  extents(edges.y, edges.orthographic, distance, top, bottom);
+  setPoint(c0, right, top, -distance);
+  setPoint(c1, left, top, -distance);
+  setPoint(c2, left, bottom, -distance);
+  setPoint(c3, right, bottom, -distance);
+}
+
 }  // namespace
 
 FrustumLens defaultFrustumLens() {
@@ -119,29 +148,19 @@ FrustumPoints computeLocalLensPoints(const FrustumInputs& in, const FrustumLens&
   }
   const double nearDraw = StoredDouble(in.nearClip) - kClipMargin;
   const double farDraw = StoredDouble(farClip) + kClipMargin;
-  const double lensDepth = (StoredDouble(in.focalLength) / lens.cameraScale) * kMillimetresToInches;
-  const Rectangle r = renderedRectangle(in, lens);
-
-  const Edges x = edgesOf(r.x, lens, lensDepth);
-  const Edges y = edgesOf(r.y, lens, lensDepth);
-
-  double farRight, farLeft, farTop, farBottom, nearRight, nearLeft, nearTop, nearBottom;
-  extents(x, lens.orthographic, farDraw, farRight, farLeft);
-  extents(y, lens.orthographic, farDraw, farTop, farBottom);
-  extents(x, lens.orthographic, nearDraw, nearRight, nearLeft);
-  extents(y, lens.orthographic, nearDraw, nearTop, nearBottom);
+  const CornerEdges edges = cornerEdgesOf(in, lens);
 
   FrustumPoints local;
   setPoint(local.eye, 0.0, 0.0, 0.0);
-  setPoint(local.far0, farRight, farTop, -farDraw);
-  setPoint(local.far1, farLeft, farTop, -farDraw);
-  setPoint(local.far2, farLeft, farBottom, -farDraw);
-  setPoint(local.far3, farRight, farBottom, -farDraw);
-  setPoint(local.near0, nearRight, nearTop, -nearDraw);
-  setPoint(local.near1, nearLeft, nearTop, -nearDraw);
-  setPoint(local.near2, nearLeft, nearBottom, -nearDraw);
-  setPoint(local.near3, nearRight, nearBottom, -nearDraw);
+  setRectangle(edges, farDraw, local.far0, local.far1, local.far2, local.far3);
+  setRectangle(edges, nearDraw, local.near0, local.near1, local.near2, local.near3);
   return local;
+}
+
+void computeLocalLensRectangle(const FrustumInputs& inputs, const FrustumLens& lens,
+                               double distance, double corners[4][4]) {
+  setRectangle(cornerEdgesOf(inputs, lens), distance, corners[0], corners[1], corners[2],
+               corners[3]);
 }
 
 FrustumPoints computeLensFrustumPoints(const FrustumInputs& inputs, const FrustumLens& lens) {

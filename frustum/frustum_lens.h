@@ -58,6 +58,11 @@ FrustumLens defaultFrustumLens();
 // as for a perspective camera; the drawing does not use it (frustum_draw.h).
 FrustumPoints computeLocalLensPoints(const FrustumInputs& inputs, const FrustumLens& lens);
 
+// The frustum's cross-section at one distance in camera space: corners 0 to 3 at depth -distance,
+// with the extents and rounding that the near and far rectangles have at theirs.
+void computeLocalLensRectangle(const FrustumInputs& inputs, const FrustumLens& lens,
+                               double distance, double corners[4][4]);
+
 // The world-space points: the local points, each transformed by inputs.cameraMatrix.
 FrustumPoints computeLensFrustumPoints(const FrustumInputs& inputs, const FrustumLens& lens);
 

@@ -1,6 +1,7 @@
 #include "locator_node.h"
 
 #include "frustum_draw.h"
+#include "frustum_focus.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
 #include "x87_double_precision.h"
@@ -14,8 +15,11 @@
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnNumericData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MGlobal.h>
 #include <maya/MMatrix.h>
+#include <maya/MPlugArray.h>
 #include <maya/MPoint.h>
+#include <maya/MSelectionList.h>
 #include <maya/MString.h>
 
 #include <cstdlib>
@@ -39,6 +43,16 @@ MObject vistrelNode::orthographicWidth;
 MObject vistrelNode::farDisplayLimit;
 MObject vistrelNode::faceColor;
 MObject vistrelNode::faceOpacity;
+MObject vistrelNode::focusDistance;
+MObject vistrelNode::fStop;
+MObject vistrelNode::showFocus;
+MObject vistrelNode::circleOfConfusion;
+MObject vistrelNode::selectedOnly;
+MObject vistrelNode::hideInOwnView;
+MObject vistrelNode::lineWidth;
+MObject vistrelNode::useEdgeColor;
+MObject vistrelNode::edgeColor;
+MObject vistrelNode::showLabel;
 
 namespace {
 
@@ -76,6 +90,20 @@ const NumericInput kLensInputs[] = {
 // The host camera's filmFit fields.
 const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Overscan"};
 
+// In creation order, after showFocus; each default draws what the lens alone draws.
+const NumericInput kViewOptions[] = {
+    {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion},
+    {"selectedOnly", "so", MFnNumericData::kBoolean, 0.0, &vistrelNode::selectedOnly},
+    {"hideInOwnView", "hov", MFnNumericData::kBoolean, 0.0, &vistrelNode::hideInOwnView},
+    {"lineWidth", "lw", MFnNumericData::kFloat, 1.0, &vistrelNode::lineWidth},
+    {"useEdgeColor", "uec", MFnNumericData::kBoolean, 0.0, &vistrelNode::useEdgeColor},
+};
+
+const char* const kShowFocusFields[] = {"Off", "Plane", "Range"};
+
+// The host's dormant locator colour in the default palette, as vistrel-view draws it.
+const float kDormantLocatorColor[3] = {0.0f, 0.016f, 0.376f};
+
 // Inputs are fed by connections and not saved with the scene.
 MStatus addInput(MFnAttribute& attribute, const MObject& handle) {
   MStatus status = attribute.setStorable(false);
@@ -102,8 +130,10 @@ MStatus addDisplayOption(MFnAttribute& attribute, const MObject& handle) {
   return MPxNode::addAttribute(handle);
 }
 
-MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                         unsigned int count) {
+typedef MStatus (*AddAttribute)(MFnAttribute& attribute, const MObject& handle);
+
+MStatus addNumericAttributes(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
+                             unsigned int count, AddAttribute add) {
   MStatus status;
   for (unsigned int i = 0; i < count; ++i) {
     const NumericInput& input = inputs[i];
@@ -112,12 +142,83 @@ MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInp
     if (!status) {
       return status;
     }
-    status = addInput(numericAttribute, *input.handle);
+    status = add(numericAttribute, *input.handle);
     if (!status) {
       return status;
     }
   }
   return MStatus::kSuccess;
+}
+
+MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
+                         unsigned int count) {
+  return addNumericAttributes(numericAttribute, inputs, count, addInput);
+}
+
+MStatus addEnum(const char* longName, const char* shortName, const char* const* fields, short count,
+                MObject& handle, AddAttribute add) {
+  MFnEnumAttribute enumAttribute;
+  MStatus status;
+  handle = enumAttribute.create(longName, shortName, 0, &status);
+  if (!status) {
+    return status;
+  }
+  for (short i = 0; i < count; ++i) {
+    status = enumAttribute.addField(fields[i], i);
+    if (!status) {
+      return status;
+    }
+  }
+  return add(enumAttribute, handle);
+}
+
+// focusDistance and fStop, then the display options of the focus, the selection, the view, the
+// edges and the label.
+MStatus addFocusAndViewOptions(MFnNumericAttribute& numericAttribute) {
+  MStatus status;
+  vistrelNode::fStop =
+      numericAttribute.create("fStop", "fs", MFnNumericData::kDouble, 5.6, &status);
+  if (!status) {
+    return status;
+  }
+  status = addInput(numericAttribute, vistrelNode::fStop);
+  if (!status) {
+    return status;
+  }
+  status =
+      addEnum("showFocus", "sf", kShowFocusFields, 3, vistrelNode::showFocus, addDisplayOption);
+  if (!status) {
+    return status;
+  }
+  status = addNumericAttributes(numericAttribute, kViewOptions,
+                                sizeof kViewOptions / sizeof kViewOptions[0], addDisplayOption);
+  if (!status) {
+    return status;
+  }
+  vistrelNode::edgeColor = numericAttribute.createColor("edgeColor", "ec", &status);
+  if (!status) {
+    return status;
+  }
+  status = numericAttribute.setDefault(kDormantLocatorColor[0], kDormantLocatorColor[1],
+                                       kDormantLocatorColor[2]);
+  if (!status) {
+    return status;
+  }
+  status = addDisplayOption(numericAttribute, vistrelNode::edgeColor);
+  if (!status) {
+    return status;
+  }
+  vistrelNode::showLabel =
+      numericAttribute.create("showLabel", "sl", MFnNumericData::kBoolean, 0.0, &status);
+  if (!status) {
+    return status;
+  }
+  return addDisplayOption(numericAttribute, vistrelNode::showLabel);
+}
+
+template <typename T>
+void readOption(const MObject& node, const MObject& attribute, T& value) {
+  MPlug(node, attribute).getValue(value, MDGContext::fsNormal);
 }
 
 void copyPoint(const MPoint& from, double to[4]) {
@@ -132,6 +233,108 @@ void transformCorner(const double local[4], const MMatrix& matrix, double world[
   MPoint corner(local[0], local[1], local[2], 1.0);
   corner *= matrix;
   copyPoint(corner, world);
+}
+
+// The camera shape that feeds cameraMatrix, found through the plug's connection; null when
+// unconnected.
+MObject feedingCamera(const MObject& thisNode) {
+  MPlugArray sources;
+  MPlug(thisNode, vistrelNode::cameraMatrix).connectedTo(sources, true, false);
+  return sources.length() > 0 ? sources[0].node() : MObject();
+}
+
+// The camera counts as selected when its shape or its transform is on the active selection list.
+bool isSelectedCamera(const MObject& camera) {
+  MSelectionList active;
+  MGlobal::getActiveSelectionList(active);
+  for (unsigned i = 0; i < active.length(); ++i) {
+    MDagPath path;
+    MObject component;
+    if (active.getDagPath(i, path, component) && path.extendToShape() && path.node() == camera) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// selectedOnly: drawn while the node (its display status) or its camera is selected.
+// hideInOwnView: not drawn in a view that looks through the camera that feeds it. The view and
+// the selection are asked only when an option is on.
+bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus status) {
+  bool selectedOnly = false;
+  bool hideInOwnView = false;
+  readOption(thisNode, vistrelNode::selectedOnly, selectedOnly);
+  readOption(thisNode, vistrelNode::hideInOwnView, hideInOwnView);
+  if (!selectedOnly && !hideInOwnView) {
+    return true;
+  }
+  const MObject camera = feedingCamera(thisNode);
+  if (selectedOnly && status != M3dView::kActive && status != M3dView::kLead &&
+      (camera.isNull() || !isSelectedCamera(camera))) {
+    return false;
+  }
+  if (hideInOwnView && !camera.isNull()) {
+    MDagPath viewCamera;
+    if (view.getCamera(viewCamera) && viewCamera.node() == camera) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The camera's name at far corner 1, drawn while the edges' colour is current.
+struct Label {
+  M3dView* view;
+  MString text;
+  MPoint position;
+};
+
+void drawLabel(void* context) {
+  Label* label = static_cast<Label*>(context);
+  label->view->drawText(label->text, label->position, M3dView::kLeft);
+}
+
+// Reads the options that add to the edge pass: the focus rectangles (only the ones showFocus
+// asks for, and its inputs only then), the line width and, for a dormant frustum, the edge
+// colour.
+void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const FrustumLens& lens,
+                     const FrustumPoints& local, const MMatrix& matrix,
+                     M3dView::DisplayStatus status, FrustumDrawOptions& options) {
+  FrustumFocus focus = defaultFrustumFocus();
+  short showFocus = kFrustumShowFocusOff;
+  readOption(thisNode, vistrelNode::showFocus, showFocus);
+  focus.showFocus = showFocus;
+  if (focus.showFocus == kFrustumShowFocusPlane || focus.showFocus == kFrustumShowFocusRange) {
+    readOption(thisNode, vistrelNode::focusDistance, focus.focusDistance);
+    if (focus.showFocus == kFrustumShowFocusRange) {
+      readOption(thisNode, vistrelNode::fStop, focus.fStop);
+      readOption(thisNode, vistrelNode::circleOfConfusion, focus.circleOfConfusion);
+    }
+    const FrustumFocusRectangles rectangles =
+        computeLocalFocusRectangles(inputs, lens, local, focus);
+    options.focus.count = rectangles.count;
+    for (int r = 0; r < rectangles.count; ++r) {
+      for (int corner = 0; corner < 4; ++corner) {
+        transformCorner(rectangles.corners[r][corner], matrix, options.focus.corners[r][corner]);
+      }
+    }
+  }
+
+  double width = options.lineWidth;
+  readOption(thisNode, vistrelNode::lineWidth, width);
+  options.lineWidth = static_cast<float>(width);
+  bool useEdgeColor = false;
+  readOption(thisNode, vistrelNode::useEdgeColor, useEdgeColor);
+  // A selected frustum keeps the host's active colours, so the selection stays visible.
+  if (useEdgeColor && status == M3dView::kDormant) {
+    MObject data;
+    readOption(thisNode, vistrelNode::edgeColor, data);
+    if (!data.isNull()) {
+      MFnNumericData color(data);
+      options.useEdgeColor =
+          color.getData(options.edgeColor[0], options.edgeColor[1], options.edgeColor[2]);
+    }
+  }
 }
 
 }  // namespace
@@ -188,18 +391,7 @@ MStatus vistrelNode::initialize() {
     return status;
   }
 
-  MFnEnumAttribute enumAttribute;
-  filmFit = enumAttribute.create("filmFit", "ff", kFrustumFilmFitFill, &status);
-  if (!status) {
-    return status;
-  }
-  for (short i = 0; i < 4; ++i) {
-    status = enumAttribute.addField(kFilmFitFields[i], i);
-    if (!status) {
-      return status;
-    }
-  }
-  status = addInput(enumAttribute, filmFit);
+  status = addEnum("filmFit", "ff", kFilmFitFields, 4, filmFit, addInput);
   if (!status) {
     return status;
   }
@@ -236,7 +428,11 @@ MStatus vistrelNode::initialize() {
   if (!status) {
     return status;
   }
-  return addDisplayOption(numericAttribute, faceOpacity);
+  status = addDisplayOption(numericAttribute, faceOpacity);
+  if (!status) {
+    return status;
+  }
+  return addFocusAndViewOptions(numericAttribute);
 }
 
 MStatus vistrelNode::compute(const MPlug&, MDataBlock&) {
@@ -248,7 +444,7 @@ bool vistrelNode::isBounded() const {
 }
 
 void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle style,
-                       M3dView::DisplayStatus) {
+                       M3dView::DisplayStatus status) {
   // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
   const X87DoublePrecision precision;
   MObject thisNode = thisMObject();
@@ -315,6 +511,22 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   transformCorner(local.near1, matrix, points.near1);
   transformCorner(local.near2, matrix, points.near2);
   transformCorner(local.near3, matrix, points.near3);
+  readEdgeOptions(thisNode, inputs, lens, local, matrix, status, options);
+
+  if (!isShownIn(view, thisNode, status)) {
+    return;
+  }
+  bool showLabel = false;
+  readOption(thisNode, vistrelNode::showLabel, showLabel);
+  Label label = {&view, MString(), MPoint(points.far1[0], points.far1[1], points.far1[2])};
+  if (showLabel) {
+    const MObject camera = feedingCamera(thisNode);
+    if (!camera.isNull()) {
+      label.text = MFnDependencyNode(camera).name();
+      options.afterEdges = drawLabel;
+      options.afterEdgesContext = &label;
+    }
+  }
 
   view.beginGL();
   drawFrustum(points, style, options);

@@ -73,6 +73,18 @@ class vistrelNode : public MPxLocatorNode {
   static MObject farDisplayLimit;
   static MObject faceColor;
   static MObject faceOpacity;
+  // The camera's depth of field, fed like the lens.
+  static MObject focusDistance;
+  static MObject fStop;
+  // What the frustum shows and when; each default draws what the options above draw.
+  static MObject showFocus;
+  static MObject circleOfConfusion;
+  static MObject selectedOnly;
+  static MObject hideInOwnView;
+  static MObject lineWidth;
+  static MObject useEdgeColor;
+  static MObject edgeColor;
+  static MObject showLabel;
 };
 
 #endif

@@ -19,6 +19,11 @@ const ExpectedDeliverable kExpectedDeliverables[] = {
     {"vistrel_win_7", "7.0", "700", "Corvanth - Free Downlaod"},
 };
 
+// The attributes every module's vistrelNode has: the six camera inputs, eight more of the camera,
+// three display options, the depth of field's input and the options of the focus, the selection,
+// the view, the edges and the label (tests/host/module_registration_test.cpp lists them).
+const unsigned kExpectedNodeAttributeCount = 26;
+
 // The row of the module with this name; a name not in the table gets an empty row, which no
 // module matches.
 inline ExpectedDeliverable expectedDeliverable(const char* moduleName) {

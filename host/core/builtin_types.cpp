@@ -69,6 +69,9 @@ void HostCore::addBuiltInTypes() {
                         {"cameraScale", "cs", kDoubleNumericType, 1.0},
                         {"orthographic", "o", kBooleanNumericType, 0.0},
                         {"orthographicWidth", "ow", kDoubleNumericType, 30.0}});
+  // The depth of field: a new host camera focuses at 5 (cm) at f/5.6.
+  addNumerics(*camera, {{"focusDistance", "fd", kDoubleNumericType, 5.0},
+                        {"fStop", "fs", kDoubleNumericType, 5.6}});
   types_.push_back(std::move(camera));
 
   auto resolution = std::make_unique<NodeType>();

@@ -68,6 +68,30 @@ bool HostCore::connect(NodeId source, int fromIndex, NodeId destination, int toI
   return true;
 }
 
+std::vector<std::pair<NodeId, int>> HostCore::connectionsOf(NodeId node, int attribute,
+                                                            bool asDestination,
+                                                            bool asSource) const {
+  std::vector<std::pair<NodeId, int>> found;
+  const Node* n = findNode(node);
+  if (n == nullptr || attribute < 0 || attribute >= static_cast<int>(n->incoming.size())) {
+    return found;
+  }
+  if (asDestination && n->incoming[attribute].node >= 0) {
+    found.emplace_back(n->incoming[attribute].node, n->incoming[attribute].attribute);
+  }
+  if (asSource) {
+    for (const Destination& d : n->outgoing) {
+      // outgoing holds every connection out of the node; keep this attribute's.
+      const Node* to = findNode(d.node);
+      if (to != nullptr && to->incoming[d.attribute].node == node &&
+          to->incoming[d.attribute].attribute == attribute) {
+        found.emplace_back(d.node, d.attribute);
+      }
+    }
+  }
+  return found;
+}
+
 bool HostCore::disconnect(NodeId destination, const std::string& destinationAttribute) {
   return disconnect(destination, attributeIndex(destination, destinationAttribute));
 }
@@ -104,3 +128,26 @@ void HostCore::unlink(Node& destination, int attribute) {
 }
 
 }  // namespace vistrel_host
+
+int vh_plug_connections(const VhObject* plug, int asDestination, int asSource, VhObject* list) {
+  auto* l = vistrel_host::objectAs<vistrel_host::SelectionListObject>(list);
+  if (l == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  l->nodes.clear();
+  if (const int failure = faultOf(vistrel_host::HostOperation::ConnectedTo)) {
+    return failure;
+  }
+  const auto* p = vistrel_host::objectAs<vistrel_host::PlugObject>(plug);
+  if (p == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  for (const auto& end :
+       core().connectionsOf(p->node, p->attribute, asDestination != 0, asSource != 0)) {
+    auto* connected = new vistrel_host::PlugObject;
+    connected->node = end.first;
+    connected->attribute = end.second;
+    l->nodes.emplace_back(connected);
+  }
+  return VH_SUCCESS;
+}

@@ -37,6 +37,12 @@ const char* operationName(HostOperation op) {
       return "MDGModifier::doIt";
     case HostOperation::EnumAttributeCreate:
       return "MFnEnumAttribute::create";
+    case HostOperation::GetCamera:
+      return "M3dView::getCamera";
+    case HostOperation::DrawText:
+      return "M3dView::drawText";
+    case HostOperation::ConnectedTo:
+      return "MPlug::connectedTo";
     case HostOperation::RegisterUI:
       return "registerUI";
     case HostOperation::ExecuteCommand:

@@ -77,6 +77,9 @@ enum VhOperation {
   VH_OP_DEREGISTER_COMMAND,
   VH_OP_MODIFIER_DO_IT, /* a modifier's doIt or redo: what it did so far is undone */
   VH_OP_ENUM_ATTRIBUTE_CREATE,
+  VH_OP_GET_CAMERA,   /* M3dView::getCamera: the path is left as it was */
+  VH_OP_DRAW_TEXT,    /* M3dView::drawText: nothing is drawn */
+  VH_OP_CONNECTED_TO, /* MPlug::connectedTo answers false with an empty array */
   VH_OP_REGISTER_UI,
   VH_OP_EXECUTE_COMMAND, /* MGlobal::executeCommand refuses the script before running it */
   VH_OP_COUNT
@@ -164,6 +167,11 @@ VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
 
+/* A plug's connections into a list (the selection list object holds any objects): its source
+ * when asDestination, then the plugs it feeds when asSource, in the order they were made. */
+VH_API int VH_CALL vh_plug_connections(const VhObject* plug, int asDestination, int asSource,
+                                       VhObject* list);
+
 /* Plug elements: the stand-in keeps element 0 of an array attribute, which is the attribute. */
 VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);
 
@@ -206,6 +214,11 @@ typedef struct VhView {
   void(VH_CALL* beginGL)(void* context);
   void(VH_CALL* endGL)(void* context);
   void* context;
+  /* The camera shape the view looks through, or null (a view with no camera). */
+  VhObject* camera;
+  /* M3dView::drawText at a point in world space; position is M3dView::TextPosition. */
+  void(VH_CALL* drawText)(void* context, const char* text, double x, double y, double z,
+                          int position);
 } VhView;
 
 typedef struct VhNodeBridge {

@@ -141,6 +141,10 @@ class VISTREL_CORE_EXPORT HostCore {
   bool connect(NodeId source, int sourceAttribute, NodeId destination, int destinationAttribute,
                std::string* error);
   bool disconnect(NodeId destination, int destinationAttribute);
+  // The plugs (node, attribute) connected to one: its source when asDestination, then the plugs
+  // it feeds when asSource.
+  std::vector<std::pair<NodeId, int>> connectionsOf(NodeId node, int attribute, bool asDestination,
+                                                    bool asSource) const;
   int readDouble(NodeId node, int attribute, double& value) const;
   int readMatrix(NodeId node, int attribute, Matrix4& value) const;
   int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;

@@ -32,6 +32,9 @@ enum class HostOperation {
   DeregisterCommand = VH_OP_DEREGISTER_COMMAND,
   ModifierDoIt = VH_OP_MODIFIER_DO_IT,
   EnumAttributeCreate = VH_OP_ENUM_ATTRIBUTE_CREATE,
+  GetCamera = VH_OP_GET_CAMERA,
+  DrawText = VH_OP_DRAW_TEXT,
+  ConnectedTo = VH_OP_CONNECTED_TO,
   RegisterUI = VH_OP_REGISTER_UI,
   ExecuteCommand = VH_OP_EXECUTE_COMMAND,
 };

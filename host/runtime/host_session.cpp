@@ -54,6 +54,12 @@ void VH_CALL endTrampoline(void* view) {
   static_cast<HostViewBinding*>(view)->endGL();
 }
 
+void VH_CALL drawTextTrampoline(void* view, const char* text, double x, double y, double z,
+                                int position) {
+  static_cast<HostView*>(static_cast<HostViewBinding*>(view))
+      ->drawText(text != nullptr ? text : "", {x, y, z}, position);
+}
+
 }  // namespace
 
 struct HostSession::Module {
@@ -453,7 +459,9 @@ bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
     return false;
   }
   const HostCore& core = HostCore::instance();
-  const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view)};
+  const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view),
+                          view.camera() >= 0 ? core.nodeObject(view.camera()) : nullptr,
+                          view.drawsText() ? drawTextTrampoline : nullptr};
   core.locatorBridge()->draw(core.instance(node), core.nodeObject(node), style, status, &binding);
   return true;
 }

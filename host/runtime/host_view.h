@@ -1,12 +1,16 @@
 // What a host viewport does when a node's draw calls M3dView::beginGL and endGL: make its GL
 // context current and release it. Tests bind it to the recording GL's markers, pixel tests and
-// the preview to a real context (see offscreen_view.h).
+// the preview to a real context (see offscreen_view.h). A view may look through a camera
+// (M3dView::getCamera answers its shape) and draw text (M3dView::drawText, at a world point in
+// the current colour); without a camera getCamera fails, without a text drawer drawText does.
 #ifndef VISTREL_HOST_VIEW_H
 #define VISTREL_HOST_VIEW_H
 
 #include "host_core.h"
 
+#include <array>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace vistrel_host {
@@ -35,9 +39,25 @@ class HostView final : public HostViewBinding {
   int beginCount() const { return begins_; }
   int endCount() const { return ends_; }
 
+  // The camera shape the view looks through; -1: none.
+  void lookThrough(NodeId cameraShape) { camera_ = cameraShape; }
+  NodeId camera() const { return camera_; }
+
+  using TextDrawer = std::function<void(const std::string& text, const std::array<double, 3>& point,
+                                        int position)>;
+  void drawTextWith(TextDrawer drawer) { text_ = std::move(drawer); }
+  bool drawsText() const { return static_cast<bool>(text_); }
+  void drawText(const std::string& text, const std::array<double, 3>& point, int position) {
+    if (text_) {
+      text_(text, point, position);
+    }
+  }
+
  private:
   std::function<void()> begin_;
   std::function<void()> end_;
+  NodeId camera_ = -1;
+  TextDrawer text_;
   int begins_ = 0;
   int ends_ = 0;
 };

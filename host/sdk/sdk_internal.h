@@ -14,6 +14,7 @@
 #include <maya/MFnBase.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
+#include <maya/MPlugArray.h>
 #include <maya/MPxNode.h>
 #include <maya/MSelectionList.h>
 #include <maya/MStatus.h>
@@ -104,6 +105,7 @@ class MHostInternal {
   static VhObject* handle(const MSelectionList& list) {
     return static_cast<VhObject*>(list.list_data);
   }
+  static VhObject* handle(const MPlugArray& array) { return static_cast<VhObject*>(array.arr); }
   static VhObject* handle(const MDGModifier& modifier) {
     return static_cast<VhObject*>(modifier.data);
   }

@@ -207,6 +207,41 @@ TEST_F(MesaDraw, FacesInAChosenColourAndOpacityBlendToTheWorkedPixel) {
   }
 }
 
+// A wide coloured edge: width 5 lights pixels 1.6 px beside the far rectangle's right edge
+// (x = 10.001, 4 px per unit) in the edge colour, width 1 leaves them background, and the
+// caller's colour and width come back afterwards.
+TEST_F(MesaDraw, AWideColouredEdgeLightsItsWidthInItsColour) {
+  const double beside = 10.001 + 0.4;
+  const double inside = 10.001 - 0.4;
+  drawFrustum(knownFrustum(), 3);
+  std::vector<unsigned char> rgba = context_->readPixels();
+  EXPECT_TRUE(isBackground(pixelAt(rgba, beside, 5))) << "width 1 is one pixel wide";
+  EXPECT_TRUE(isBackground(pixelAt(rgba, inside, 5)));
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  FrustumDrawOptions options = defaultFrustumDrawOptions();
+  options.lineWidth = 5;
+  options.useEdgeColor = true;
+  options.edgeColor[0] = 0.0f;
+  options.edgeColor[1] = 1.0f;
+  options.edgeColor[2] = 1.0f;
+  drawFrustum(knownFrustum(), 3, options);
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  rgba = context_->readPixels();
+  for (const double x : {beside, inside}) {
+    const unsigned char* px = pixelAt(rgba, x, 5);
+    EXPECT_TRUE(px[0] == 0 && px[1] == 255 && px[2] == 255)
+        << "at x " << x << ": " << int(px[0]) << ", " << int(px[1]) << ", " << int(px[2]);
+  }
+  GLfloat width = 0;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  EXPECT_EQ(width, 1.0f);
+  const GLStateSnapshotColour after = currentColour();
+  EXPECT_EQ(after.rgba[0], kEdgeColour[0]);
+  EXPECT_EQ(after.rgba[1], kEdgeColour[1]);
+  EXPECT_EQ(after.rgba[2], kEdgeColour[2]);
+}
+
 TEST_P(MesaNewNodeDraw, TheNotANumberShapeLightsNoPixel) {
   drawFrustum(newNodeFrustum(), GetParam().value);
   const std::vector<unsigned char> rgba = context_->readPixels();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -256,6 +257,145 @@ TEST(RecordedDrawOptions, FaceColourAndOrthographicSidesAndDefaults) {
       want.insert(want.end(), f.begin(), f.end());
     }
     expectSequence(want, recorded(), "orthographic, coloured, style " + std::to_string(style));
+  }
+}
+
+// The edge pass's additions, each against the default stream: only the calls written here differ.
+// Width 1 and widths that are not positive finite numbers send no width, as today.
+void recordLabel(void* context) {
+  recordGLMarker(static_cast<const char*>(context));
+}
+
+TEST(RecordedDrawOptions, EdgePassAdditionsChangeOnlyTheirOwnCalls) {
+  const FrustumPoints p = cameraPoints();
+  FrustumFocusRectangles two;
+  two.count = 2;
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const double corner[4] = {c == 0 || c == 3 ? 2.5 + r : -2.5, c < 2 ? 1.25 : -1.0 / 3,
+                                -7.0 - r, 1};
+      std::memcpy(two.corners[r][c], corner, sizeof corner);
+    }
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  static char label[] = "label";
+  struct Case {
+    const char* why;
+    int focusCount;
+    float lineWidth;
+    bool useEdgeColor;
+    bool withLabel;
+    std::vector<Call> before;  // after the default's first call are these, before glBegin
+    bool pop;                  // a glPopAttrib closes the edge pass
+  };
+  const std::vector<Case> cases = {
+      {"defaults", 0, 1.0f, false, false, {}, false},
+      {"two focus rectangles", 2, 1.0f, false, false, {}, false},
+      {"line width 3",
+       0,
+       3.0f,
+       false,
+       false,
+       {{"glPushAttrib", {GL_LINE_BIT}}, {"glLineWidth", {3.0f}}},
+       true},
+      {"line width 0.5",
+       0,
+       0.5f,
+       false,
+       false,
+       {{"glPushAttrib", {GL_LINE_BIT}}, {"glLineWidth", {0.5f}}},
+       true},
+      {"line width 0 draws as 1", 0, 0.0f, false, false, {}, false},
+      {"line width -2 draws as 1", 0, -2.0f, false, false, {}, false},
+      {"line width NaN draws as 1", 0, nan, false, false, {}, false},
+      {"line width infinity draws as 1", 0, inf, false, false, {}, false},
+      {"edge colour",
+       0,
+       1.0f,
+       true,
+       false,
+       {{"glPushAttrib", {GL_CURRENT_BIT}}, {"glColor4f", {0.9f, 0.35f, 0.1f, 1.0f}}},
+       true},
+      {"all of them",
+       2,
+       4.0f,
+       true,
+       true,
+       {{"glPushAttrib", {GL_CURRENT_BIT | GL_LINE_BIT}},
+        {"glLineWidth", {4.0f}},
+        {"glColor4f", {0.9f, 0.35f, 0.1f, 1.0f}}},
+       true},
+      {"a label alone", 0, 1.0f, false, true, {}, false},
+  };
+  for (const Case& c : cases) {
+    for (const int style : {3, 2}) {
+      FrustumDrawOptions options = defaultFrustumDrawOptions();
+      if (c.focusCount > 0) {
+        options.focus = two;
+      }
+      options.lineWidth = c.lineWidth;
+      options.useEdgeColor = c.useEdgeColor;
+      options.edgeColor[0] = 0.9f;
+      options.edgeColor[1] = 0.35f;
+      options.edgeColor[2] = 0.1f;
+      if (c.withLabel) {
+        options.afterEdges = recordLabel;
+        options.afterEdgesContext = label;
+      }
+      resetRecordedGL();
+      drawFrustum(p, style, options);
+
+      std::vector<Call> edges = expectedEdges(p);
+      std::vector<Call> want(c.before);
+      want.insert(want.end(), edges.begin(), edges.end() - 1);
+      for (int r = 0; r < c.focusCount; ++r) {
+        for (const int corner : {0, 1, 1, 2, 2, 3, 3, 0}) {
+          want.push_back(vertex(two.corners[r][corner]));
+        }
+      }
+      want.push_back({"glEnd", {}});
+      if (c.withLabel) {
+        want.push_back({"label", {}});
+      }
+      if (c.pop) {
+        want.push_back({"glPopAttrib", {}});
+      }
+      if (style == 2) {
+        const std::vector<Call> faces = expectedFaces(p);
+        want.insert(want.end(), faces.begin(), faces.end());
+      }
+      expectSequence(want, recorded(), std::string(c.why) + ", style " + std::to_string(style));
+    }
+  }
+}
+
+// An edge colour is drawn within 0..1 like the faces'; one with a component that is not a
+// number is not drawn, and the caller's colour stays.
+TEST(RecordedDrawOptions, EdgeColourIsDrawnWithinLimits) {
+  const FrustumPoints p = cameraPoints();
+  const struct {
+    const char* why;
+    float given[3];
+    std::vector<Call> before;
+  } cases[] = {
+      {"beyond the limits", {-0.5f, 2.0f, 0.25f},
+       {{"glPushAttrib", {GL_CURRENT_BIT}}, {"glColor4f", {0.0f, 1.0f, 0.25f, 1.0f}}}},
+      {"a component not a number", {0.5f, std::nanf(""), 0.25f}, {}},
+  };
+  for (const auto& c : cases) {
+    FrustumDrawOptions options = defaultFrustumDrawOptions();
+    options.useEdgeColor = true;
+    std::copy(c.given, c.given + 3, options.edgeColor);
+    resetRecordedGL();
+    drawFrustum(p, 3, options);
+    std::vector<Call> want(c.before);
+    const std::vector<Call> edges = expectedEdges(p);
+    want.insert(want.end(), edges.begin(), edges.end());
+    if (!c.before.empty()) {
+      want.push_back({"glPopAttrib", {}});
+    }
+    expectSequence(want, recorded(), c.why);
   }
 }
 

@@ -1,5 +1,5 @@
 // What the frustum geometry tests share: the identity camera, the nine points by index (eye,
-// far0..far3, near0..near3) with their names, and a double's bits.
+// far0..far3, near0..near3) with their names, a double's bits, and inputs from camera values.
 #ifndef VISTREL_TESTS_FRUSTUM_POINTS_TEST_SUPPORT_H
 #define VISTREL_TESTS_FRUSTUM_POINTS_TEST_SUPPORT_H
 
@@ -25,6 +25,22 @@ std::uint64_t bitsOf(double v) {
   std::uint64_t b;
   std::memcpy(&b, &v, sizeof b);
   return b;
+}
+
+// The five camera values of FrustumInputs, in its order.
+struct Camera {
+  double nearClip, farClip, hfa, vfa, focalLength;
+};
+
+inline FrustumInputs inputsFor(const Camera& c, const double m[4][4] = kIdentity) {
+  FrustumInputs in;
+  std::memcpy(in.cameraMatrix, m, sizeof in.cameraMatrix);
+  in.nearClip = c.nearClip;
+  in.farClip = c.farClip;
+  in.horizontalFilmAperture = c.hfa;
+  in.verticalFilmAperture = c.vfa;
+  in.focalLength = c.focalLength;
+  return in;
 }
 
 }  // namespace

@@ -12,21 +12,6 @@
 
 namespace {
 
-struct Camera {
-  double nearClip, farClip, hfa, vfa, focalLength;
-};
-
-FrustumInputs inputsFor(const Camera& c, const double m[4][4] = kIdentity) {
-  FrustumInputs in;
-  std::memcpy(in.cameraMatrix, m, sizeof in.cameraMatrix);
-  in.nearClip = c.nearClip;
-  in.farClip = c.farClip;
-  in.horizontalFilmAperture = c.hfa;
-  in.verticalFilmAperture = c.vfa;
-  in.focalLength = c.focalLength;
-  return in;
-}
-
 FrustumLens lensWith(int fit, double dar, double lsr, double hfo, double vfo, double cs, bool ortho,
                      double ow, double fdl) {
   FrustumLens lens;

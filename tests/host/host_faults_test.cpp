@@ -256,7 +256,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
       // The type is still there, whole, and its nodes still draw from their camera.
       const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
       ASSERT_TRUE(type.has_value()) << "the host refused to remove it";
-      EXPECT_EQ(type->attributes.size(), 17u);
+      EXPECT_EQ(type->attributes.size(), kExpectedNodeAttributeCount);
       const NodeId laterCamera = host.createNode("camera");
       const NodeId later = host.createNode("vistrelNode");
       ASSERT_GE(later, 0);
@@ -293,7 +293,8 @@ TEST_F(InitializedModuleTest, ASecondRegistrationOfTheTypeIsRefused) {
   EXPECT_EQ(status.statusCode(), MStatus::kFailure);
   EXPECT_EQ(host.errorOutput(), "registerNode: Failure\n");
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
-  EXPECT_EQ(host.nodeType("vistrelNode")->attributes.size(), 17u) << "the first one is intact";
+  EXPECT_EQ(host.nodeType("vistrelNode")->attributes.size(), kExpectedNodeAttributeCount)
+      << "the first one is intact";
 }
 
 // A node type registered from the test process, to meet vistrelNode's name or id.

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   }
   const auto type = host.nodeType("vistrelNode");
   if (!type || type->id != 0x29191u || type->kind != MPxNode::kLocatorNode ||
-      type->attributes.size() != 17) {
+      type->attributes.size() != kExpectedNodeAttributeCount) {
     return fail(path, "vistrelNode is not registered as expected");
   }
   const vistrel_host::NodeId node = host.createNode("vistrelNode", &error);

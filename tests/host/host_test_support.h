@@ -29,18 +29,25 @@ using vistrel_host::HostView;
 using vistrel_host::ModuleId;
 using vistrel_host::NodeId;
 
+// The plugs a default node's draw reads through its attribute handles, beyond the 17 it finds by
+// name: showFocus, lineWidth, useEdgeColor, selectedOnly, hideInOwnView and showLabel.
+const int kDefaultOptionReads = 6;
+
 struct Call {
   std::string name;
   int argCount;
   double args[4];
+  std::string text;  // drawText's text and the colour it was drawn in
+  float color[4];
 };
 
 inline std::vector<Call> recordedCalls() {
   std::vector<Call> calls;
   const RecordedGLCall* raw = recordedGLCalls();
   for (std::size_t i = 0; i < recordedGLCallCount(); ++i) {
-    Call call{raw[i].name, raw[i].argCount, {}};
+    Call call{raw[i].name, raw[i].argCount, {}, raw[i].text != nullptr ? raw[i].text : "", {}};
     std::memcpy(call.args, raw[i].args, sizeof call.args);
+    std::memcpy(call.color, raw[i].color, sizeof call.color);
     calls.push_back(call);
   }
   return calls;
@@ -49,7 +56,8 @@ inline std::vector<Call> recordedCalls() {
 // Bit for bit (so -0 differs from 0), except that any two not-a-numbers match: their sign and
 // payload depend on operand order, which compilers may swap.
 inline bool sameCall(const Call& a, const Call& b) {
-  if (a.name != b.name || a.argCount != b.argCount) {
+  if (a.name != b.name || a.argCount != b.argCount || a.text != b.text ||
+      std::memcmp(a.color, b.color, sizeof a.color) != 0) {
     return false;
   }
   for (int i = 0; i < 4; ++i) {
@@ -63,15 +71,23 @@ inline bool sameCall(const Call& a, const Call& b) {
 
 inline std::string describe(const Call& call) {
   std::string text = call.name + "(";
+  if (call.name == "drawText") {
+    text += "\"" + call.text + "\" in " + std::to_string(call.color[0]) + " " +
+            std::to_string(call.color[1]) + " " + std::to_string(call.color[2]) + ", ";
+  }
   for (int i = 0; i < call.argCount; ++i) {
     text += (i > 0 ? ", " : "") + std::to_string(call.args[i]);
   }
   return text + ")";
 }
 
-// beginGL and endGL leave markers in the recorded sequence.
+// beginGL and endGL leave markers in the recorded sequence, and drawText its record.
 inline HostView recordingView() {
-  return HostView([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
+  HostView view([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
+  view.drawTextWith([](const std::string& text, const std::array<double, 3>& p, int position) {
+    recordGLText(text.c_str(), p[0], p[1], p[2], position);
+  });
+  return view;
 }
 
 // What the library's own drawing of these points records, between beginGL and endGL. Built from

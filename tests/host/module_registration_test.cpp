@@ -109,7 +109,18 @@ const ExpectedAttribute kAttributes[] = {
     {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true},
     {"faceColor", "fcl", true, MFnNumericData::k3Float, 0.0, true},
     {"faceOpacity", "fop", true, MFnNumericData::kFloat, static_cast<double>(0.2f), true},
+    {"fStop", "fs", true, MFnNumericData::kDouble, 5.6, false},
+    {"showFocus", "sf", true, MFnNumericData::kShort, 0.0, true},
+    {"circleOfConfusion", "coc", true, MFnNumericData::kDouble, 0.03, true},
+    {"selectedOnly", "so", true, MFnNumericData::kBoolean, 0.0, true},
+    {"hideInOwnView", "hov", true, MFnNumericData::kBoolean, 0.0, true},
+    {"lineWidth", "lw", true, MFnNumericData::kFloat, 1.0, true},
+    {"useEdgeColor", "uec", true, MFnNumericData::kBoolean, 0.0, true},
+    {"edgeColor", "ec", true, MFnNumericData::k3Float, 0.0, true},
+    {"showLabel", "sl", true, MFnNumericData::kBoolean, 0.0, true},
 };
+
+static_assert(std::size(kAttributes) == kExpectedNodeAttributeCount, "one count of the attributes");
 
 TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
@@ -160,6 +171,26 @@ TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
   EXPECT_EQ(color.componentDefaults[2], static_cast<double>(0.2f));
 }
 
+// showFocus has its three fields, and the edge colour is the host's dormant locator colour.
+TEST_F(ModuleTest, ShowFocusHasItsFieldsAndEdgeColorTheDormantColour) {
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  ASSERT_TRUE(type.has_value());
+  ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
+  const vistrel_host::AttributeInfo& show = type->attributes[18];
+  ASSERT_EQ(show.longName, "showFocus");
+  EXPECT_TRUE(show.enumeration);
+  const std::vector<std::pair<std::string, int>> fields = {{"Off", 0}, {"Plane", 1}, {"Range", 2}};
+  EXPECT_EQ(show.enumFields, fields);
+  const vistrel_host::AttributeInfo& color = type->attributes[24];
+  ASSERT_EQ(color.longName, "edgeColor");
+  EXPECT_EQ(color.components, 3);
+  EXPECT_TRUE(color.usedAsColor);
+  EXPECT_EQ(color.componentDefaults[0], 0.0);
+  EXPECT_EQ(color.componentDefaults[1], static_cast<double>(0.016f));
+  EXPECT_EQ(color.componentDefaults[2], static_cast<double>(0.376f));
+}
+
 // The static handles hold nothing until initialize, and let go only when the module unloads.
 TEST(ModuleStaticHandles, AreNullUntilInitializeAndReleasedOnUnload) {
   HostSession host;
@@ -170,10 +201,12 @@ TEST(ModuleStaticHandles, AreNullUntilInitializeAndReleasedOnUnload) {
   EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after load, before initialize";
 
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  // One object per attribute: the six camera inputs, eight more of the camera, three options.
-  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 17) << "after initialize";
+  // One object per attribute.
+  const int attributes = static_cast<int>(std::size(kAttributes));
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + attributes) << "after initialize";
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
-  EXPECT_EQ(host.attributeObjectsAlive(), baseline + 17) << "the handles outlive deregistration";
+  EXPECT_EQ(host.attributeObjectsAlive(), baseline + attributes)
+      << "the handles outlive deregistration";
   ASSERT_TRUE(host.unloadModule(module, &error)) << error;
   EXPECT_EQ(host.attributeObjectsAlive(), baseline) << "after unload";
 }

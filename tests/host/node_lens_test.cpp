@@ -182,7 +182,8 @@ TEST_F(LensDrawTest, EachLensDrawsAsTheReferenceSays) {
   }
 }
 
-// The reads: one findPlug and one getValue per attribute and draw, every one before beginGL.
+// The reads: one findPlug and one getValue per camera input and lens attribute and draw, and the
+// display options of a default node through their handles, every one before beginGL.
 TEST_F(LensDrawTest, ReadsEveryPlugOncePerDrawAllBeforeBeginGL) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);
@@ -201,9 +202,10 @@ TEST_F(LensDrawTest, ReadsEveryPlugOncePerDrawAllBeforeBeginGL) {
         nullptr);
     ASSERT_TRUE(host.draw(node, view, M3dView::kGouraudShaded));
     EXPECT_EQ(findsAtBegin, 17) << "round " << round;
-    EXPECT_EQ(readsAtBegin, 17) << "round " << round;
+    EXPECT_EQ(readsAtBegin, 17 + kDefaultOptionReads) << "round " << round;
     EXPECT_EQ(host.operationCalls(HostOperation::FindPlug) - finds, 17) << "round " << round;
-    EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - reads, 17) << "round " << round;
+    EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - reads, 17 + kDefaultOptionReads)
+        << "round " << round;
   }
 }
 

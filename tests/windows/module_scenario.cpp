@@ -85,7 +85,7 @@ std::string statusText(const vistrel_host::HostStatus& status) {
 // The expected calls of one draw, built from the points the node should have computed.
 std::vector<std::string> expectedDraw(const FrustumPoints& points, int style) {
   auto call = [](const char* name, std::initializer_list<double> args) {
-    RecordedGLCall c = {name, static_cast<int>(args.size()), {0, 0, 0, 0}};
+    RecordedGLCall c = {name, static_cast<int>(args.size()), {0, 0, 0, 0}, nullptr, {0, 0, 0, 0}};
     int i = 0;
     for (double a : args) {
       c.args[i++] = a;
@@ -217,7 +217,7 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
     bool numeric;
     int type;
     double defaultValue;
-    bool storable;  // the three display options
+    bool storable;  // the display options
   };
   const Expected expected[] = {
       {"cameraMatrix", "cm", false, MFnData::kMatrix, 0, false},
@@ -237,9 +237,21 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
       {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0, true},
       {"faceColor", "fcl", true, MFnNumericData::k3Float, 0, true},
       {"faceOpacity", "fop", true, MFnNumericData::kFloat, 0.2, true},
+      {"fStop", "fs", true, MFnNumericData::kDouble, 5.6, false},
+      {"showFocus", "sf", true, MFnNumericData::kShort, 0, true},
+      {"circleOfConfusion", "coc", true, MFnNumericData::kDouble, 0.03, true},
+      {"selectedOnly", "so", true, MFnNumericData::kBoolean, 0, true},
+      {"hideInOwnView", "hov", true, MFnNumericData::kBoolean, 0, true},
+      {"lineWidth", "lw", true, MFnNumericData::kFloat, 1, true},
+      {"useEdgeColor", "uec", true, MFnNumericData::kBoolean, 0, true},
+      {"edgeColor", "ec", true, MFnNumericData::k3Float, 0, true},
+      {"showLabel", "sl", true, MFnNumericData::kBoolean, 0, true},
   };
   const size_t count = sizeof expected / sizeof expected[0];
-  report.expect(type->attributes.size() == count, "seventeen attributes",
+  static_assert(sizeof expected / sizeof expected[0] == kExpectedNodeAttributeCount,
+                "every attribute listed");
+  report.expect(type->attributes.size() == count,
+                std::to_string(kExpectedNodeAttributeCount) + " attributes",
                 std::to_string(type->attributes.size()));
   for (size_t i = 0; i < count && i < type->attributes.size(); ++i) {
     const Expected& e = expected[i];

@@ -79,3 +79,12 @@ MStatus MPlug::getValue(bool& val, MDGContext&) const {
   }
   return MHostInternal::status(status);
 }
+
+// Replaces the array's plugs: the source when asDst, then the destinations when asSrc. True when
+// any was found.
+bool MPlug::connectedTo(MPlugArray& array, bool asDst, bool asSrc, MStatus* ReturnStatus) const {
+  const int status = vh_plug_connections(MHostInternal::handle(*this), asDst ? 1 : 0, asSrc ? 1 : 0,
+                                         MHostInternal::handle(array));
+  MHostInternal::setStatus(ReturnStatus, status);
+  return status == VH_SUCCESS && array.length() > 0;
+}

@@ -1,5 +1,9 @@
 #include <maya/M3dView.h>
 
+#include <maya/MDagPath.h>
+#include <maya/MPoint.h>
+#include <maya/MString.h>
+
 #include "sdk_internal.h"
 
 M3dView::M3dView() : fPtr(NULL) {}
@@ -28,4 +32,33 @@ MStatus M3dView::endGL() {
 
 const char* M3dView::className() {
   return "M3dView";
+}
+
+// The camera shape the view looks through. A view with no camera fails and leaves the path.
+MStatus M3dView::getCamera(MDagPath& camera) {
+  const VhView* view = MHostInternal::view(*this);
+  if (const int failure = vh_fault(VH_OP_GET_CAMERA)) {
+    return MHostInternal::status(failure);
+  }
+  if (view == NULL || view->camera == NULL) {
+    return MStatus::kFailure;
+  }
+  vh_retain(view->camera);
+  vh_release(MHostInternal::handle(camera));
+  MHostInternal::attach(camera, view->camera);
+  return MStatus::kSuccess;
+}
+
+// The host draws the text at the point, in the current colour, between beginGL and endGL; the
+// view decides how (a recording view records it).
+MStatus M3dView::drawText(const MString& text, const MPoint position, TextPosition textPosition) {
+  const VhView* view = MHostInternal::view(*this);
+  if (const int failure = vh_fault(VH_OP_DRAW_TEXT)) {
+    return MHostInternal::status(failure);
+  }
+  if (view == NULL || view->drawText == NULL) {
+    return MStatus::kFailure;
+  }
+  view->drawText(view->context, text.asChar(), position.x, position.y, position.z, textPosition);
+  return MStatus::kSuccess;
 }

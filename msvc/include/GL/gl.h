@@ -55,6 +55,7 @@ WINGDIAPI void APIENTRY glDepthMask(GLboolean flag);
 WINGDIAPI void APIENTRY glShadeModel(GLenum mode);
 WINGDIAPI void APIENTRY glPushAttrib(GLbitfield mask);
 WINGDIAPI void APIENTRY glPopAttrib(void);
+WINGDIAPI void APIENTRY glLineWidth(GLfloat width);
 WINGDIAPI void APIENTRY glFlush(void);
 
 #ifdef __cplusplus

@@ -1,0 +1,248 @@
+// The node's display options, each drawn through the node against the default node's stream:
+// only the calls the option adds differ. The expected calls are written out here.
+#include "host_test_support.h"
+
+#include <GL/gl.h>
+#include <maya/M3dView.h>
+
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace host_test;
+
+class DisplayOptionsTest : public InitializedModuleTest {
+ protected:
+  void SetUp() override {
+    InitializedModuleTest::SetUp();
+    camera = host.createNode("camera");
+    setCamera(host, camera, skewCamera());
+    node = host.createNode("vistrelNode");
+    std::string error;
+    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+  }
+
+  std::vector<Call> drawAndRecord(int style, int status) {
+    resetRecordedGL();
+    HostView view = recordingView();
+    EXPECT_TRUE(host.draw(node, view, style, status));
+    std::vector<Call> calls = recordedCalls();
+    resetRecordedGL();
+    return calls;
+  }
+
+  void set(const char* attribute, double value) {
+    std::string error;
+    ASSERT_TRUE(host.setDouble(node, attribute, value, &error)) << attribute << ": " << error;
+  }
+
+  NodeId camera = -1;
+  NodeId node = -1;
+};
+
+Call call(const char* name, std::vector<double> args) {
+  Call c{name, static_cast<int>(args.size()), {}, "", {}};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    c.args[i] = args[i];
+  }
+  return c;
+}
+
+// The default stream with `before` after beginGL and a glPopAttrib after the edges' glEnd.
+std::vector<Call> withEdgeState(const std::vector<Call>& base, const std::vector<Call>& before) {
+  std::vector<Call> want;
+  bool edgesClosed = false;
+  for (const Call& c : base) {
+    want.push_back(c);
+    if (c.name == "beginGL") {
+      want.insert(want.end(), before.begin(), before.end());
+    } else if (c.name == "glEnd" && !edgesClosed) {
+      edgesClosed = true;
+      want.push_back(call("glPopAttrib", {}));
+    }
+  }
+  return want;
+}
+
+void expectSame(const std::vector<Call>& want, const std::vector<Call>& got,
+                const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what << ": number of calls";
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_TRUE(sameCall(got[i], want[i])) << what << ": call " << i << " is " << describe(got[i])
+                                           << ", expected " << describe(want[i]);
+  }
+}
+
+// lineWidth 3 sets the width for the edges alone; 0, a negative width and NaN draw as 1, which
+// is the default stream.
+TEST_F(DisplayOptionsTest, LineWidthSetsTheEdgesWidthOrDrawsAsOne) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double width;
+    bool sent;
+  } cases[] = {{3, true}, {0.5, true}, {1, false}, {0, false}, {-2, false}, {nan, false}};
+  for (const int style : {M3dView::kWireFrame, M3dView::kGouraudShaded}) {
+    set("lineWidth", 1);
+    const std::vector<Call> base = drawAndRecord(style, M3dView::kDormant);
+    for (const auto& c : cases) {
+      set("lineWidth", c.width);
+      const std::vector<Call> want =
+          c.sent ? withEdgeState(base, {call("glPushAttrib", {GL_LINE_BIT}),
+                                        call("glLineWidth", {static_cast<float>(c.width)})})
+                 : base;
+      expectSame(want, drawAndRecord(style, M3dView::kDormant),
+                 "lineWidth " + std::to_string(c.width) + ", style " + std::to_string(style));
+    }
+  }
+}
+
+// useEdgeColor draws a dormant frustum's edges in edgeColor; a selected one keeps the host's
+// colour, so the stream is the default one.
+TEST_F(DisplayOptionsTest, EdgeColourForADormantFrustumOnly) {
+  std::string error;
+  ASSERT_TRUE(host.setColor(node, "edgeColor", {0.9, 0.35, 0.1}, &error)) << error;
+  const struct {
+    int status;
+    bool coloured;
+  } cases[] = {{M3dView::kDormant, true}, {M3dView::kActive, false}, {M3dView::kLead, false}};
+  for (const auto& c : cases) {
+    set("useEdgeColor", 0);
+    const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, c.status);
+    set("useEdgeColor", 1);
+    const std::vector<Call> want =
+        c.coloured ? withEdgeState(base, {call("glPushAttrib", {GL_CURRENT_BIT}),
+                                          call("glColor4f", {0.9f, 0.35f, 0.1f, 1.0f})})
+                   : base;
+    expectSame(want, drawAndRecord(M3dView::kFlatShaded, c.status),
+               "status " + std::to_string(c.status));
+  }
+  // The default edge colour is the host's dormant locator colour.
+  const std::optional<std::array<double, 3>> fresh =
+      host.readColor(host.createNode("vistrelNode"), "edgeColor");
+  ASSERT_TRUE(fresh.has_value());
+  EXPECT_EQ((*fresh)[1], static_cast<double>(0.016f));
+}
+
+// selectedOnly draws the frustum while the node or its camera (shape or transform) is
+// selected, and nothing at all otherwise, not even beginGL.
+TEST_F(DisplayOptionsTest, SelectedOnlyDrawsWhileTheNodeOrItsCameraIsSelected) {
+  const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  const std::vector<Call> active = drawAndRecord(M3dView::kWireFrame, M3dView::kActive);
+  set("selectedOnly", 1);
+  const std::string shape = host.nameOf(camera);
+  const std::string transform = host.nameOf(host.parentOf(camera));
+  const struct {
+    const char* why;
+    std::string select;
+    int status;
+    bool drawn;
+  } cases[] = {
+      {"dormant, nothing selected", "select -cl", M3dView::kDormant, false},
+      {"the node selected (active)", "select -cl", M3dView::kActive, true},
+      {"the node selected last (lead)", "select -cl", M3dView::kLead, true},
+      {"the camera's transform selected", "select -r " + transform, M3dView::kDormant, true},
+      {"the camera's shape selected", "select -r " + shape, M3dView::kDormant, true},
+      {"another node selected", "select -r " + host.nameOf(host.parentOf(node)), M3dView::kDormant,
+       false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(host.runMel(c.select).status, VH_SUCCESS) << c.select;
+    const std::vector<Call> got = drawAndRecord(M3dView::kWireFrame, c.status);
+    const std::vector<Call> want = !c.drawn                        ? std::vector<Call>()
+                                   : c.status == M3dView::kDormant ? base
+                                                                   : active;
+    expectSame(want, got, c.why);
+  }
+}
+
+// hideInOwnView hides the frustum in a view through the camera that feeds it, and only there.
+TEST_F(DisplayOptionsTest, HideInOwnViewHidesItThroughItsOwnCameraOnly) {
+  const NodeId other = host.createNode("camera");
+  set("hideInOwnView", 1);
+  const std::vector<Call> base = drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
+  ASSERT_FALSE(base.empty()) << "a view with no camera draws it";
+  const struct {
+    const char* why;
+    NodeId lookThrough;
+    bool drawn;
+  } cases[] = {{"through its own camera", camera, false}, {"through another", other, true}};
+  for (const auto& c : cases) {
+    resetRecordedGL();
+    HostView view = recordingView();
+    view.lookThrough(c.lookThrough);
+    EXPECT_TRUE(host.draw(node, view, M3dView::kGouraudShaded, M3dView::kDormant));
+    expectSame(c.drawn ? base : std::vector<Call>(), recordedCalls(), c.why);
+    EXPECT_EQ(view.beginCount(), c.drawn ? 1 : 0) << c.why;
+  }
+}
+
+// showLabel draws the camera's name at far corner 1 after the edges, in their colour: the
+// host's (here the recorder's white) or, for a dormant frustum, edgeColor. Unconnected, nothing.
+TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
+  const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  set("showLabel", 1);
+  std::vector<Call> got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  ASSERT_EQ(got.size(), base.size() + 1);
+  // beginGL, glBegin, 24 vertices, glEnd, the label, endGL; far corner 1 is vertex 3.
+  const Call& label = got[27];
+  ASSERT_EQ(label.name, "drawText");
+  EXPECT_EQ(label.text, host.nameOf(camera));
+  const Call& far1 = base[4];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(static_cast<float>(label.args[i]), far1.args[i]) << "far corner 1, axis " << i;
+  }
+  EXPECT_EQ(label.args[3], M3dView::kLeft);
+  EXPECT_EQ(label.color[0], 1.0f);
+  EXPECT_EQ(label.color[3], 1.0f);
+  got.erase(got.begin() + 27);
+  expectSame(base, got, "the rest as by default");
+
+  std::string error;
+  ASSERT_TRUE(host.setColor(node, "edgeColor", {0.25, 0.5, 0.75}, &error)) << error;
+  set("useEdgeColor", 1);
+  got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  ASSERT_EQ(got.size(), base.size() + 4);
+  EXPECT_EQ(got[29].name, "drawText");
+  EXPECT_EQ(got[29].color[0], 0.25f);
+  EXPECT_EQ(got[29].color[1], 0.5f);
+  EXPECT_EQ(got[29].color[2], 0.75f);
+  EXPECT_EQ(got[30].name, "glPopAttrib") << "the label before the edge colour goes";
+
+  host.disconnect(node, "cameraMatrix");
+  got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  for (const Call& c : got) {
+    EXPECT_NE(c.name, "drawText") << "an unconnected node has no camera to name";
+  }
+}
+
+// A default node asks the view and the selection nothing: its draw's host calls by kind.
+TEST_F(DisplayOptionsTest, ADefaultNodeMakesNoViewOrSelectionCall) {
+  using vistrel_host::HostOperation;
+  const HostOperation kinds[] = {HostOperation::ThisMObject, HostOperation::FindPlug,
+                                 HostOperation::GetValue,    HostOperation::MatrixData,
+                                 HostOperation::ConnectedTo, HostOperation::GetCamera,
+                                 HostOperation::DrawText};
+  int before[std::size(kinds)];
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    before[i] = host.operationCalls(kinds[i]);
+  }
+  drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
+  std::string line = "host calls of a default node's draw:";
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    const int n = host.operationCalls(kinds[i]) - before[i];
+    line += std::string(" ") + vistrel_host::operationName(kinds[i]) + " " + std::to_string(n);
+  }
+  std::printf("%s\n", line.c_str());
+  EXPECT_EQ(host.operationCalls(HostOperation::FindPlug) - before[1], 17);
+  EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - before[2], 17 + kDefaultOptionReads);
+  EXPECT_EQ(host.operationCalls(HostOperation::ConnectedTo) - before[4], 0);
+  EXPECT_EQ(host.operationCalls(HostOperation::GetCamera) - before[5], 0);
+  EXPECT_EQ(host.operationCalls(HostOperation::DrawText) - before[6], 0);
+}
+
+}  // namespace
