@@ -400,20 +400,8 @@ void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const
 
 }  // namespace
 
-namespace {
-unsigned instances = 0;
-}  // namespace
-
-vistrelNode::vistrelNode() {
-  ++instances;
-}
-vistrelNode::~vistrelNode() {
-  --instances;
-}
-
-unsigned vistrelNode::instanceCount() {
-  return instances;
-}
+vistrelNode::vistrelNode() {}
+vistrelNode::~vistrelNode() {}
 
 void* vistrelNode::creator() {
   return new (std::nothrow) vistrelNode;

@@ -226,6 +226,9 @@ VH_API void VH_CALL vh_display(int severity, const char* text);
 
 /* MEL, through the interpreter the host application installs (none: every script fails). */
 VH_API int VH_CALL vh_execute_command(const char* script);
+/* ... and its string-array result, on success, as a list read with vh_arg_list_length and
+ * vh_arg_list_item (the caller releases it). */
+VH_API int VH_CALL vh_execute_command_result(const char* script, VhObject** result);
 /* MGlobal::MMayaState's first two values, the same in every version: 0 with the UI, 1 batch. */
 VH_API int VH_CALL vh_maya_state(void);
 /* MFnPlugin::registerUI: the MEL procedures run as the plug-in loads and unloads, with the UI

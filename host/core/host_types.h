@@ -124,7 +124,8 @@ struct PluginUiProcedures {
 
 // The host application's MEL, as the runtime lends it to the core.
 struct ScriptHost {
-  int (*run)(void* context, const std::string& script);  // the script's status
+  // The script's status; its string-array result into result, when not null.
+  int (*run)(void* context, const std::string& script, std::vector<std::string>* result);
   bool (*hasProcedure)(void* context, const std::string& name);
   bool (*batch)(void* context);
   void* context;

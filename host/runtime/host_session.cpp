@@ -88,8 +88,12 @@ HostSession::HostSession() {
   mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
   addSceneCommands(*mel_);
   scripts_ =
-      ScriptHost{[](void* mel, const std::string& script) {
-                   return static_cast<MelInterpreter*>(mel)->run(script).status;
+      ScriptHost{[](void* mel, const std::string& script, std::vector<std::string>* result) {
+                   CommandOutcome outcome = static_cast<MelInterpreter*>(mel)->run(script);
+                   if (result != nullptr) {
+                     *result = std::move(outcome.result);
+                   }
+                   return outcome.status;
                  },
                  [](void* mel, const std::string& name) {
                    return static_cast<MelInterpreter*>(mel)->hasProcedure(name);

@@ -562,6 +562,18 @@ TEST_F(FrustumCommandTest, FrustumsOnlyOnTheRedoQueueDoNotStopAnUnload) {
   EXPECT_EQ(host.describeScene(), sceneWith({}));
 }
 
+// The count is of the scene's nodes: one undone, waiting on the redo queue, is not among them, nor
+// is it what the user must delete.
+TEST_F(FrustumCommandTest, ARefusedUnloadCountsOnlyTheScenesNodes) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1; vistrelFrustum camera2; undo").status, 0);
+  EXPECT_FALSE(host.uninitializePlugin(module));
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
+            "plug-in\n");
+  EXPECT_EQ(host.describeScene(), sceneWith({kOne}));
+}
+
 // The stand-in's modifier on its own: a step that fails undoes the ones before it.
 TEST_F(FrustumCommandTest, AModifierThatFailsPartWayUndoesWhatItDid) {
   MDagModifier modifier;
