@@ -80,7 +80,7 @@ struct Model {
 // The defaults: a cameraMatrix never given a value reads as the identity.
 Model startingModel() {
   const reference::Camera node = {
-      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, nearestFloat(0.1), 1000.0, 0, 0, 0};
+      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 1000.0, 0, 0, 0};
   const reference::Camera camera = {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 10000.0, 1.417, 0.945, 35.0};
   Model m = {node, camera, {}, {}, {}};
@@ -122,9 +122,10 @@ reference::Lens seenLens(const Model& m) {
   return lens;
 }
 
+// The node holds its distances as given and draws with their single-precision values.
 reference::Camera seen(const Model& m) {
   reference::Camera c = m.node;
-  reference::Camera fed = throughNode(m.camera);
+  const reference::Camera& fed = m.camera;
   if (m.connected[0]) {
     std::memcpy(c.matrix, fed.matrix, sizeof c.matrix);
   }
@@ -133,7 +134,7 @@ reference::Camera seen(const Model& m) {
       *scalarField(c, input) = *scalarField(fed, input);
     }
   }
-  return c;
+  return throughNode(c);
 }
 
 std::string trail;  // the operations of the current input, for the failure report
@@ -226,7 +227,9 @@ void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& 
     next.matrix[entry / 4][entry % 4] = in.value();
     trail += std::string(" set ") + name + "[" + std::to_string(entry) +
              "]=" + reference::describe(next.matrix[entry / 4][entry % 4]);
-    accepted = host.setMatrix(target, name, next.matrix);
+    // A camera's worldMatrix is its transform's matrix.
+    accepted = onCamera ? host.placeCamera(target, next.matrix)
+                        : host.setMatrix(target, name, next.matrix);
     if (accepted) {
       std::memcpy(held.matrix, next.matrix, sizeof held.matrix);
     }
@@ -235,7 +238,7 @@ void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& 
     trail += std::string(" set ") + name + "=" + reference::describe(value);
     accepted = host.setDouble(target, name, value);
     if (accepted) {
-      *scalarField(held, input) = onCamera || input > 2 ? value : nearestFloat(value);
+      *scalarField(held, input) = value;
     }
   }
   if (accepted != allowed) {

@@ -217,8 +217,8 @@ std::string HostCore::pathName(const DagPath& path, bool full) const {
     }
     return name;
   }
-  for (std::size_t i = path.size(); i-- > 0;) {
-    name = nameOf(path[i]) + (name.empty() ? "" : "|" + name);
+  for (std::size_t i = path.size(); i > 0; --i) {
+    name = nameOf(path[i - 1]) + (name.empty() ? "" : "|" + name);
     if (matches(name).size() <= 1) {
       return name;
     }

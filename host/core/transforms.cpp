@@ -116,8 +116,8 @@ Matrix4 HostCore::pathMatrix(const DagPath& path, bool inclusive) const {
   Matrix4 matrix;
   bool any = false;
   const std::size_t count = inclusive || path.empty() ? path.size() : path.size() - 1;
-  for (std::size_t i = count; i-- > 0;) {
-    const Matrix4 local = localMatrix(path[i]);
+  for (std::size_t i = count; i > 0; --i) {
+    const Matrix4 local = localMatrix(path[i - 1]);
     if (local == Matrix4()) {
       continue;
     }
