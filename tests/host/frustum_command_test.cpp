@@ -225,26 +225,12 @@ const CommandCase kCases[] = {
      {kOne}},
 };
 
-class FrustumCommandTest : public InitializedModuleTest {
+class FrustumCommandTest : public CommandSceneTest {
  protected:
   void SetUp() override {
-    InitializedModuleTest::SetUp();
+    CommandSceneTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("transform"), 0);
-    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
     ASSERT_EQ(host.describeScene(), sceneWith({})) << "the scene before";
-    host.clearErrorOutput();
-  }
-
-  // The node of that name, as a plug-in sees it.
-  static MObject objectNamed(const char* name) {
-    MSelectionList list;
-    MObject object;
-    EXPECT_TRUE(list.add(name)) << name;
-    EXPECT_TRUE(list.getDependNode(0, object)) << name;
-    return object;
   }
 
   // Everything undone, and the redo queue empty, for the next case.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MSelectionList.h>
 
 #include <cmath>
 #include <cstring>
@@ -215,6 +217,30 @@ class InitializedModuleTest : public ModuleTest {
     ModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  }
+};
+
+// ... with the scene the command's tests start from: camera1 and camera2, each a transform above
+// its cameraShape, transform1, which is no camera, and defaultResolution.
+class CommandSceneTest : public InitializedModuleTest {
+ protected:
+  void SetUp() override {
+    InitializedModuleTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("transform"), 0);
+    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
+    host.clearErrorOutput();
+  }
+
+  // The node of that name, as a plug-in sees it.
+  static MObject objectNamed(const char* name) {
+    MSelectionList list;
+    MObject object;
+    EXPECT_TRUE(list.add(name)) << name;
+    EXPECT_TRUE(list.getDependNode(0, object)) << name;
+    return object;
   }
 };
 

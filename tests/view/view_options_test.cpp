@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -231,7 +232,9 @@ TEST(ViewHelp, SaysWhichFlagsAnOrthographicCameraIgnores) {
   const std::string usage = viewUsage();
   const std::string::size_type start = usage.find("ignores", usage.find("  --ortho WIDTH"));
   ASSERT_NE(start, std::string::npos) << "--help says nothing of what --ortho ignores";
-  const std::string sentence = usage.substr(start, usage.find("\n  --", start) - start);
+  // To the end of the clause: what follows a ';' or '.' is not in the list.
+  const std::string sentence = usage.substr(
+      start, std::min(usage.find_first_of(";.", start), usage.find("\n  --", start)) - start);
   std::set<std::string> said;
   std::istringstream words(sentence);
   for (std::string word; words >> word;) {
@@ -251,7 +254,7 @@ TEST(ViewOptions, EveryCameraThatDrawsIsKept) {
            {"--far", "1e30"},
            {"--focal-length", "1e-30"},
            {"--ortho", "1e37"},
-           {"--ortho", "10", "--film-aperture", "1e300,1e300"},
+           {"--ortho", "10", "--film-aperture", "1e36,1", "--squeeze", "1000"},
            {"--ortho", "10", "--focal-length", "1e-300"},
            {"--camera", "1e37,0,0,0,0,0"},
            {"--film-aperture", "1e36,1"},

@@ -227,6 +227,7 @@ int runEngine(const std::string& engine, const ModuleFile& module,
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) {
       close(report[0]);
+      close(loader[0]);
       return fail(std::string("lost the preview engine: ") + std::strerror(errno), kFailed);
     }
   }
