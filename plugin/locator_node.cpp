@@ -176,6 +176,16 @@ MStatus addEnum(const char* longName, const char* shortName, const char* const* 
 // edges and the label.
 MStatus addFocusAndViewOptions(MFnNumericAttribute& numericAttribute) {
   MStatus status;
+  // In the internal unit, centimetres, as the camera's focusDistance is.
+  vistrelNode::focusDistance =
+      numericAttribute.create("focusDistance", "fd", MFnNumericData::kDouble, 5.0, &status);
+  if (!status) {
+    return status;
+  }
+  status = addInput(numericAttribute, vistrelNode::focusDistance);
+  if (!status) {
+    return status;
+  }
   vistrelNode::fStop =
       numericAttribute.create("fStop", "fs", MFnNumericData::kDouble, 5.6, &status);
   if (!status) {
