@@ -227,7 +227,8 @@ TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
   CameraValues identity = {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 2000, 1.417, 0.945, 35};
   setCamera(host, camera, identity);
-  set("focusDistance", 500);
+  std::string error;
+  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 500, &error)) << error;
   const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
   const struct {
     const char* why;
@@ -257,9 +258,23 @@ TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
     }
   }
   // A focus nearer than the near clip draws no rectangle, the limits neither (they are nearer).
-  set("focusDistance", 0.05);
+  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 0.05, &error)) << error;
   set("showFocus", 2);
   expectSame(base, drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant), "focus before near");
+}
+
+// vistrelFrustum hides the frustums it makes in their own camera's view, through undo and redo;
+// a node made by hand keeps the default.
+TEST_F(DisplayOptionsTest, TheCommandsFrustumsHideInTheirOwnView) {
+  EXPECT_EQ(host.readDouble(node, "hideInOwnView"), 0.0) << "made by hand";
+  const std::string transform = host.nameOf(host.parentOf(camera));
+  const vistrel_host::CommandOutcome made = host.runMel("vistrelFrustum " + transform);
+  ASSERT_EQ(made.result.size(), 1u);
+  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0);
+  ASSERT_TRUE(host.undo());
+  ASSERT_TRUE(host.redo());
+  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0)
+      << "after undo and redo";
 }
 
 // A default node asks the view and the selection nothing: its draw's host calls by kind.
