@@ -25,8 +25,6 @@ const char kTemplate[] =
     "    editorTemplate -addControl \"showLabel\";\n"
     "    editorTemplate -addControl \"selectedOnly\";\n"
     "    editorTemplate -addControl \"hideInOwnView\";\n"
-    "  editorTemplate -endLayout;\n"
-    "  editorTemplate -beginLayout \"Focus\" -collapse 0;\n"
     "    editorTemplate -addControl \"showFocus\";\n"
     "    editorTemplate -addControl \"circleOfConfusion\";\n"
     "  editorTemplate -endLayout;\n"
