@@ -161,6 +161,10 @@ void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active
   }
 }
 
+bool HostFrustumDrawer::setNodeValue(std::size_t node, const std::string& attribute, double value) {
+  return host_->setDouble(nodes_[node], attribute, value);
+}
+
 MObject HostFrustumDrawer::nodeObject(std::size_t node) const {
   return MHostInternal::wrap(host_->nodeObject(nodes_[node]));
 }

@@ -41,6 +41,8 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
   void lookThrough(std::size_t camera) override;
   // The host's object for the vistrelNode of camera `node`, for reading its plugs directly.
   MObject nodeObject(std::size_t node) const;
+  // Sets one of the node's own attributes (a display option); false if the host refuses.
+  bool setNodeValue(std::size_t node, const std::string& attribute, double value);
 
  private:
   HostFrustumDrawer();
