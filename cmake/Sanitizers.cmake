@@ -52,8 +52,11 @@ endif()
 # this file before any test runs and the tests inherit its environment. Leaks are checked at exit;
 # only the GL driver's own leaks are suppressed (see lsan.supp). A value already in the
 # environment wins, so a developer can change one for a run.
+# intercept_tls_get_addr=0: with it on, the leak checker's record of the GL driver's dynamic TLS
+# can hold a bogus range ("DTLS 8 at 0x...9ad") and its tracer then crashes at exit in the GL
+# tests, depending on nothing but the process's layout.
 set(VISTREL_ASAN_OPTIONS
-    "detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1:detect_invalid_pointer_pairs=1")
+    "detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1:detect_invalid_pointer_pairs=1:intercept_tls_get_addr=0")
 set(VISTREL_LSAN_OPTIONS "suppressions=${VISTREL_SANITIZER_SUPPRESSIONS}/lsan.supp:print_suppressions=0")
 set(VISTREL_UBSAN_OPTIONS "halt_on_error=1:print_stacktrace=1")
 file(WRITE "${CMAKE_BINARY_DIR}/sanitizer-environment.cmake"

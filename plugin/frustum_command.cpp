@@ -18,7 +18,8 @@ const char* const vistrelFrustum::name = "vistrelFrustum";
 struct vistrelFrustum::Made {
   MObject node;
   MObject camera;      // the camera's shape
-  MString cameraName;  // its transform's, as the command found it: what the messages call it
+  unsigned instance;   // the path's instance number: the worldMatrix element that places it
+  MString cameraName;  // the path's transform's, as the command found it: what the messages call it
   Made* next;
 };
 
@@ -30,7 +31,7 @@ enum Source { kCameraShape, kDefaultResolution };
 struct Connection {
   Source source;
   const char* sourceAttribute;
-  bool element;  // element 0 of an array attribute (one per instance of the camera)
+  bool element;  // the element of the camera's path (worldMatrix has one per instance)
   MObject* input;
 };
 
@@ -135,41 +136,114 @@ MString nameOf(const MObject& node) {
 const char* const kUsage =
     "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)";
 
-// The camera shape at or below the path's node; false when there is none.
+// The path of the camera shape at the path's end or directly below its transform, wherever the
+// camera stands among the transform's shapes; false when there is none.
 bool toCameraShape(MDagPath& path) {
-  return path.extendToShape() && path.hasFn(MFn::kCamera);
+  if (path.hasFn(MFn::kCamera)) {
+    return true;
+  }
+  if (!path.hasFn(MFn::kTransform)) {
+    return false;
+  }
+  for (unsigned i = 0; i < path.childCount(); ++i) {
+    if (path.push(path.child(i))) {
+      if (path.hasFn(MFn::kCamera)) {
+        return true;
+      }
+      path.pop();
+    }
+  }
+  return false;
 }
 
-// Appends the camera shape the name leads to; an error naming it when there is none.
-MStatus addNamedCamera(const MString& objectName, MSelectionList& cameras) {
-  MSelectionList found;
-  MDagPath path;
-  if (!MGlobal::getSelectionListByName(objectName, found) || found.length() == 0) {
+bool isPattern(const MString& name) {
+  for (const char* c = name.asChar(); *c != '\0'; ++c) {
+    if (*c == '*' || *c == '?') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The camera's path, once: its transform and its shape, or one name given twice, lead to the
+// same path.
+void addCamera(const MDagPath& path, MSelectionList& cameras) {
+  for (unsigned i = 0; i < cameras.length(); ++i) {
+    MDagPath listed;
+    if (cameras.getDagPath(i, listed) && listed == path) {
+      return;
+    }
+  }
+  cameras.add(path);
+}
+
+// Adds the camera of each path on the list; one that is not a camera is an error when the user
+// named exactly it, and skipped with a warning otherwise.
+MStatus addCameras(const MSelectionList& found, bool warnOnly, MSelectionList& cameras) {
+  for (unsigned i = 0; i < found.length(); ++i) {
+    MDagPath path;
+    MObject object;
+    found.getDependNode(i, object);
+    if (found.getDagPath(i, path) && toCameraShape(path)) {
+      addCamera(path, cameras);
+    } else if (warnOnly) {
+      MPxCommand::displayWarning(
+          (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
+    } else {
+      reportError(Message() << Quoted(nameOf(object)) << " is not a camera");
+      return MStatus::kInvalidParameter;
+    }
+  }
+  return MStatus::kSuccess;
+}
+
+// The host finds nothing by a name that more than one object has. To tell that from no object at
+// all, the objects whose name ends the same way are looked up by pattern and listed.
+void reportNoMatch(const MString& objectName) {
+  MSelectionList similar;
+  Message matches;
+  unsigned count = 0;
+  MGlobal::getSelectionListByName((Message() << objectName.asChar() << "*").text(), similar);
+  for (unsigned i = 0; i < similar.length(); ++i) {
+    MDagPath path;
+    if (!similar.getDagPath(i, path)) {
+      continue;
+    }
+    const MString full = path.fullPathName();
+    const MString tail = (Message() << "|" << objectName.asChar()).text();
+    const int at = static_cast<int>(full.length()) - static_cast<int>(tail.length());
+    if (at >= 0 && full.substring(at, static_cast<int>(full.length()) - 1) == tail) {
+      matches << (count++ > 0 ? ", " : "") << Quoted(full);
+    }
+  }
+  if (count > 1) {
+    reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
+                          << matches.text().asChar() << "; name one by its path");
+  } else {
     reportError(Message() << "no object matches name " << Quoted(objectName));
+  }
+}
+
+// Appends the cameras the name or pattern leads to: a name that finds nothing, or more than one
+// object, is an error; of what a pattern finds, what is not a camera is skipped.
+MStatus addNamedCameras(const MString& objectName, MSelectionList& cameras) {
+  MSelectionList found;
+  if (!MGlobal::getSelectionListByName(objectName, found) || found.length() == 0) {
+    if (isPattern(objectName)) {
+      reportError(Message() << "no object matches name " << Quoted(objectName));
+    } else {
+      reportNoMatch(objectName);
+    }
     return MStatus::kInvalidParameter;
   }
-  if (!found.getDagPath(0, path) || !toCameraShape(path)) {
-    reportError(Message() << Quoted(objectName) << " is not a camera");
-    return MStatus::kInvalidParameter;
-  }
-  return cameras.add(path.node(), false);
+  return addCameras(found, isPattern(objectName), cameras);
 }
 
 // The selected cameras; every other selected object is skipped with a warning.
 void addSelectedCameras(MSelectionList& cameras) {
   MSelectionList selection;
   MGlobal::getActiveSelectionList(selection);
-  for (unsigned i = 0; i < selection.length(); ++i) {
-    MDagPath path;
-    if (selection.getDagPath(i, path) && toCameraShape(path)) {
-      cameras.add(path.node(), false);
-      continue;
-    }
-    MObject object;
-    selection.getDependNode(i, object);
-    MPxCommand::displayWarning(
-        (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
-  }
+  addCameras(selection, true, cameras);
 }
 
 }  // namespace
@@ -218,7 +292,7 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
       return MStatus::kInvalidParameter;
     } else {
       named = true;
-      const MStatus status = addNamedCamera(word, cameras);
+      const MStatus status = addNamedCameras(word, cameras);
       if (!status) {
         return status;
       }
@@ -235,11 +309,9 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
   // All or nothing: a camera whose frustum cannot be made stops the command before the modifier
   // has done anything.
   for (unsigned i = 0; i < cameras.length(); ++i) {
-    MObject shape;
     MDagPath path;
-    cameras.getDependNode(i, shape);
     cameras.getDagPath(i, path);
-    const MStatus status = makeFrustum(shape, path.transform(), filmGate);
+    const MStatus status = makeFrustum(path, filmGate);
     if (!status) {
       return status;
     }
@@ -261,10 +333,11 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
 
 // Steps on the modifier: a transform named after the camera's, the node below it, and its
 // connections. A step the host refuses is said, with the camera it was for.
-MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& cameraTransform,
-                                    bool filmGate) {
+MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
   MStatus status;
-  const MString cameraName = nameOf(cameraTransform);
+  const MObject cameraShape = cameraPath.node();
+  const unsigned instance = cameraPath.instanceNumber();
+  const MString cameraName = nameOf(cameraPath.transform());
   const MString base = (Message() << cameraName.asChar() << "Frustum").text();
   const MObject transform = modifier_.createNode("transform", MObject::kNullObj, &status);
   MObject node;
@@ -290,6 +363,7 @@ MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& c
   }
   made->node = node;
   made->camera = cameraShape;
+  made->instance = instance;
   made->cameraName = cameraName;
   made->next = NULL;
   Made** end = &made_;
@@ -322,7 +396,7 @@ MStatus vistrelFrustum::makeFrustum(const MObject& cameraShape, const MObject& c
     const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
     MPlug source = from.findPlug(c.sourceAttribute, &status);
     if (status && c.element) {
-      source = source.elementByLogicalIndex(0, &status);
+      source = source.elementByLogicalIndex(instance, &status);
     }
     if (!status) {
       reportError(

@@ -1,14 +1,19 @@
-// vistrelFrustum [-filmGate] [camera ...]: gives each camera named, or each selected, a new
-// vistrelNode under a transform named after the camera's transform ("camera1Frustum"), and
-// connects the camera's shape to every camera input of the node and defaultResolution's
-// deviceAspectRatio to its own (not with -filmGate, so the node draws the film gate). Undoable:
-// built on one DAG modifier, whose undo removes every node and connection the command made.
-// Compiles as C++98.
+// vistrelFrustum [-filmGate] [camera ...]: gives each camera path named, or each selected, a
+// new vistrelNode under a transform named after the path's transform ("camera1Frustum"), and
+// connects the camera's shape to every camera input of the node (its worldMatrix element of the
+// path's instance number) and defaultResolution's deviceAspectRatio to its own (not with
+// -filmGate, so the node draws the film gate). A camera path met more than once (its transform and
+// its shape, a name given twice) gets one frustum; a transform's camera is its camera shape
+// wherever that stands among its shapes. A pattern acts on every object it matches, skipping
+// with a warning what is not a camera; a name that matches more than one object is an error that
+// names them. Undoable: built on one DAG modifier, whose undo removes every node and connection
+// the command made. Compiles as C++98.
 #ifndef VISTREL_FRUSTUM_COMMAND_H
 #define VISTREL_FRUSTUM_COMMAND_H
 
 #include <maya/MArgList.h>
 #include <maya/MDagModifier.h>
+#include <maya/MDagPath.h>
 #include <maya/MObject.h>
 #include <maya/MPxCommand.h>
 #include <maya/MStatus.h>
@@ -48,7 +53,7 @@ class vistrelFrustum : public MPxCommand {
 
  private:
   struct Made;
-  MStatus makeFrustum(const MObject& cameraShape, const MObject& transform, bool filmGate);
+  MStatus makeFrustum(const MDagPath& cameraPath, bool filmGate);
   MString cameraNames() const;
   void setResultNames() const;
 

@@ -4,6 +4,7 @@
 #include "frustum_focus.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "stored_double.h"
 #include "x87_double_precision.h"
 
 #include <maya/MDGContext.h>
@@ -15,6 +16,7 @@
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnNumericData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MFnUnitAttribute.h>
 #include <maya/MGlobal.h>
 #include <maya/MMatrix.h>
 #include <maya/MPlugArray.h>
@@ -56,35 +58,44 @@ MObject vistrelNode::showLabel;
 
 namespace {
 
+// A distance (MFnUnitAttribute, kDistance) holds its value in the host's internal unit, as the
+// camera's clipping planes and orthographic width do, so a connection from them needs no unit
+// conversion and the value arrives in centimetres whatever the working unit; its numeric type is
+// then unused.
 struct NumericInput {
   const char* longName;
   const char* shortName;
   MFnNumericData::Type type;
   double defaultValue;
   MObject* handle;
+  bool distance;
 };
 
 // In creation order, after cameraMatrix.
 const NumericInput kNumericInputs[] = {
-    {"nearClip", "nc", MFnNumericData::kFloat, 0.1, &vistrelNode::nearClip},
-    {"farClip", "fc", MFnNumericData::kFloat, 1000.0, &vistrelNode::farClip},
+    {"nearClip", "nc", MFnNumericData::kInvalid, 0.1, &vistrelNode::nearClip, true},
+    {"farClip", "fc", MFnNumericData::kInvalid, 1000.0, &vistrelNode::farClip, true},
     {"horizontalFilmAperture", "hfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmAperture},
+     &vistrelNode::horizontalFilmAperture, false},
     {"verticalFilmAperture", "vfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::verticalFilmAperture},
-    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength},
+     &vistrelNode::verticalFilmAperture, false},
+    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength, false},
 };
 
 // In creation order, after filmFit; each default draws the film gate as the six inputs alone do.
 const NumericInput kLensInputs[] = {
-    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio},
-    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio},
+    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio,
+     false},
+    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio,
+     false},
     {"horizontalFilmOffset", "hfo", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmOffset},
-    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset},
-    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale},
-    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic},
-    {"orthographicWidth", "ow", MFnNumericData::kDouble, 30.0, &vistrelNode::orthographicWidth},
+     &vistrelNode::horizontalFilmOffset, false},
+    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset,
+     false},
+    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale, false},
+    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic, false},
+    {"orthographicWidth", "ow", MFnNumericData::kInvalid, 30.0, &vistrelNode::orthographicWidth,
+     true},
 };
 
 // The host camera's filmFit fields.
@@ -92,11 +103,12 @@ const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Oversca
 
 // In creation order, after showFocus; each default draws what the lens alone draws.
 const NumericInput kViewOptions[] = {
-    {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion},
-    {"selectedOnly", "so", MFnNumericData::kBoolean, 0.0, &vistrelNode::selectedOnly},
-    {"hideInOwnView", "hov", MFnNumericData::kBoolean, 0.0, &vistrelNode::hideInOwnView},
-    {"lineWidth", "lw", MFnNumericData::kFloat, 1.0, &vistrelNode::lineWidth},
-    {"useEdgeColor", "uec", MFnNumericData::kBoolean, 0.0, &vistrelNode::useEdgeColor},
+    {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion,
+     false},
+    {"selectedOnly", "so", MFnNumericData::kBoolean, 0.0, &vistrelNode::selectedOnly, false},
+    {"hideInOwnView", "hov", MFnNumericData::kBoolean, 0.0, &vistrelNode::hideInOwnView, false},
+    {"lineWidth", "lw", MFnNumericData::kFloat, 1.0, &vistrelNode::lineWidth, false},
+    {"useEdgeColor", "uec", MFnNumericData::kBoolean, 0.0, &vistrelNode::useEdgeColor, false},
 };
 
 const char* const kShowFocusFields[] = {"Off", "Plane", "Range"};
@@ -137,12 +149,21 @@ MStatus addNumericAttributes(MFnNumericAttribute& numericAttribute, const Numeri
   MStatus status;
   for (unsigned int i = 0; i < count; ++i) {
     const NumericInput& input = inputs[i];
-    *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
-                                            input.defaultValue, &status);
+    MFnUnitAttribute unitAttribute;
+    if (input.distance) {
+      *input.handle =
+          unitAttribute.create(input.longName, input.shortName, MFnUnitAttribute::kDistance,
+                               input.defaultValue, &status);
+    } else {
+      *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
+                                              input.defaultValue, &status);
+    }
     if (!status) {
       return status;
     }
-    status = add(numericAttribute, *input.handle);
+    status = add(input.distance ? static_cast<MFnAttribute&>(unitAttribute)
+                                : static_cast<MFnAttribute&>(numericAttribute),
+                 *input.handle);
     if (!status) {
       return status;
     }
@@ -238,10 +259,49 @@ void copyPoint(const MPoint& from, double to[4]) {
   to[3] = from.w;
 }
 
-// The corner transformed as the host's point-by-matrix product does it.
-void transformCorner(const double local[4], const MMatrix& matrix, double world[4]) {
+// The value a single-precision attribute holds of a double: its nearest float, and past the
+// float's range the infinity of its sign (worked out here: the conversion of a double beyond a
+// float's range is left undefined by the language).
+double asSinglePrecision(double value) {
+  // The largest float plus half its last place: from here on the nearest float is infinity.
+  const double overflow = 3.4028235677973366e38;
+  if (value >= overflow || value <= -overflow) {
+    const double infinity = StoredDouble(1e308) * 10.0;
+    return value > 0 ? infinity : -infinity;
+  }
+  return static_cast<float>(value);
+}
+
+bool isIdentity(const MMatrix& matrix) {
+  double m[4][4];
+  matrix.get(m);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      if (m[i][j] != (i == j ? 1.0 : 0.0)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Where the camera's world-space points go: the host draws the node in its own transform's
+// space, so a node away from the world's origin takes them through its path's inverse (null:
+// at the origin, where they stay as they are).
+struct Placement {
+  MMatrix worldToNode;
+  bool placed;
+};
+
+// The corner transformed as the host's point-by-matrix product does it, then into the node's
+// space.
+void transformCorner(const double local[4], const MMatrix& matrix, const Placement& placement,
+                     double world[4]) {
   MPoint corner(local[0], local[1], local[2], 1.0);
   corner *= matrix;
+  if (placement.placed) {
+    corner *= placement.worldToNode;
+  }
   copyPoint(corner, world);
 }
 
@@ -308,7 +368,7 @@ void drawLabel(void* context) {
 // asks for, and its inputs only then), the line width and, for a dormant frustum, the edge
 // colour.
 void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const FrustumLens& lens,
-                     const FrustumPoints& local, const MMatrix& matrix,
+                     const FrustumPoints& local, const MMatrix& matrix, const Placement& placement,
                      M3dView::DisplayStatus status, FrustumDrawOptions& options) {
   FrustumFocus focus = defaultFrustumFocus();
   short showFocus = kFrustumShowFocusOff;
@@ -325,7 +385,8 @@ void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const
     options.focus.count = rectangles.count;
     for (int r = 0; r < rectangles.count; ++r) {
       for (int corner = 0; corner < 4; ++corner) {
-        transformCorner(rectangles.corners[r][corner], matrix, options.focus.corners[r][corner]);
+        transformCorner(rectangles.corners[r][corner], matrix, placement,
+                        options.focus.corners[r][corner]);
       }
     }
   }
@@ -349,20 +410,8 @@ void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const
 
 }  // namespace
 
-namespace {
-unsigned instances = 0;
-}  // namespace
-
-vistrelNode::vistrelNode() {
-  ++instances;
-}
-vistrelNode::~vistrelNode() {
-  --instances;
-}
-
-unsigned vistrelNode::instanceCount() {
-  return instances;
-}
+vistrelNode::vistrelNode() {}
+vistrelNode::~vistrelNode() {}
 
 void* vistrelNode::creator() {
   return new (std::nothrow) vistrelNode;
@@ -411,12 +460,13 @@ MStatus vistrelNode::initialize() {
     return status;
   }
 
+  MFnUnitAttribute unitAttribute;
   farDisplayLimit =
-      numericAttribute.create("farDisplayLimit", "fdl", MFnNumericData::kDouble, 0.0, &status);
+      unitAttribute.create("farDisplayLimit", "fdl", MFnUnitAttribute::kDistance, 0.0, &status);
   if (!status) {
     return status;
   }
-  status = addDisplayOption(numericAttribute, farDisplayLimit);
+  status = addDisplayOption(unitAttribute, farDisplayLimit);
   if (!status) {
     return status;
   }
@@ -453,7 +503,7 @@ bool vistrelNode::isBounded() const {
   return false;
 }
 
-void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle style,
+void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
                        M3dView::DisplayStatus status) {
   // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
   const X87DoublePrecision precision;
@@ -473,11 +523,23 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
     }
   }
   matrix.get(inputs.cameraMatrix);
+  Placement placement;
+  placement.placed = !isIdentity(path.inclusiveMatrix());
+  if (placement.placed) {
+    placement.worldToNode = path.inclusiveMatrixInverse();
+  }
   MPoint eye;
   eye *= matrix;
+  if (placement.placed) {
+    eye *= placement.worldToNode;
+  }
 
+  // Distances read in the internal unit; the clipping distances used are those a
+  // single-precision attribute would hold, as the node's first attributes were.
   node.findPlug("nearClip").getValue(inputs.nearClip, MDGContext::fsNormal);
   node.findPlug("farClip").getValue(inputs.farClip, MDGContext::fsNormal);
+  inputs.nearClip = asSinglePrecision(inputs.nearClip);
+  inputs.farClip = asSinglePrecision(inputs.farClip);
   node.findPlug("horizontalFilmAperture")
       .getValue(inputs.horizontalFilmAperture, MDGContext::fsNormal);
   node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
@@ -513,15 +575,15 @@ void vistrelNode::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle sty
   const FrustumPoints local = computeLocalLensPoints(inputs, lens);
   FrustumPoints points;
   copyPoint(eye, points.eye);
-  transformCorner(local.far0, matrix, points.far0);
-  transformCorner(local.far1, matrix, points.far1);
-  transformCorner(local.far2, matrix, points.far2);
-  transformCorner(local.far3, matrix, points.far3);
-  transformCorner(local.near0, matrix, points.near0);
-  transformCorner(local.near1, matrix, points.near1);
-  transformCorner(local.near2, matrix, points.near2);
-  transformCorner(local.near3, matrix, points.near3);
-  readEdgeOptions(thisNode, inputs, lens, local, matrix, status, options);
+  transformCorner(local.far0, matrix, placement, points.far0);
+  transformCorner(local.far1, matrix, placement, points.far1);
+  transformCorner(local.far2, matrix, placement, points.far2);
+  transformCorner(local.far3, matrix, placement, points.far3);
+  transformCorner(local.near0, matrix, placement, points.near0);
+  transformCorner(local.near1, matrix, placement, points.near1);
+  transformCorner(local.near2, matrix, placement, points.near2);
+  transformCorner(local.near3, matrix, placement, points.near3);
+  readEdgeOptions(thisNode, inputs, lens, local, matrix, placement, status, options);
 
   if (!isShownIn(view, thisNode, status)) {
     return;

@@ -41,8 +41,6 @@ class vistrelNode : public MPxLocatorNode {
   virtual bool isBounded() const;
 
   static void* creator();
-  // The instances in existence: the host destroys one when its node is deleted for good.
-  static unsigned instanceCount();
 
   // Instances come from the module's own allocator and go back to it through the virtual
   // destructor. Neither throws, so the module needs none of the compiler's exception runtime.

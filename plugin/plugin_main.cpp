@@ -9,6 +9,7 @@
 #include <maya/MFnPlugin.h>
 #include <maya/MGlobal.h>
 #include <maya/MPxNode.h>
+#include <maya/MStringArray.h>
 
 MStatus initializePlugin(MObject obj) {
   MStatus status;
@@ -45,30 +46,23 @@ MStatus initializePlugin(MObject obj) {
 
 namespace {
 
-// What a user must do before the plug-in can go: "2 vistrelNode nodes are still in the scene: ...".
-void sayNodesRemain(unsigned count) {
-  if (count == 0) {
+// What a user must do before the plug-in can go: "2 vistrelNode nodes are still in the scene:
+// ...". The count is the scene's, as the host lists it (nodes undone and kept for redo are not in
+// it); when the host cannot list them, the message goes without it.
+void sayNodesRemain() {
+  MStringArray nodes;
+  const bool counted = MGlobal::executeCommand("ls -type vistrelNode", nodes);
+  if (counted && nodes.length() == 0) {
     return;
   }
-  char text[96];
-  char* at = text;
-  char digits[12];
-  unsigned length = 0;
-  for (unsigned rest = count; rest > 0; rest /= 10) {
-    digits[length++] = static_cast<char>('0' + rest % 10);
+  MString text;
+  if (counted) {
+    text += static_cast<int>(nodes.length());
+    text += " ";
   }
-  while (length > 0) {
-    *at++ = digits[--length];
-  }
-  const char* const words = count == 1 ? " vistrelNode node is still in the scene: delete it"
-                                       : " vistrelNode nodes are still in the scene: delete them";
-  for (const char* w = words; *w != '\0'; ++w) {
-    *at++ = *w;
-  }
-  for (const char* w = " before unloading the plug-in"; *w != '\0'; ++w) {
-    *at++ = *w;
-  }
-  *at = '\0';
+  text += counted && nodes.length() == 1 ? "vistrelNode node is still in the scene: delete it"
+                                         : "vistrelNode nodes are still in the scene: delete them";
+  text += " before unloading the plug-in";
   MGlobal::displayError(text);
 }
 
@@ -87,7 +81,7 @@ MStatus uninitializePlugin(MObject obj) {
   status = plugin.deregisterNode(vistrelNode::id);
   if (!status) {
     status.perror("deregisterNode");
-    sayNodesRemain(vistrelNode::instanceCount());
+    sayNodesRemain();
     const MStatus restored = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
     if (!restored) {
       restored.perror("registerCommand");

@@ -88,6 +88,28 @@ int vh_color_attribute_create(const char* longName, const char* shortName, VhObj
   return status;
 }
 
+int vh_unit_attribute_create(const char* longName, const char* shortName, int unitType,
+                             double defaultValue, VhObject** attribute) {
+  int status = VH_SUCCESS;
+  AttributeObject* created = newAttribute(
+      HostOperation::UnitAttributeCreate, longName, shortName,
+      unitType == vistrel_host::kAngleUnit || unitType == vistrel_host::kDistanceUnit, &status);
+  if (created != nullptr) {
+    AttributeInfo& info = created->info;
+    info.numeric = true;
+    info.type = vistrel_host::kDoubleNumericType;
+    info.unitType = unitType;
+    info.numericDefault = defaultValue;
+  }
+  *attribute = handOut(created);
+  return status;
+}
+
+int vh_attribute_unit_type(const VhObject* attribute) {
+  const AttributeObject* target = objectAs<AttributeObject>(attribute);
+  return target != nullptr ? target->info.unitType : vistrel_host::kNoUnit;
+}
+
 int vh_attribute_set_default3(VhObject* attribute, double a, double b, double c) {
   AttributeObject* target = objectAs<AttributeObject>(attribute);
   if (target == nullptr || target->info.components != 3) {

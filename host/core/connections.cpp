@@ -1,6 +1,12 @@
 // Connections: one source per destination attribute, between attributes of the same kind,
 // both connectable and the destination writable, and never a cycle. Each end knows the other,
 // so a node's connections go with it without a look at the rest of the scene.
+//
+// Units, as the host documents its unit conversion: a connection from a distance or an angle to
+// a plain number (or back) gets a unitConversion between them, whose factor takes the value
+// from the internal unit (centimetres, radians) to the working unit (currentUnit -linear; angles
+// in degrees), fixed when the connection is made; between two unit attributes there is none.
+// The stand-in keeps the factor on the connection rather than as a node of its own.
 #include "core_internal.h"
 
 #include <algorithm>
@@ -12,18 +18,43 @@ namespace vistrel_host {
 
 bool HostCore::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
                        const std::string& destinationAttribute, std::string* error) {
-  const int fromIndex = attributeIndex(source, sourceAttribute);
+  int fromElement = 0;
+  const int fromIndex = attributeIndex(source, sourceAttribute.c_str(), &fromElement);
   const int toIndex = attributeIndex(destination, destinationAttribute);
   if (fromIndex < 0 || toIndex < 0) {
     setError(error, "no plug " + std::to_string(source) + "." + sourceAttribute + " or " +
                         std::to_string(destination) + "." + destinationAttribute);
     return false;
   }
-  return connect(source, fromIndex, destination, toIndex, error);
+  return connect(source, fromIndex, fromElement, destination, toIndex, error);
 }
 
-bool HostCore::connect(NodeId source, int fromIndex, NodeId destination, int toIndex,
-                       std::string* error) {
+namespace {
+
+// What the value is multiplied by on its way from the one attribute to the other.
+double conversionFactor(const AttributeInfo& from, const AttributeInfo& to, int linearUnit) {
+  const bool plainDestination = to.unitType == kNoUnit && to.numeric && !to.enumeration;
+  const bool plainSource = from.unitType == kNoUnit && from.numeric && !from.enumeration;
+  const double degrees = 180.0 / 3.14159265358979323846;
+  if (from.unitType == kDistanceUnit && plainDestination) {
+    return 1.0 / HostCore::centimetresPer(linearUnit);
+  }
+  if (from.unitType == kAngleUnit && plainDestination) {
+    return degrees;
+  }
+  if (to.unitType == kDistanceUnit && plainSource) {
+    return HostCore::centimetresPer(linearUnit);
+  }
+  if (to.unitType == kAngleUnit && plainSource) {
+    return 1.0 / degrees;
+  }
+  return 1.0;
+}
+
+}  // namespace
+
+bool HostCore::connect(NodeId source, int fromIndex, int fromElement, NodeId destination,
+                       int toIndex, std::string* error) {
   Node* from = findNode(source);
   Node* to = findNode(destination);
   if (from == nullptr || to == nullptr || attributeInfo(*from, fromIndex) == nullptr ||
@@ -64,6 +95,8 @@ bool HostCore::connect(NodeId source, int fromIndex, NodeId destination, int toI
   }
   to->incoming[toIndex].node = source;
   to->incoming[toIndex].attribute = fromIndex;
+  to->incoming[toIndex].element = fromInfo.array ? fromElement : 0;
+  to->incoming[toIndex].factor = conversionFactor(fromInfo, toInfo, linearUnit_);
   from->outgoing.push_back({destination, toIndex});
   return true;
 }

@@ -18,6 +18,13 @@ constexpr int kShortNumericType = 4;
 constexpr int kFloatNumericType = 10;
 constexpr int kThreeFloatNumericType = 12;
 constexpr int kDoubleNumericType = 13;
+// The built-in transform's first attributes, in this order: translate, rotate and scale, each x,
+// y, z, then rotateOrder.
+constexpr int kTranslateX = 0;
+constexpr int kRotateX = 3;
+constexpr int kScaleX = 6;
+constexpr int kRotateOrder = 9;
+constexpr int kTransformChannels = 10;
 // MPxNode::kDependNode and kLocatorNode.
 constexpr int kDependNodeKind = 0;
 constexpr int kLocatorNodeKind = 1;
@@ -48,11 +55,18 @@ inline bool isShape(int category) {
   return category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE;
 }
 
+inline bool isDagCategory(int category) {
+  return category == VH_TRANSFORM_NODE || isShape(category);
+}
+
 // For the attribute lists of registered types, which addAttribute lets only attribute objects
 // into: no checked cast on every lookup.
 inline const AttributeInfo& attributeInfoOf(const ObjectRef& attribute) {
   return static_cast<const AttributeObject*>(attribute.get())->info;
 }
+
+// The inverse of a matrix; false when it has none.
+bool invert(const Matrix4& matrix, Matrix4& inverse);
 
 inline HostCore& core() {
   return HostCore::instance();

@@ -1,12 +1,13 @@
 // Nodes and the DAG. A node is made out of the scene (makeNode, for a modifier) and placed in it
 // under a parent with a name; createNode does both, and a shape type (a camera, a locator) comes
-// with a transform above it. Destroying a node destroys what is below it, its connections at
-// both ends, and its transform when nothing else is below that; it costs the same at any scene
-// size.
+// with a transform above it. Destroying a node destroys what is below it (an instanced child only
+// loses that parent), its connections at both ends, and each transform above it that nothing
+// else is below then; it costs the same at any scene size.
 #include "core_internal.h"
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,20 @@ void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
     return;
   }
   node->inScene = true;
+  if (Node* above = findNode(parent)) {
+    node->parents.assign(1, parent);
+    above->children.push_back(id);
+  }
   node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
   claimName(node->name, id);
+}
+
+void HostCore::forgetParent(Node& node, NodeId parent) {
+  node.parents.erase(std::remove(node.parents.begin(), node.parents.end(), parent),
+                     node.parents.end());
   if (Node* above = findNode(parent)) {
-    node->parent = parent;
-    above->children.push_back(id);
+    auto& siblings = above->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), node.id), siblings.end());
   }
 }
 
@@ -82,15 +92,17 @@ void HostCore::unplaceNode(NodeId id) {
   if (node == nullptr || !node->inScene) {
     return;
   }
-  if (Node* above = findNode(node->parent)) {
-    auto& siblings = above->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+  selection_.erase(std::remove_if(selection_.begin(), selection_.end(),
+                                  [id](const DagPath& path) {
+                                    return std::find(path.begin(), path.end(), id) != path.end();
+                                  }),
+                   selection_.end());
+  for (const NodeId parent : std::vector<NodeId>(node->parents)) {
+    forgetParent(*node, parent);
   }
-  node->parent = -1;
-  releaseName(node->name);
+  releaseName(node->name, id);
   node->name.clear();
   node->inScene = false;
-  selection_.erase(std::remove(selection_.begin(), selection_.end(), id), selection_.end());
 }
 
 bool HostCore::inScene(NodeId id) const {
@@ -100,7 +112,12 @@ bool HostCore::inScene(NodeId id) const {
 
 NodeId HostCore::parentOf(NodeId id) const {
   const Node* node = findNode(id);
-  return node != nullptr ? node->parent : -1;
+  return node != nullptr && !node->parents.empty() ? node->parents.front() : -1;
+}
+
+std::vector<NodeId> HostCore::parentsOf(NodeId id) const {
+  const Node* node = findNode(id);
+  return node != nullptr ? node->parents : std::vector<NodeId>();
 }
 
 std::vector<NodeId> HostCore::childrenOf(NodeId id) const {
@@ -146,8 +163,8 @@ std::vector<std::string> HostCore::describeScene() const {
   for (const NodeId id : nodes()) {
     const Node& node = *findNode(id);
     std::string line = node.name + " " + node.type->info.name;
-    if (node.parent >= 0) {
-      line += " under " + nameOf(node.parent);
+    for (std::size_t p = 0; p < node.parents.size(); ++p) {
+      line += (p == 0 ? " under " : ", ") + nameOf(node.parents[p]);
     }
     lines.push_back(line);
     for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
@@ -157,8 +174,15 @@ std::vector<std::string> HostCore::describeScene() const {
       }
       const Node& from = *findNode(source.node);
       const AttributeInfo& fromInfo = *attributeInfo(from, source.attribute);
-      links.push_back(from.name + "." + fromInfo.longName + (fromInfo.array ? "[0]" : "") + " -> " +
-                      node.name + "." + attributeInfo(node, i)->longName);
+      std::string link = from.name + "." + fromInfo.longName +
+                         (fromInfo.array ? "[" + std::to_string(source.element) + "]" : "") +
+                         " -> " + node.name + "." + attributeInfo(node, i)->longName;
+      if (source.factor != 1) {
+        std::ostringstream factor;
+        factor << source.factor;
+        link += " (unit conversion " + factor.str() + ")";
+      }
+      links.push_back(link);
     }
   }
   std::sort(lines.begin(), lines.end());
@@ -172,9 +196,14 @@ bool HostCore::destroyNode(NodeId id) {
   if (found == nodes_.end()) {
     return false;
   }
-  const NodeId parent = found->second->parent;
+  const std::vector<NodeId> parents = found->second->parents;
   for (const NodeId child : std::vector<NodeId>(found->second->children)) {
-    destroyNode(child);
+    Node* below = findNode(child);
+    if (below != nullptr && below->parents.size() > 1) {
+      forgetParent(*below, id);  // an instance: its other paths stay
+    } else {
+      destroyNode(child);
+    }
   }
   found = nodes_.find(id);
   if (found == nodes_.end()) {
@@ -197,10 +226,12 @@ bool HostCore::destroyNode(NodeId id) {
   node.object.as<NodeObject>()->node = -1;
   --node.type->liveNodes;
   nodes_.erase(found);
-  const Node* above = findNode(parent);
-  if (above != nullptr && above->children.empty() &&
-      above->type->info.category == VH_TRANSFORM_NODE) {
-    destroyNode(parent);
+  for (const NodeId parent : parents) {
+    const Node* above = findNode(parent);
+    if (above != nullptr && above->children.empty() &&
+        above->type->info.category == VH_TRANSFORM_NODE) {
+      destroyNode(parent);
+    }
   }
   return true;
 }

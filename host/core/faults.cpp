@@ -47,6 +47,8 @@ const char* operationName(HostOperation op) {
       return "registerUI";
     case HostOperation::ExecuteCommand:
       return "MGlobal::executeCommand";
+    case HostOperation::UnitAttributeCreate:
+      return "MFnUnitAttribute::create";
   }
   return "?";
 }

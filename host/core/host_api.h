@@ -44,7 +44,8 @@ enum VhObjectKind {
   VH_NUMERIC_DATA,
   VH_SELECTION_LIST,
   VH_ARG_LIST,
-  VH_MODIFIER
+  VH_MODIFIER,
+  VH_DAG_PATH
 };
 
 /* What a node is, for the SDK to answer MFn type queries in its version's numbering. */
@@ -82,6 +83,7 @@ enum VhOperation {
   VH_OP_CONNECTED_TO, /* MPlug::connectedTo answers false with an empty array */
   VH_OP_REGISTER_UI,
   VH_OP_EXECUTE_COMMAND, /* MGlobal::executeCommand refuses the script before running it */
+  VH_OP_UNIT_ATTRIBUTE_CREATE,
   VH_OP_COUNT
 };
 
@@ -121,6 +123,12 @@ VH_API int VH_CALL vh_attribute_set_default3(VhObject* attribute, double a, doub
 VH_API int VH_CALL vh_enum_attribute_create(const char* longName, const char* shortName,
                                             int defaultIndex, VhObject** attribute);
 VH_API int VH_CALL vh_enum_attribute_add_field(VhObject* attribute, const char* field, int index);
+/* A distance or angle (MFnUnitAttribute::Type 2 or 1): a double in the internal unit. */
+VH_API int VH_CALL vh_unit_attribute_create(const char* longName, const char* shortName,
+                                            int unitType, double defaultValue,
+                                            VhObject** attribute);
+/* MFnUnitAttribute::Type of the attribute; 0 for one that holds no unit. */
+VH_API int VH_CALL vh_attribute_unit_type(const VhObject* attribute);
 VH_API int VH_CALL vh_attribute_set_flag(VhObject* attribute, int flag, int value);
 VH_API int VH_CALL vh_attribute_flag(const VhObject* attribute, int flag, int* value);
 
@@ -151,8 +159,14 @@ VH_API const double* VH_CALL vh_numeric_data_values(const VhObject* data);
 /* The 16 values of matrix data, row by row; null for anything else. */
 VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
 
-/* Nodes in the scene: names, the DAG, selection. Names are unique in the scene; a node a
- * modifier made and has not done yet (or has undone) has none and is found by no name. */
+/* Working units, as MDistance numbers them (kInches 1 ... kMeters 8). The internal unit is
+ * centimetres. */
+VH_API int VH_CALL vh_linear_unit(void);
+VH_API double VH_CALL vh_unit_centimetres(int unit); /* centimetres per unit; 0 for none */
+VH_API int VH_CALL vh_set_linear_unit(int unit);
+
+/* Nodes in the scene: names, the DAG, selection. A node a modifier made and has not done yet
+ * (or has undone) has no name and is found by none. */
 VH_API int VH_CALL vh_node_category(const VhObject* node);
 VH_API char* VH_CALL vh_node_name(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_by_name(const char* name);
@@ -165,7 +179,11 @@ VH_API unsigned VH_CALL vh_selection_list_length(const VhObject* list);
 VH_API VhObject* VH_CALL vh_selection_list_item(const VhObject* list, unsigned index);
 /* merge: nothing is added when the list holds the node already. */
 VH_API int VH_CALL vh_selection_list_add(VhObject* list, VhObject* node, int merge);
+/* Every object the name, path or pattern (with * and ?) matches: paths for DAG nodes. A name or
+ * path that matches more than one object adds nothing and fails, as no pattern does. */
 VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
+/* merge: nothing is added when the list holds the path already. */
+VH_API int VH_CALL vh_selection_list_add_path(VhObject* list, VhObject* path, int merge);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
 
@@ -174,8 +192,28 @@ VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's i
 VH_API int VH_CALL vh_plug_connections(const VhObject* plug, int asDestination, int asSource,
                                        VhObject* list);
 
-/* Plug elements: the stand-in keeps element 0 of an array attribute, which is the attribute. */
+/* Plug elements of an array attribute, by logical index. */
 VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);
+
+/* DAG paths: the nodes from the world down to one instance of a node. A node's first path is
+ * that of its first parent's first path; its paths in order are its instance numbers. */
+VH_API VhObject* VH_CALL vh_dag_path_new(VhObject* node); /* the node's first path; empty */
+VH_API VhObject* VH_CALL vh_dag_path_copy(const VhObject* path);
+VH_API unsigned VH_CALL vh_dag_path_size(const VhObject* path);
+/* The node at the index from the world (0); null past the end. */
+VH_API VhObject* VH_CALL vh_dag_path_node_at(const VhObject* path, unsigned index);
+VH_API int VH_CALL vh_dag_path_push(VhObject* path, VhObject* child);
+VH_API int VH_CALL vh_dag_path_pop(VhObject* path, unsigned count);
+VH_API int VH_CALL vh_dag_path_equal(const VhObject* a, const VhObject* b);
+/* The product of the local matrices of the path's transforms, the lowest first (row vectors);
+ * not inclusive leaves out the last node's own; or its inverse. Sixteen values, row by row. */
+VH_API int VH_CALL vh_dag_path_matrix(const VhObject* path, int inclusive, int inverse,
+                                      double* values);
+VH_API unsigned VH_CALL vh_dag_path_instance_number(const VhObject* path);
+VH_API unsigned VH_CALL vh_node_path_count(const VhObject* node);
+VH_API VhObject* VH_CALL vh_node_path(const VhObject* node, unsigned instance);
+/* "|a|b|c", or the shortest unique partial name ("c", "b|c"). */
+VH_API char* VH_CALL vh_dag_path_name(const VhObject* path, int full);
 
 /* Commands. An argument list is the words a command was invoked with. */
 VH_API int VH_CALL vh_register_command(VhObject* plugin, const char* name, void* creator,
@@ -190,6 +228,9 @@ VH_API void VH_CALL vh_display(int severity, const char* text);
 
 /* MEL, through the interpreter the host application installs (none: every script fails). */
 VH_API int VH_CALL vh_execute_command(const char* script);
+/* ... and its string-array result, on success, as a list read with vh_arg_list_length and
+ * vh_arg_list_item (the caller releases it). */
+VH_API int VH_CALL vh_execute_command_result(const char* script, VhObject** result);
 /* MGlobal::MMayaState's first two values, the same in every version: 0 with the UI, 1 batch. */
 VH_API int VH_CALL vh_maya_state(void);
 /* MFnPlugin::registerUI: the MEL procedures run as the plug-in loads and unloads, with the UI
@@ -234,7 +275,8 @@ typedef struct VhNodeBridge {
 } VhNodeBridge;
 
 typedef struct VhLocatorBridge {
-  void(VH_CALL* draw)(void* instance, VhObject* node, int style, int status, const VhView* view);
+  /* path: the instance being drawn (VH_DAG_PATH). */
+  void(VH_CALL* draw)(void* instance, VhObject* path, int style, int status, const VhView* view);
   int(VH_CALL* isBounded)(void* instance);
 } VhLocatorBridge;
 

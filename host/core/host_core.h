@@ -108,21 +108,56 @@ class VISTREL_CORE_EXPORT HostCore {
   std::string nameOf(NodeId node) const;
   // Gives the node the name, or, when another node has it, the name with the first free number.
   std::string rename(NodeId node, const std::string& name);
-  NodeId nodeNamed(const std::string& name) const;  // -1
-  NodeId parentOf(NodeId node) const;               // -1 at the world
+  NodeId nodeNamed(const std::string& name) const;   // -1
+  NodeId parentOf(NodeId node) const;                // the first parent; -1 at the world
+  std::vector<NodeId> parentsOf(NodeId node) const;  // more than one for an instanced node
   std::vector<NodeId> childrenOf(NodeId node) const;
-  int categoryOf(NodeId node) const;  // VhNodeCategory
+  // Every path the name, path ("a|b", "|a|b") or pattern (* and ?) matches, in scene order.
+  std::vector<DagPath> matches(const std::string& pattern) const;
+  // "|a|b|c", or the shortest partial name that names only this path.
+  std::string pathName(const DagPath& path, bool full) const;
+
+  // The DAG's instances and matrices (transforms.cpp).
+  std::vector<DagPath> pathsTo(NodeId node) const;  // in instance order; none out of the scene
+  int instanceNumber(const DagPath& path) const;    // -1 for what is not a path of its node
+  Matrix4 localMatrix(NodeId node) const;           // the identity for all but transforms
+  Matrix4 pathMatrix(const DagPath& path, bool inclusive) const;
+  // The transform takes the whole matrix in place of its translate, rotate and scale.
+  bool setTransformMatrix(NodeId transform, const Matrix4& matrix, std::string* error);
+  // The node under one more transform (parent -add -shape): one more path, the last.
+  bool addParent(NodeId child, NodeId parent, std::string* error);
+  // A new transform with the transform's values and its children as instances (instance).
+  NodeId instanceTransform(NodeId transform, std::string* error);
+  // A copy of the transform and everything below it, at the world: the copy named as a new node
+  // is, the nodes below it keeping their names (they have a new parent), values copied,
+  // connections not (duplicate).
+  NodeId duplicateTransform(NodeId transform, std::string* error);
+  // Under the transform alone (-1: the world), keeping the node's name unless a sibling has it.
+  bool reparent(NodeId child, NodeId parent, std::string* error);
+
+  // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
+  int linearUnit() const { return linearUnit_; }
+  bool setLinearUnit(int unit);
+  static double centimetresPer(int unit);  // 0 for no unit
+  int categoryOf(NodeId node) const;       // VhNodeCategory
   // The scene as text: a line per node ("name type [under parent]"), then a line per connection
   // ("a.attr -> b.attr"), each sorted.
   std::vector<std::string> describeScene() const;
 
-  // The active selection: nodes, in order; those that leave the scene leave it.
+  // The active selection: paths (a dependency node's is itself), in order; those that leave the
+  // scene leave it. The node forms speak of each path's last node, and of each node's first path.
+  std::vector<DagPath> activeSelectionPaths() const { return selection_; }
+  void setActiveSelectionPaths(const std::vector<DagPath>& paths);
   std::vector<NodeId> activeSelection() const;
   void setActiveSelection(const std::vector<NodeId>& nodes);
   void* instance(NodeId node) const;  // the plug-in's MPxNode*, null for the host's own nodes
   VhObject* nodeObject(NodeId node) const;
   std::string typeNameOf(NodeId node) const;
-  int attributeIndex(NodeId node, const char* name) const;  // long or short name; -1
+  // Long or short name, an array attribute's element as "name[i]" (its index in *element); -1.
+  int attributeIndex(NodeId node, const char* name, int* element) const;
+  int attributeIndex(NodeId node, const char* name) const {
+    return attributeIndex(node, name, nullptr);
+  }
   int attributeIndex(NodeId node, const std::string& name) const {
     return attributeIndex(node, name.c_str());
   }
@@ -139,14 +174,21 @@ class VISTREL_CORE_EXPORT HostCore {
                const std::string& destinationAttribute, std::string* error);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   bool connect(NodeId source, int sourceAttribute, NodeId destination, int destinationAttribute,
-               std::string* error);
+               std::string* error) {
+    return connect(source, sourceAttribute, 0, destination, destinationAttribute, error);
+  }
+  bool connect(NodeId source, int sourceAttribute, int sourceElement, NodeId destination,
+               int destinationAttribute, std::string* error);
   bool disconnect(NodeId destination, int destinationAttribute);
   // The plugs (node, attribute) connected to one: its source when asDestination, then the plugs
   // it feeds when asSource.
   std::vector<std::pair<NodeId, int>> connectionsOf(NodeId node, int attribute, bool asDestination,
                                                     bool asSource) const;
   int readDouble(NodeId node, int attribute, double& value) const;
-  int readMatrix(NodeId node, int attribute, Matrix4& value) const;
+  int readMatrix(NodeId node, int attribute, Matrix4& value) const {
+    return readMatrix(node, attribute, 0, value);
+  }
+  int readMatrix(NodeId node, int attribute, int element, Matrix4& value) const;
   int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
   // The built-in defaultResolution node, made the first time it is asked for (and again after
   // a reset).
@@ -170,6 +212,8 @@ class VISTREL_CORE_EXPORT HostCore {
   struct Source {
     NodeId node = -1;
     int attribute = -1;
+    int element = 0;
+    double factor = 1;  // the unit conversion the host put on the connection
   };
   struct Destination {
     NodeId node;
@@ -180,8 +224,10 @@ class VISTREL_CORE_EXPORT HostCore {
     NodeId id = -1;
     std::string name;  // empty out of the scene
     bool inScene = false;
-    NodeId parent = -1;
+    std::vector<NodeId> parents;  // the first is the one it was placed under
     std::vector<NodeId> children;
+    bool hasLocalMatrix = false;  // a transform given a whole matrix
+    Matrix4 localMatrix;
     void* instance = nullptr;
     ObjectRef object;
     std::vector<Value> values;
@@ -207,9 +253,17 @@ class VISTREL_CORE_EXPORT HostCore {
   HostCore();
   void addBuiltInTypes();
   std::string freeName(const std::string& wanted) const;
+  // The wanted name when no node beside this one (its siblings, or at the world every node there
+  // and every dependency node) has it, else freeName's.
+  std::string freeNameBeside(NodeId node, const std::string& wanted) const;
+  bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
+  void pathsTo(NodeId node, DagPath& below, std::vector<DagPath>& paths) const;
+  NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
+  bool isAbove(NodeId node, NodeId below) const;
   int firstFreeNumber(const std::string& stem) const;
   void claimName(const std::string& name, NodeId id);
-  void releaseName(const std::string& name);
+  void releaseName(const std::string& name, NodeId id);
+  void forgetParent(Node& node, NodeId parent);
   void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
@@ -224,10 +278,12 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
   // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
   std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
-  std::unordered_map<std::string, NodeId> names_;
+  // Names are unique beside each other (among siblings), not in the whole scene.
+  std::unordered_map<std::string, std::vector<NodeId>> names_;
   // Per stem ("camera"), the first n for which stem + n names no node.
   std::unordered_map<std::string, int> firstFree_;
-  std::vector<NodeId> selection_;
+  std::vector<DagPath> selection_;
+  int linearUnit_ = 6;  // MDistance::kCentimeters
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
   std::vector<DoneCommand> redo_;

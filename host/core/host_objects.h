@@ -63,6 +63,12 @@ struct PlugObject : VhObject {
   PlugObject() : VhObject(kKind) {}
   NodeId node = -1;
   int attribute = -1;  // index in the node type's attributes
+  int element = 0;     // an array attribute's logical index
+};
+struct DagPathObject : VhObject {
+  static const int kKind = VH_DAG_PATH;
+  DagPathObject() : VhObject(kKind) {}
+  DagPath path;  // empty for a path to nothing
 };
 
 // An owning reference to a host object.
@@ -87,6 +93,7 @@ class ObjectRef {
   VhObject* object_ = nullptr;
 };
 
+// Its items are nodes (NodeObject) and paths (DagPathObject), in the order they were added.
 struct SelectionListObject : VhObject {
   static const int kKind = VH_SELECTION_LIST;
   SelectionListObject() : VhObject(kKind) {}
@@ -105,6 +112,7 @@ struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
     std::string name;         // Rename: the name asked for
     std::string previous;     // Rename, once done: the name it replaced
     int attribute = -1;       // Connect: the source's
+    int element = 0;          // Connect: the source's logical index
     NodeId destination = -1;  // Connect
     int destinationAttribute = -1;
   };

@@ -37,6 +37,7 @@ enum class HostOperation {
   ConnectedTo = VH_OP_CONNECTED_TO,
   RegisterUI = VH_OP_REGISTER_UI,
   ExecuteCommand = VH_OP_EXECUTE_COMMAND,
+  UnitAttributeCreate = VH_OP_UNIT_ATTRIBUTE_CREATE,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -57,7 +58,7 @@ class HostStatus {
 };
 
 // A 4x4 matrix in the host's convention (row vectors, translation in row 3); identity by default.
-struct Matrix4 {
+struct VISTREL_CORE_EXPORT Matrix4 {
   double m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
   bool operator==(const Matrix4& other) const;
 };
@@ -88,10 +89,22 @@ struct AttributeInfo {
   bool hidden = false;
   bool cached = true;
   bool array = false;
+  // MFnUnitAttribute::Type: 0 for none, kAngle 1, kDistance 2. A unit attribute holds its value
+  // in the internal unit (centimetres, radians).
+  int unitType = 0;
+  // A DAG node's worldMatrix: computed, element i from the node's i-th path.
+  bool worldMatrix = false;
 };
 
 using NodeId = int;
 using PluginId = int;
+// The nodes from the world down to one instance of a node; a dependency node's is itself alone.
+using DagPath = std::vector<NodeId>;
+
+// MFnUnitAttribute::Type.
+const int kNoUnit = 0;
+const int kAngleUnit = 1;
+const int kDistanceUnit = 2;
 
 // What one MFnPlugin construction was given.
 struct PluginFunctionSetRecord {
@@ -111,7 +124,8 @@ struct PluginUiProcedures {
 
 // The host application's MEL, as the runtime lends it to the core.
 struct ScriptHost {
-  int (*run)(void* context, const std::string& script);  // the script's status
+  // The script's status; its string-array result into result, when not null.
+  int (*run)(void* context, const std::string& script, std::vector<std::string>* result);
   bool (*hasProcedure)(void* context, const std::string& name);
   bool (*batch)(void* context);
   void* context;

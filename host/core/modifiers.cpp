@@ -110,6 +110,7 @@ int vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
   step.kind = ModifierObject::Step::Connect;
   step.node = from->node;
   step.attribute = from->attribute;
+  step.element = from->element;
   step.destination = to->node;
   step.destinationAttribute = to->attribute;
   m->steps.push_back(step);
@@ -142,7 +143,7 @@ int vh_modifier_do(VhObject* modifier) {
         break;
       }
       case ModifierObject::Step::Connect:
-        made = core().connect(step.node, step.attribute, step.destination,
+        made = core().connect(step.node, step.attribute, step.element, step.destination,
                               step.destinationAttribute, nullptr);
         break;
     }

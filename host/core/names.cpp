@@ -1,11 +1,19 @@
-// Names as the host makes them: a node gets the name it asks for when no node has it, and
-// otherwise the name's stem (the name without its trailing digits) with the first number that no
-// node has. Per stem the first free number is kept, so that naming the n-th node of a kind costs
-// the same as naming the first, and lowered when a name is given up. A path names its last node,
-// as names are unique here.
+// Names as the host makes them. A node made or renamed gets the name it asks for when no node
+// has it, and otherwise the name's stem (the name without its trailing digits) with the first
+// number that no node has. A node moved under another parent (parent, group) keeps its name
+// unless a node beside it has it (a sibling, or at the world a node there or any dependency
+// node): the host's documentation of DAG names has a name unique among the children of one
+// parent, so one short name can stand under two parents, and a path tells them apart. Per stem the
+// first free number is kept, so that naming the n-th node of a kind costs the same as naming the
+// first, and lowered when a name is given up.
+//
+// A name finds every path whose last node has it; "a|b" those whose last two nodes are a and b;
+// "|a|b" the one from the world; * and ? match any run of characters or any one, in each part.
 #include "core_internal.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vistrel_host {
 
@@ -25,6 +33,43 @@ int numberOf(const std::string& name, std::string* stem) {
   return std::stoi(name.substr(digits));
 }
 
+bool hasWildcard(const std::string& text) {
+  return text.find_first_of("*?") != std::string::npos;
+}
+
+// * any run of characters, ? any one.
+bool wildcardMatch(const char* pattern, const char* text) {
+  if (*pattern == '\0') {
+    return *text == '\0';
+  }
+  if (*pattern == '*') {
+    for (const char* at = text;; ++at) {
+      if (wildcardMatch(pattern + 1, at)) {
+        return true;
+      }
+      if (*at == '\0') {
+        return false;
+      }
+    }
+  }
+  return *text != '\0' && (*pattern == '?' || *pattern == *text) &&
+         wildcardMatch(pattern + 1, text + 1);
+}
+
+std::vector<std::string> partsOf(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = path.empty() || path[0] != '|' ? 0 : 1;
+  while (start <= path.size()) {
+    std::size_t bar = path.find('|', start);
+    if (bar == std::string::npos) {
+      bar = path.size();
+    }
+    parts.push_back(path.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return parts;
+}
+
 }  // namespace
 
 // The first of wanted, wanted1, wanted2, ... (after the wanted name's own trailing digits) that
@@ -40,6 +85,29 @@ std::string HostCore::freeName(const std::string& wanted) const {
   return stem + std::to_string(firstFreeNumber(stem));
 }
 
+std::string HostCore::freeNameBeside(NodeId id, const std::string& wanted) const {
+  const Node* node = findNode(id);
+  const auto found = names_.find(wanted);
+  if (node == nullptr || wanted.empty() || found == names_.end()) {
+    return freeName(wanted);
+  }
+  for (const NodeId other : found->second) {
+    const Node* named = findNode(other);
+    if (other == id || named == nullptr) {
+      continue;
+    }
+    const bool beside = node->parents.empty()
+                            ? named->parents.empty()
+                            : std::find_first_of(named->parents.begin(), named->parents.end(),
+                                                 node->parents.begin(),
+                                                 node->parents.end()) != named->parents.end();
+    if (beside) {
+      return freeName(wanted);
+    }
+  }
+  return wanted;
+}
+
 int HostCore::firstFreeNumber(const std::string& stem) const {
   const auto hint = firstFree_.find(stem);
   return hint != firstFree_.end() ? hint->second : 1;
@@ -48,7 +116,7 @@ int HostCore::firstFreeNumber(const std::string& stem) const {
 // Names are kept with, per stem, the first number free after it, so that naming the n-th node
 // of a kind costs the same as naming the first.
 void HostCore::claimName(const std::string& name, NodeId id) {
-  names_[name] = id;
+  names_[name].push_back(id);
   std::string stem;
   const int number = numberOf(name, &stem);
   if (number > 0 && number == firstFreeNumber(stem)) {
@@ -60,8 +128,17 @@ void HostCore::claimName(const std::string& name, NodeId id) {
   }
 }
 
-void HostCore::releaseName(const std::string& name) {
-  names_.erase(name);
+void HostCore::releaseName(const std::string& name, NodeId id) {
+  const auto found = names_.find(name);
+  if (found == names_.end()) {
+    return;
+  }
+  auto& ids = found->second;
+  ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+  if (!ids.empty()) {
+    return;
+  }
+  names_.erase(found);
   std::string stem;
   const int number = numberOf(name, &stem);
   if (number > 0 && number < firstFreeNumber(stem)) {
@@ -80,22 +157,87 @@ std::string HostCore::rename(NodeId id, const std::string& name) {
     return node != nullptr ? node->name : std::string();
   }
   const std::string free = freeName(name);  // its own name counts as taken
-  releaseName(node->name);
+  releaseName(node->name, id);
   node->name = free;
   claimName(node->name, id);
   return node->name;
 }
 
-NodeId HostCore::nodeNamed(const std::string& name) const {
-  // A path ("|camera1|cameraShape1") names its last node, as names are unique here.
-  const std::size_t bar = name.rfind('|');
-  const std::string last = bar == std::string::npos ? name : name.substr(bar + 1);
-  if (last == "defaultResolution") {
-    // The host always has it; the stand-in makes it when it is first asked for.
-    return const_cast<HostCore*>(this)->defaultResolution();
+// The path's last nodes have the parts' names (all of them, from the world, when full).
+bool HostCore::matchesPath(const DagPath& path, const std::vector<std::string>& parts,
+                           bool full) const {
+  if (parts.size() > path.size() || (full && parts.size() != path.size())) {
+    return false;
   }
-  const auto found = names_.find(last);
-  return found != names_.end() ? found->second : -1;
+  const std::size_t skip = path.size() - parts.size();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!wildcardMatch(parts[i].c_str(), nameOf(path[skip + i]).c_str())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<DagPath> HostCore::matches(const std::string& pattern) const {
+  std::vector<DagPath> found;
+  const std::vector<std::string> parts = partsOf(pattern);
+  const bool full = !pattern.empty() && pattern[0] == '|';
+  const std::string& last = parts.back();
+  if (last == "defaultResolution" && parts.size() == 1) {
+    // The host always has it; the stand-in makes it when it is first asked for.
+    found.push_back({const_cast<HostCore*>(this)->defaultResolution()});
+    return found;
+  }
+  std::vector<NodeId> candidates;
+  if (hasWildcard(last)) {
+    for (const auto& entry : names_) {
+      if (wildcardMatch(last.c_str(), entry.first.c_str())) {
+        candidates.insert(candidates.end(), entry.second.begin(), entry.second.end());
+      }
+    }
+  } else if (const auto named = names_.find(last); named != names_.end()) {
+    candidates = named->second;
+  }
+  std::sort(candidates.begin(), candidates.end());
+  for (const NodeId candidate : candidates) {
+    for (const DagPath& path : pathsTo(candidate)) {
+      if (matchesPath(path, parts, full)) {
+        found.push_back(path);
+      }
+    }
+  }
+  return found;
+}
+
+std::string HostCore::pathName(const DagPath& path, bool full) const {
+  std::string name;
+  if (full) {
+    for (const NodeId node : path) {
+      name += "|" + nameOf(node);
+    }
+    return name;
+  }
+  for (std::size_t i = path.size(); i-- > 0;) {
+    name = nameOf(path[i]) + (name.empty() ? "" : "|" + name);
+    if (matches(name).size() <= 1) {
+      return name;
+    }
+  }
+  return name;
+}
+
+// A name that leads to exactly one node (an instanced node's paths all lead to it); -1 else.
+NodeId HostCore::nodeNamed(const std::string& name) const {
+  const std::vector<DagPath> found = matches(name);
+  if (found.empty() || hasWildcard(name)) {
+    return found.size() == 1 ? found[0].back() : -1;
+  }
+  for (const DagPath& path : found) {
+    if (path.back() != found[0].back()) {
+      return -1;
+    }
+  }
+  return found[0].back();
 }
 
 }  // namespace vistrel_host

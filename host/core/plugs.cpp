@@ -1,6 +1,7 @@
 // Plugs (MPlug) and the data they hand out (MFnMatrixData, MFnNumericData). Every read counts
-// as a getValue call, which a test can make fail; an array attribute's element 0 is the
-// attribute itself, as the stand-in keeps one element.
+// as a getValue call, which a test can make fail. An array attribute's element is the plug with
+// its logical index; the stand-in's only array attributes are the worldMatrix ones, whose
+// elements are computed.
 #include "core_internal.h"
 
 #include <array>
@@ -32,13 +33,15 @@ int vh_find_plug(VhObject* node, const char* attributeName, VhObject** plug) {
     return failure;
   }
   const NodeId id = core().nodeOf(node);
-  const int attribute = id >= 0 ? core().attributeIndex(id, attributeName) : -1;
+  int element = 0;
+  const int attribute = id >= 0 ? core().attributeIndex(id, attributeName, &element) : -1;
   if (attribute < 0) {
     return VH_INVALID_PARAMETER;
   }
   auto* found = new PlugObject;
   found->node = id;
   found->attribute = attribute;
+  found->element = element;
   *plug = handOut(found);
   return VH_SUCCESS;
 }
@@ -73,7 +76,7 @@ int vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData) {
     return status;
   }
   vistrel_host::Matrix4 matrix;
-  status = core().readMatrix(p->node, p->attribute, matrix);
+  status = core().readMatrix(p->node, p->attribute, p->element, matrix);
   if (status != VH_SUCCESS) {
     return status;
   }
@@ -93,7 +96,7 @@ int vh_plug_get_data(const VhObject* plug, VhObject** data) {
   const AttributeObject* info = objectAs<AttributeObject>(attribute);
   if (info == nullptr || !info->info.numeric) {
     vistrel_host::Matrix4 matrix;
-    status = core().readMatrix(p->node, p->attribute, matrix);
+    status = core().readMatrix(p->node, p->attribute, p->element, matrix);
     if (status == VH_SUCCESS) {
       auto* matrixData = new MatrixDataObject;
       matrixData->matrix = matrix;
@@ -123,7 +126,7 @@ const double* vh_matrix_data_values(const VhObject* data) {
 
 VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
   const PlugObject* p = objectAs<PlugObject>(plug);
-  if (p == nullptr || logicalIndex != 0) {
+  if (p == nullptr) {
     return nullptr;
   }
   const AttributeObject* attribute =
@@ -134,6 +137,7 @@ VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
   auto* element = new PlugObject;
   element->node = p->node;
   element->attribute = p->attribute;
+  element->element = static_cast<int>(logicalIndex);
   return handOut(element);
 }
 

@@ -30,7 +30,10 @@ int HostCore::registerUI(PluginObject* owner, const PluginUiProcedures& procedur
 using vistrel_host::objectAs;
 using vistrel_host::PluginObject;
 
-int vh_execute_command(const char* script) {
+int vh_execute_command_result(const char* script, VhObject** result) {
+  if (result != nullptr) {
+    *result = nullptr;
+  }
   if (const int failure = faultOf(vistrel_host::HostOperation::ExecuteCommand)) {
     return failure;
   }
@@ -38,7 +41,19 @@ int vh_execute_command(const char* script) {
   if (scripts == nullptr) {
     return VH_FAILURE;
   }
-  return scripts->run(scripts->context, script != nullptr ? script : "");
+  std::vector<std::string> words;
+  const int status =
+      scripts->run(scripts->context, script != nullptr ? script : "", result ? &words : nullptr);
+  if (result != nullptr && status == VH_SUCCESS) {
+    auto* list = new vistrel_host::ArgListObject;
+    list->words = std::move(words);
+    *result = handOut(list);
+  }
+  return status;
+}
+
+int vh_execute_command(const char* script) {
+  return vh_execute_command_result(script, nullptr);
 }
 
 int vh_maya_state(void) {

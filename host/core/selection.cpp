@@ -1,5 +1,9 @@
-// The active selection and selection lists: nodes in the order they were added, each once when
-// merged; a node that leaves the scene leaves the active selection.
+// The active selection and selection lists: items in the order they were added, each once when
+// merged; a DAG node is selected as one of its paths (an instanced node's paths are different
+// items), a dependency node as itself. A name adds every object it matches; a plain name or path
+// that matches more than one path adds nothing and fails, as the host's selection by name does
+// for a name it cannot tell apart; a pattern adds them all. What leaves the scene leaves the
+// active selection.
 #include "core_internal.h"
 
 #include <algorithm>
@@ -8,23 +12,73 @@
 namespace vistrel_host {
 
 std::vector<NodeId> HostCore::activeSelection() const {
-  return selection_;
+  std::vector<NodeId> nodes;
+  for (const DagPath& path : selection_) {
+    nodes.push_back(path.back());
+  }
+  return nodes;
 }
 
-void HostCore::setActiveSelection(const std::vector<NodeId>& nodes) {
+void HostCore::setActiveSelectionPaths(const std::vector<DagPath>& paths) {
   selection_.clear();
-  for (const NodeId id : nodes) {
-    if (inScene(id) && std::find(selection_.begin(), selection_.end(), id) == selection_.end()) {
-      selection_.push_back(id);
+  for (const DagPath& path : paths) {
+    const bool real =
+        !path.empty() && (path.size() == 1 ? inScene(path[0]) : instanceNumber(path) >= 0);
+    if (real && std::find(selection_.begin(), selection_.end(), path) == selection_.end()) {
+      selection_.push_back(path);
     }
   }
 }
 
+void HostCore::setActiveSelection(const std::vector<NodeId>& nodes) {
+  std::vector<DagPath> paths;
+  for (const NodeId id : nodes) {
+    const std::vector<DagPath> all = pathsTo(id);
+    if (!all.empty()) {
+      paths.push_back(all.front());
+    }
+  }
+  setActiveSelectionPaths(paths);
+}
+
 }  // namespace vistrel_host
 
+using vistrel_host::DagPath;
+using vistrel_host::DagPathObject;
 using vistrel_host::NodeId;
 using vistrel_host::objectAs;
 using vistrel_host::SelectionListObject;
+
+namespace {
+
+bool sameItem(const VhObject* a, const VhObject* b) {
+  const DagPathObject* pathA = objectAs<DagPathObject>(a);
+  const DagPathObject* pathB = objectAs<DagPathObject>(b);
+  return a == b || (pathA != nullptr && pathB != nullptr && pathA->path == pathB->path);
+}
+
+int addItem(SelectionListObject& list, VhObject* item, int merge) {
+  const vistrel_host::ObjectRef held(item);  // a new path goes with it when it is not added
+  for (const vistrel_host::ObjectRef& existing : list.nodes) {
+    if (merge != 0 && sameItem(existing.get(), item)) {
+      return VH_SUCCESS;
+    }
+  }
+  list.nodes.push_back(held);
+  return VH_SUCCESS;
+}
+
+// A path as a selection item: a dependency node is its own item.
+VhObject* itemOf(const DagPath& path) {
+  if (path.size() == 1 && !vistrel_host::isDagCategory(core().categoryOf(path[0]))) {
+    return core().nodeObject(path[0]);
+  }
+  auto* object = new DagPathObject;
+  object->path = path;
+  return object;
+}
+
+}  // namespace
 
 VhObject* vh_selection_list_new() {
   return handOut(new SelectionListObject);
@@ -45,18 +99,30 @@ int vh_selection_list_add(VhObject* list, VhObject* node, int merge) {
   if (l == nullptr || !core().inScene(core().nodeOf(node))) {
     return VH_INVALID_PARAMETER;
   }
-  for (const vistrel_host::ObjectRef& item : l->nodes) {
-    if (merge != 0 && item.get() == node) {
-      return VH_SUCCESS;
-    }
+  return addItem(*l, node, merge);
+}
+
+int vh_selection_list_add_path(VhObject* list, VhObject* path, int merge) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  const DagPathObject* p = objectAs<DagPathObject>(path);
+  if (l == nullptr || p == nullptr || core().instanceNumber(p->path) < 0) {
+    return VH_INVALID_PARAMETER;
   }
-  l->nodes.emplace_back(node);
-  return VH_SUCCESS;
+  return addItem(*l, itemOf(p->path), merge);
 }
 
 int vh_selection_list_add_name(VhObject* list, const char* name) {
-  const NodeId id = core().nodeNamed(name != nullptr ? name : "");
-  return id >= 0 ? vh_selection_list_add(list, core().nodeObject(id), 1) : VH_INVALID_PARAMETER;
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  const std::string pattern = name != nullptr ? name : "";
+  const std::vector<DagPath> found = core().matches(pattern);
+  const bool wildcard = pattern.find_first_of("*?") != std::string::npos;
+  if (l == nullptr || found.empty() || (!wildcard && found.size() > 1)) {
+    return VH_INVALID_PARAMETER;
+  }
+  for (const DagPath& path : found) {
+    addItem(*l, itemOf(path), 1);
+  }
+  return VH_SUCCESS;
 }
 
 void vh_selection_list_clear(VhObject* list) {
@@ -71,8 +137,8 @@ int vh_active_selection(VhObject* list) {
     return VH_INVALID_PARAMETER;
   }
   l->nodes.clear();
-  for (const NodeId id : core().activeSelection()) {
-    l->nodes.emplace_back(core().nodeObject(id));
+  for (const DagPath& path : core().activeSelectionPaths()) {
+    l->nodes.emplace_back(itemOf(path));
   }
   return VH_SUCCESS;
 }

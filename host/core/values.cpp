@@ -1,10 +1,12 @@
 // Attribute values. A value is set only on a writable, unconnected attribute of its kind, and is
 // held as the attribute's type holds it (asStored). A plug reads through its connections the
-// value of the attribute that holds it, converted to the reading attribute's type at each step; a
-// matrix never given a value reads as the identity.
+// value of the attribute that holds it, times the connection's unit conversion and converted to
+// the reading attribute's type at each step; a matrix never given a value reads as the identity,
+// and a worldMatrix element is its path's inclusive matrix.
 #include "core_internal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,17 +16,31 @@ bool Matrix4::operator==(const Matrix4& other) const {
   return std::equal(&m[0][0], &m[0][0] + 16, &other.m[0][0]);
 }
 
-int HostCore::attributeIndex(NodeId node, const char* name) const {
+int HostCore::attributeIndex(NodeId node, const char* name, int* element) const {
   const Node* found = findNode(node);
   if (found == nullptr || name == nullptr) {
     return -1;
   }
-  // An array attribute's element 0, as a user names it ("worldMatrix[0]"), is the attribute: the
-  // stand-in keeps one element.
+  if (element != nullptr) {
+    *element = 0;
+  }
+  // An array attribute's element, as a user names it ("worldMatrix[1]").
   const std::size_t length = std::strlen(name);
-  if (length > 3 && std::strcmp(name + length - 3, "[0]") == 0) {
-    const int array = attributeIndex(node, std::string(name, length - 3).c_str());
-    return array >= 0 && attributeInfo(*found, array)->array ? array : -1;
+  const char* open = std::strchr(name, '[');
+  if (open != nullptr && length > 2 && name[length - 1] == ']') {
+    char* end = nullptr;
+    const long index = std::strtol(open + 1, &end, 10);
+    if (end != name + length - 1 || end == open + 1 || index < 0 || index > 1000000) {
+      return -1;
+    }
+    const int array = attributeIndex(node, std::string(name, open).c_str(), nullptr);
+    if (array < 0 || !attributeInfo(*found, array)->array) {
+      return -1;
+    }
+    if (element != nullptr) {
+      *element = static_cast<int>(index);
+    }
+    return array;
   }
   const auto& attributes = found->type->attributes;
   for (std::size_t i = 0; i < attributes.size(); ++i) {
@@ -140,20 +156,32 @@ int HostCore::readDouble(NodeId node, int attribute, double& value) const {
   double upstream = 0;
   const int status = readDouble(source.node, source.attribute, upstream);
   if (status == VH_SUCCESS) {
-    value = asStored(*info, upstream);
+    value = asStored(*info, source.factor != 1 ? upstream * source.factor : upstream);
   }
   return status;
 }
 
-int HostCore::readMatrix(NodeId node, int attribute, Matrix4& value) const {
+int HostCore::readMatrix(NodeId node, int attribute, int element, Matrix4& value) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
   if (info == nullptr || info->numeric) {
     return VH_INVALID_PARAMETER;
   }
-  const Value* resolved = resolve(node, attribute);
+  if (info->worldMatrix) {
+    const std::vector<DagPath> paths = pathsTo(node);
+    if (element < 0 || element >= static_cast<int>(paths.size())) {
+      return VH_INVALID_PARAMETER;  // no such instance
+    }
+    value = pathMatrix(paths[element], true);
+    return VH_SUCCESS;
+  }
+  const Source& source = found->incoming[attribute];
+  if (source.node >= 0) {
+    return readMatrix(source.node, source.attribute, source.element, value);
+  }
   // A matrix attribute that was never given a value reads as the identity.
-  value = resolved->hasMatrix ? resolved->matrix : Matrix4();
+  const Value& held = found->values[attribute];
+  value = held.hasMatrix ? held.matrix : Matrix4();
   return VH_SUCCESS;
 }
 

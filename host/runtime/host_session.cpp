@@ -1,5 +1,6 @@
 #include "host_session.h"
 
+#include "mel_scene_commands.h"
 #include "module_loader.h"
 
 #include <algorithm>
@@ -85,9 +86,14 @@ HostSession::HostSession() {
   HostCore::instance().reset();
   HostCore::instance().setErrorStream(&errors_);
   mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
+  addSceneCommands(*mel_);
   scripts_ =
-      ScriptHost{[](void* mel, const std::string& script) {
-                   return static_cast<MelInterpreter*>(mel)->run(script).status;
+      ScriptHost{[](void* mel, const std::string& script, std::vector<std::string>* result) {
+                   CommandOutcome outcome = static_cast<MelInterpreter*>(mel)->run(script);
+                   if (result != nullptr) {
+                     *result = std::move(outcome.result);
+                   }
+                   return outcome.status;
                  },
                  [](void* mel, const std::string& name) {
                    return static_cast<MelInterpreter*>(mel)->hasProcedure(name);
@@ -407,7 +413,9 @@ std::optional<double> HostSession::readDouble(NodeId node, const std::string& at
 std::optional<Matrix4> HostSession::readMatrix(NodeId node, const std::string& attribute) const {
   const HostCore& core = HostCore::instance();
   Matrix4 value;
-  if (core.readMatrix(node, core.attributeIndex(node, attribute), value) != VH_SUCCESS) {
+  int element = 0;
+  const int index = core.attributeIndex(node, attribute.c_str(), &element);
+  if (core.readMatrix(node, index, element, value) != VH_SUCCESS) {
     return std::nullopt;
   }
   return value;
@@ -455,6 +463,7 @@ bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) 
   return true;
 }
 
+// Once per path of the node, as the host draws each instance, under that path's matrix.
 bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
   if (nodeKind(node) != kLocatorNodeKind) {
     return false;
@@ -463,8 +472,30 @@ bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
   const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view),
                           view.camera() >= 0 ? core.nodeObject(view.camera()) : nullptr,
                           view.drawsText() ? drawTextTrampoline : nullptr};
-  core.locatorBridge()->draw(core.instance(node), core.nodeObject(node), style, status, &binding);
+  std::vector<DagPath> paths = core.pathsTo(node);
+  if (paths.empty()) {
+    paths.push_back({node});  // out of the scene: drawn where it would stand alone
+  }
+  for (const DagPath& path : paths) {
+    auto* drawn = new DagPathObject;
+    drawn->path = path;
+    const ObjectRef held(drawn);
+    view.setModelMatrix(core.pathMatrix(path, true));
+    core.locatorBridge()->draw(core.instance(node), drawn, style, status, &binding);
+  }
   return true;
+}
+
+bool HostSession::setTransformMatrix(NodeId transform, const double (&value)[4][4],
+                                     std::string* error) {
+  Matrix4 matrix;
+  std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
+  return HostCore::instance().setTransformMatrix(transform, matrix, error);
+}
+
+bool HostSession::placeCamera(NodeId camera, const double (&worldMatrix)[4][4],
+                              std::string* error) {
+  return setTransformMatrix(parentOf(camera), worldMatrix, error);
 }
 
 HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {

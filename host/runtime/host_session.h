@@ -146,7 +146,16 @@ class HostSession {
 
   // Calls into a node. draw is refused (false) for a node that is not a plug-in locator. The
   // style and status are M3dView::DisplayStyle and M3dView::DisplayStatus values.
+  // A node is drawn once per path (instance), the view given that path's inclusive matrix first.
   bool draw(NodeId node, HostView& view, int style, int status = kDormantDisplayStatus);
+
+  // Transforms. The DAG itself (instances, parents, matrices, units) is HostCore's.
+  // The transform takes the whole matrix in place of its translate, rotate and scale (xform
+  // -matrix); placeCamera gives it to the camera's transform, so the camera's worldMatrix[0] is
+  // that matrix.
+  bool setTransformMatrix(NodeId transform, const double (&value)[4][4],
+                          std::string* error = nullptr);
+  bool placeCamera(NodeId camera, const double (&worldMatrix)[4][4], std::string* error = nullptr);
   // compute on the plug of the named attribute; *dataBlockAccesses counts what it did to the
   // data block. kInvalidParameter when there is no such plug-in node or attribute.
   HostStatus compute(NodeId node, const std::string& attribute, int* dataBlockAccesses = nullptr);

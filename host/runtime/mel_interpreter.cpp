@@ -99,27 +99,33 @@ std::string shortName(const std::string& path) {
 }
 
 // `select [-r|-replace|-add] name...`, `select -cl|-clear`: replaces the active selection, or
-// adds to it. An object that no node is named stops the command before the selection changes.
+// adds to it, with the paths each name matches (every one a pattern matches). An object that no
+// node is named, or a plain name that more than one path has, stops the command before the
+// selection changes, as the host's select does.
 CommandOutcome selectCommand(const MelWords& words) {
   HostCore& core = HostCore::instance();
   const FlagsAndObjects split =
       splitFlags(words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
-  std::vector<NodeId> chosen;
+  std::vector<DagPath> chosen;
   for (const std::string& name : split.objects) {
-    const NodeId node = core.nodeNamed(name);
-    if (node < 0) {
+    const std::vector<DagPath> found = core.matches(name);
+    if (found.empty()) {
       core.display(VH_ERROR, "No object matches name: " + name);
       return failed();
     }
-    chosen.push_back(node);
+    if (found.size() > 1 && name.find_first_of("*?") == std::string::npos) {
+      core.display(VH_ERROR, "More than one object matches name: " + name);
+      return failed();
+    }
+    chosen.insert(chosen.end(), found.begin(), found.end());
   }
   if (split.has("clear")) {
     chosen.clear();
   } else if (split.has("add")) {
-    std::vector<NodeId> now = core.activeSelection();
+    std::vector<DagPath> now = core.activeSelectionPaths();
     chosen.insert(chosen.begin(), now.begin(), now.end());
   }
-  core.setActiveSelection(chosen);
+  core.setActiveSelectionPaths(chosen);
   return CommandOutcome();
 }
 

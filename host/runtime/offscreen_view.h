@@ -6,7 +6,22 @@
 #include "host_view.h"
 #include "offscreen_gl_context.h"
 
+#include <GL/gl.h>
+
 namespace vistrel_host {
+
+// The locator's matrix goes onto the modelview (the host's row-vector matrix is GL's
+// column-major one) and comes off again.
+inline void placeInGL(const Matrix4& matrix) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glMultMatrixd(&matrix.m[0][0]);
+}
+
+inline void unplaceInGL() {
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
 
 inline HostView offscreenView(OffscreenGLContext& context, bool releaseOnEnd = true) {
   return HostView([&context] { context.makeCurrent(); },
@@ -14,7 +29,8 @@ inline HostView offscreenView(OffscreenGLContext& context, bool releaseOnEnd = t
                     if (releaseOnEnd) {
                       context.release();
                     }
-                  });
+                  },
+                  placeInGL, unplaceInGL);
 }
 
 }  // namespace vistrel_host

@@ -123,12 +123,43 @@ const CommandCase kCases[] = {
      {"camera1FrustumShape1"},
      "",
      {kOne, kOneAgain}},
-    {"the same camera named twice in one command",
+    {"the same camera named twice in one command: its transform and its shape are one path, "
+     "one frustum",
      "vistrelFrustum camera1 cameraShape1",
      0,
-     {"camera1FrustumShape", "camera1FrustumShape1"},
+     {"camera1FrustumShape"},
      "",
-     {kOne, kOneAgain}},
+     {kOne}},
+    {"its transform and its shape selected: one frustum",
+     "select -r camera1 cameraShape1; vistrelFrustum",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {kOne}},
+    {"one name given twice: one frustum",
+     "vistrelFrustum camera2 camera2",
+     0,
+     {"camera2FrustumShape"},
+     "",
+     {kTwo}},
+    {"a pattern: every camera it matches once, what is no camera skipped with a warning",
+     "vistrelFrustum \"*1\"",
+     0,
+     {"camera1FrustumShape"},
+     "Warning: \"transform1\" is not a camera: skipped\n",
+     {kOne}},
+    {"a pattern matching both cameras",
+     "vistrelFrustum \"camera?\"",
+     0,
+     {"camera1FrustumShape", "camera2FrustumShape"},
+     "",
+     {kOne, kTwo}},
+    {"a pattern that matches nothing: the error of an unknown name",
+     "vistrelFrustum \"nosuch*\"",
+     3,
+     {},
+     "Error: no object matches name \"nosuch*\"\n",
+     {}},
     {"-filmGate: no render resolution",
      "vistrelFrustum -filmGate camera1",
      0,
@@ -280,6 +311,151 @@ TEST_F(FrustumCommandTest, EachCaseMakesItsNodesAndSaysWhatItShould) {
   }
 }
 
+// Cases in scenes users have: an instanced camera, one short name under two parents, a
+// transform whose camera is not its first shape. Each starts from the common scene with `scene`
+// run first; `connections` are what the command's nodes must be fed from (source -> node).
+struct PathCase {
+  const char* reason;
+  const char* scene;
+  const char* mel;
+  int status;
+  Lines result;
+  const char* output;
+  Lines connections;
+};
+
+const char* const kInstanced = "instance camera1; setAttr camera3.translateX 4";
+
+const PathCase kPathCases[] = {
+    {"an instanced camera: each path its own frustum, fed from its own worldMatrix element",
+     kInstanced,
+     "vistrelFrustum camera1 camera3",
+     0,
+     {"camera1FrustumShape", "camera3FrustumShape"},
+     "",
+     {"cameraShape1.worldMatrix[0] -> camera1FrustumShape.cameraMatrix",
+      "cameraShape1.worldMatrix[1] -> camera3FrustumShape.cameraMatrix"}},
+    {"the instance by its path",
+     kInstanced,
+     "vistrelFrustum |camera3|cameraShape1",
+     0,
+     {"camera3FrustumShape"},
+     "",
+     {"cameraShape1.worldMatrix[1] -> camera3FrustumShape.cameraMatrix"}},
+    {"both instances selected by their shape's paths",
+     kInstanced,
+     "select -r camera3|cameraShape1 camera1|cameraShape1; vistrelFrustum",
+     0,
+     {"camera3FrustumShape", "camera1FrustumShape"},
+     "",
+     {"cameraShape1.worldMatrix[1] -> camera3FrustumShape.cameraMatrix",
+      "cameraShape1.worldMatrix[0] -> camera1FrustumShape.cameraMatrix"}},
+    {"the instanced shape by its name alone: ambiguous, nothing made",
+     kInstanced,
+     "vistrelFrustum camera2 cameraShape1",
+     3,
+     {},
+     "Error: the name \"cameraShape1\" is ambiguous: it matches \"|camera1|cameraShape1\", "
+     "\"|camera3|cameraShape1\"; name one by its path\n",
+     {}},
+    {"one short name under two parents: ambiguous, the matches named, nothing made",
+     "group -name left camera1; duplicate left",
+     "vistrelFrustum camera1",
+     3,
+     {},
+     "Error: the name \"camera1\" is ambiguous: it matches \"|left|camera1\", "
+     "\"|left1|camera1\"; name one by its path\n",
+     {}},
+    {"one of the two by its path",
+     "group -name left camera1; duplicate left",
+     "vistrelFrustum left1|camera1",
+     0,
+     {"camera1FrustumShape"},
+     "",
+     {"cameraShape1.worldMatrix[0] -> camera1FrustumShape.cameraMatrix"}},
+    {"a transform whose first shape is no camera: its camera shape",
+     "group -empty -name rig; createNode vistrelNode -name marker; "
+     "parent -add -shape marker rig; parent -add -shape cameraShape2 rig",
+     "vistrelFrustum rig",
+     0,
+     {"rigFrustumShape"},
+     "",
+     {"cameraShape2.worldMatrix[1] -> rigFrustumShape.cameraMatrix",
+      "cameraShape2.nearClipPlane -> rigFrustumShape.nearClip"}},
+};
+
+TEST_F(FrustumCommandTest, EachCameraPathGetsItsFrustumOnce) {
+  for (const PathCase& c : kPathCases) {
+    SCOPED_TRACE(std::string(c.reason) + ": " + c.mel);
+    ASSERT_EQ(host.runMel(c.scene).status, 0) << host.errorOutput();
+    const std::size_t withScene = host.describeScene().size();
+    host.clearErrorOutput();
+    const CommandOutcome outcome = host.runMel(c.mel);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(host.errorOutput(), c.output);
+    const Lines scene = host.describeScene();
+    for (const std::string& link : c.connections) {
+      EXPECT_NE(std::find(scene.begin(), scene.end(), link), scene.end()) << link;
+    }
+    // Two nodes and fourteen connections per frustum.
+    const std::size_t made = (scene.size() - withScene) / 16 * 2;
+    EXPECT_EQ(made, c.result.size() * 2);
+    std::printf("%s\n  (scene: %s)\n  -> status %d, result [", shown(c.mel).c_str(), c.scene,
+                outcome.status);
+    for (const std::string& name : outcome.result) {
+      std::printf(" %s", name.c_str());
+    }
+    std::printf(" ], printed \"%s\", made %zu node(s)\n", shown(host.errorOutput()).c_str(), made);
+    if (c.status == 0) {
+      EXPECT_TRUE(host.undo());
+    }
+    // Back to the common scene, made anew.
+    vistrel_host::HostCore::instance().flushUndo();
+    for (const NodeId node : host.nodes()) {
+      host.destroyNode(node);
+    }
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.createNode("transform"), 0);
+    ASSERT_GE(host.defaultResolution(), 0);
+    host.clearErrorOutput();
+    ASSERT_EQ(host.describeScene(), sceneWith({}));
+  }
+}
+
+// The instanced camera's two frustums: each eye point is its own transform's translation.
+TEST_F(FrustumCommandTest, AnInstancedCamerasFrustumsStandAtTheirOwnTransforms) {
+  ASSERT_EQ(host.runMel(std::string(kInstanced) + "; setAttr camera1.translate 1 2 3").status, 0);
+  const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera3");
+  ASSERT_EQ(outcome.result.size(), 2u) << host.errorOutput();
+  const char* const transforms[] = {"camera1", "camera3"};
+  const double translations[2][3] = {{1, 2, 3}, {4, 0, 0}};
+  for (int i = 0; i < 2; ++i) {
+    resetRecordedGL();
+    HostView view(nullptr, nullptr);
+    ASSERT_TRUE(host.draw(host.nodeNamed(outcome.result[i]), view, M3dView::kWireFrame));
+    const std::vector<Call> calls = recordedCalls();
+    // The edge pass starts far corner 0, the eye.
+    const auto second =
+        std::find_if(std::find_if(calls.begin(), calls.end(),
+                                  [](const Call& c) { return c.name == "glVertex3f"; }) +
+                         1,
+                     calls.end(), [](const Call& c) { return c.name == "glVertex3f"; });
+    ASSERT_NE(second, calls.end());
+    const NodeId transform = host.nodeNamed(transforms[i]);
+    double t[3];
+    for (int a = 0; a < 3; ++a) {
+      t[a] = *host.readDouble(transform, std::string("translate") + "XYZ"[a]);
+      EXPECT_EQ(t[a], translations[i][a]);
+      EXPECT_EQ(second->args[a], translations[i][a]) << outcome.result[i] << " eye " << a;
+    }
+    std::printf("%s: eye (%g, %g, %g); %s translate (%g, %g, %g)\n", outcome.result[i].c_str(),
+                second->args[0], second->args[1], second->args[2], transforms[i], t[0], t[1], t[2]);
+  }
+  resetRecordedGL();
+}
+
 // Values flow from the camera and the render resolution through the connections the command
 // made.
 TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
@@ -384,6 +560,18 @@ TEST_F(FrustumCommandTest, FrustumsOnlyOnTheRedoQueueDoNotStopAnUnload) {
   EXPECT_EQ(host.runMel("redo").status, 0);
   EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to redo.\n");
   EXPECT_EQ(host.describeScene(), sceneWith({}));
+}
+
+// The count is of the scene's nodes: one undone, waiting on the redo queue, is not among them, nor
+// is it what the user must delete.
+TEST_F(FrustumCommandTest, ARefusedUnloadCountsOnlyTheScenesNodes) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1; vistrelFrustum camera2; undo").status, 0);
+  EXPECT_FALSE(host.uninitializePlugin(module));
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
+            "plug-in\n");
+  EXPECT_EQ(host.describeScene(), sceneWith({kOne}));
 }
 
 // The stand-in's modifier on its own: a step that fails undoes the ones before it.

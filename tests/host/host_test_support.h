@@ -130,7 +130,7 @@ inline CameraValues skewCamera() {
 }
 
 inline void setCamera(HostSession& host, NodeId camera, const CameraValues& c) {
-  host.setMatrix(camera, "worldMatrix", c.matrix);
+  host.placeCamera(camera, c.matrix);
   host.setDouble(camera, "nearClipPlane", c.nearClip);
   host.setDouble(camera, "farClipPlane", c.farClip);
   host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture);

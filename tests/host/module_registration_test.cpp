@@ -3,6 +3,7 @@
 
 #include <maya/MFnData.h>
 #include <maya/MFnNumericData.h>
+#include <maya/MFnUnitAttribute.h>
 #include <maya/MPxNode.h>
 
 #include <cmath>
@@ -84,17 +85,18 @@ struct ExpectedAttribute {
   const char* longName;
   const char* shortName;
   bool numeric;
-  int type;
+  int type;               // a distance holds a double in the stand-in
   double numericDefault;  // as the host stores it; float attributes keep single precision
   bool displayOption;     // storable, set by the user; the camera inputs are connected instead
+  bool distance = false;  // MFnUnitAttribute::kDistance, its default in centimetres
 };
 
 // The six camera inputs of old, the rest of the camera, then the display options; every default
 // draws what the six alone draw.
 const ExpectedAttribute kAttributes[] = {
     {"cameraMatrix", "cm", false, MFnData::kMatrix, 0.0, false},
-    {"nearClip", "nc", true, MFnNumericData::kFloat, static_cast<double>(0.1f), false},
-    {"farClip", "fc", true, MFnNumericData::kFloat, 1000.0, false},
+    {"nearClip", "nc", true, MFnNumericData::kDouble, 0.1, false, true},
+    {"farClip", "fc", true, MFnNumericData::kDouble, 1000.0, false, true},
     {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0.0, false},
     {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0.0, false},
     {"focalLength", "fl", true, MFnNumericData::kDouble, 0.0, false},
@@ -105,8 +107,8 @@ const ExpectedAttribute kAttributes[] = {
     {"verticalFilmOffset", "vfo", true, MFnNumericData::kDouble, 0.0, false},
     {"cameraScale", "cs", true, MFnNumericData::kDouble, 1.0, false},
     {"orthographic", "o", true, MFnNumericData::kBoolean, 0.0, false},
-    {"orthographicWidth", "ow", true, MFnNumericData::kDouble, 30.0, false},
-    {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true},
+    {"orthographicWidth", "ow", true, MFnNumericData::kDouble, 30.0, false, true},
+    {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true, true},
     {"faceColor", "fcl", true, MFnNumericData::k3Float, 0.0, true},
     {"faceOpacity", "fop", true, MFnNumericData::kFloat, static_cast<double>(0.2f), true},
     {"focusDistance", "fd", true, MFnNumericData::kDouble, 5.0, false},
@@ -136,6 +138,7 @@ TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
     EXPECT_EQ(got.shortName, want.shortName);
     EXPECT_EQ(got.numeric, want.numeric);
     EXPECT_EQ(got.type, want.type);
+    EXPECT_EQ(got.unitType, want.distance ? MFnUnitAttribute::kDistance : 0);
     if (want.numeric) {
       EXPECT_EQ(got.numericDefault, want.numericDefault);
     } else {

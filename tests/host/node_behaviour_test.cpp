@@ -41,7 +41,7 @@ TEST_F(NodeTest, ComputeAnswersUnknownParameterForEveryPlug) {
     EXPECT_EQ(accesses, 0) << plug << ": compute touched the data block";
   }
   EXPECT_EQ(host.readDouble(node, "focalLength"), 35.0) << "compute changed a value";
-  EXPECT_EQ(host.readDouble(node, "nearClip"), static_cast<double>(0.1f));
+  EXPECT_EQ(host.readDouble(node, "nearClip"), 0.1) << "a distance, in centimetres";
 }
 
 TEST_F(NodeTest, IsAnUnboundedLocator) {

@@ -122,8 +122,9 @@ class BadInput : public ::testing::Test {
       SCOPED_TRACE(c.name);
       std::string error;
       ASSERT_TRUE(setValues(host, setOn, names, c.camera, &error)) << error;
+      // The node holds the distances as given and draws with their single-precision values.
       const reference::Camera seen = throughNode(c.camera);
-      const std::string held = checkHeld(host, node, seen);
+      const std::string held = checkHeld(host, node, c.camera);
       EXPECT_EQ(held, "");
       for (const M3dView::DisplayStyle style : kStyles) {
         resetRecordedGL();

@@ -63,10 +63,14 @@ inline double* scalarField(reference::Camera& c, int input) {
   return fields[input];
 }
 
-// Sets all six values on a camera node (or, with the node's names, on a vistrelNode).
+// Sets all six values on a camera node (or, with the node's names, on a vistrelNode). A camera's
+// worldMatrix is its transform's matrix, so the matrix goes to the transform.
 inline bool setValues(HostSession& host, NodeId node, const char* const names[6],
                       const reference::Camera& c, std::string* error) {
-  if (!host.setMatrix(node, names[0], c.matrix, error)) {
+  const bool placed = std::strcmp(names[0], "worldMatrix") == 0
+                          ? host.placeCamera(node, c.matrix, error)
+                          : host.setMatrix(node, names[0], c.matrix, error);
+  if (!placed) {
     return false;
   }
   reference::Camera copy = c;
@@ -92,7 +96,8 @@ inline double nearestFloat(double v) {
   return static_cast<float>(v);
 }
 
-// What the node sees: its clipping distances are single-precision attributes.
+// What the node draws with: its clipping distances are used as single-precision attributes
+// would hold them, as they were before they were distances.
 inline reference::Camera throughNode(reference::Camera c) {
   c.nearClip = nearestFloat(c.nearClip);
   c.farClip = nearestFloat(c.farClip);

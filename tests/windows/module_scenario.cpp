@@ -164,8 +164,9 @@ FrustumInputs inputsSeenBy(const HostSession& host, NodeId node) {
   const vistrel_host::Matrix4 matrix =
       host.readMatrix(node, "cameraMatrix").value_or(vistrel_host::Matrix4());
   std::memcpy(in.cameraMatrix, matrix.m, sizeof in.cameraMatrix);
-  in.nearClip = host.readDouble(node, "nearClip").value_or(0);
-  in.farClip = host.readDouble(node, "farClip").value_or(0);
+  // The clipping distances are used as single-precision attributes would hold them.
+  in.nearClip = static_cast<float>(host.readDouble(node, "nearClip").value_or(0));
+  in.farClip = static_cast<float>(host.readDouble(node, "farClip").value_or(0));
   in.horizontalFilmAperture = host.readDouble(node, "horizontalFilmAperture").value_or(0);
   in.verticalFilmAperture = host.readDouble(node, "verticalFilmAperture").value_or(0);
   in.focalLength = host.readDouble(node, "focalLength").value_or(0);
@@ -221,8 +222,9 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
   };
   const Expected expected[] = {
       {"cameraMatrix", "cm", false, MFnData::kMatrix, 0, false},
-      {"nearClip", "nc", true, MFnNumericData::kFloat, 0.1, false},
-      {"farClip", "fc", true, MFnNumericData::kFloat, 1000, false},
+      // Distances (MFnUnitAttribute): a double in centimetres.
+      {"nearClip", "nc", true, MFnNumericData::kDouble, 0.1, false},
+      {"farClip", "fc", true, MFnNumericData::kDouble, 1000, false},
       {"horizontalFilmAperture", "hfa", true, MFnNumericData::kDouble, 0, false},
       {"verticalFilmAperture", "vfa", true, MFnNumericData::kDouble, 0, false},
       {"focalLength", "fl", true, MFnNumericData::kDouble, 0, false},

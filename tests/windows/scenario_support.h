@@ -74,7 +74,7 @@ inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const 
     return -1;
   }
   const bool ok =
-      host.setMatrix(camera, "worldMatrix", c.worldMatrix, error) &&
+      host.placeCamera(camera, c.worldMatrix, error) &&
       host.setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
       host.setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
       host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture, error) &&

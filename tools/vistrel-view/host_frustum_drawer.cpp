@@ -77,7 +77,7 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
       return nullptr;
     }
     const bool set =
-        host.setMatrix(cameraNode, "worldMatrix", camera.worldMatrix, &reason) &&
+        host.placeCamera(cameraNode, camera.worldMatrix, &reason) &&
         host.setDouble(cameraNode, "nearClipPlane", camera.nearClipPlane, &reason) &&
         host.setDouble(cameraNode, "farClipPlane", camera.farClipPlane, &reason) &&
         host.setDouble(cameraNode, "horizontalFilmAperture", camera.horizontalFilmAperture,

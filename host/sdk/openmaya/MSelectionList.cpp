@@ -19,25 +19,42 @@ unsigned MSelectionList::length(MStatus* ReturnStatus) const {
   return vh_selection_list_length(MHostInternal::handle(*this));
 }
 
+// An item is a path (a DAG node's instance) or a dependency node.
 MStatus MSelectionList::getDependNode(unsigned index, MObject& depNode) const {
-  VhObject* node = vh_selection_list_item(MHostInternal::handle(*this), index);
-  if (node == NULL) {
+  VhObject* item = vh_selection_list_item(MHostInternal::handle(*this), index);
+  if (item == NULL) {
     return MStatus::kInvalidParameter;
   }
-  depNode = MHostInternal::adopt(node);
+  if (vh_kind(item) == VH_DAG_PATH) {
+    VhObject* node = vh_dag_path_node_at(item, vh_dag_path_size(item) - 1);
+    vh_release(item);
+    item = node;
+  }
+  depNode = MHostInternal::adopt(item);
   return MStatus::kSuccess;
 }
 
-// Only a node of the DAG has a path.
+// Only a node of the DAG has a path: the item's, or a node's first.
 MStatus MSelectionList::getDagPath(unsigned index, MDagPath& dagPath, MObject&) const {
-  VhObject* node = vh_selection_list_item(MHostInternal::handle(*this), index);
-  if (!MHostInternal::categoryHasFn(vh_node_category(node), MFn::kDagNode)) {
-    vh_release(node);
+  VhObject* item = vh_selection_list_item(MHostInternal::handle(*this), index);
+  VhObject* path = NULL;
+  if (vh_kind(item) == VH_DAG_PATH) {
+    path = vh_dag_path_copy(item);
+  } else if (MHostInternal::categoryHasFn(vh_node_category(item), MFn::kDagNode)) {
+    path = vh_dag_path_new(item);
+  }
+  vh_release(item);
+  if (path == NULL) {
     return MStatus::kFailure;
   }
   vh_release(MHostInternal::handle(dagPath));
-  MHostInternal::attach(dagPath, node);
+  MHostInternal::attach(dagPath, path);
   return MStatus::kSuccess;
+}
+
+MStatus MSelectionList::add(const MDagPath& object, const MObject&, const bool mergeWithExisting) {
+  return MHostInternal::status(vh_selection_list_add_path(
+      MHostInternal::handle(*this), MHostInternal::handle(object), mergeWithExisting ? 1 : 0));
 }
 
 MStatus MSelectionList::add(const MObject& object, const bool mergeWithExisting) {

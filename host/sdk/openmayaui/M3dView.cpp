@@ -43,9 +43,8 @@ MStatus M3dView::getCamera(MDagPath& camera) {
   if (view == NULL || view->camera == NULL) {
     return MStatus::kFailure;
   }
-  vh_retain(view->camera);
   vh_release(MHostInternal::handle(camera));
-  MHostInternal::attach(camera, view->camera);
+  MHostInternal::attach(camera, vh_dag_path_new(view->camera));  // the camera's first path
   return MStatus::kSuccess;
 }
 

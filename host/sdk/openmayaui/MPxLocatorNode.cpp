@@ -33,8 +33,8 @@ void MHostInternal::draw(void* instance, VhObject* node, int style, int status,
                          const VhView* view) {
   M3dView hostView(view);
   MDagPath path;
-  vh_retain(node);
-  attach(path, node);  // the path holds a reference of its own
+  vh_release(handle(path));
+  attach(path, vh_dag_path_copy(node));  // the path the host draws
   static_cast<MPxLocatorNode*>(static_cast<MPxNode*>(instance))
       ->draw(hostView, path, static_cast<M3dView::DisplayStyle>(style),
              static_cast<M3dView::DisplayStatus>(status));

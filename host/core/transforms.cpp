@@ -1,0 +1,263 @@
+// Transforms, instances and the matrices of paths, as the host documents them. A transform's
+// local matrix is scale, then rotation in its rotate order, then translation (row vectors:
+// S x R x T, the pivots at the origin; MTransformationMatrix's composition), rotation angles in
+// radians, the internal unit; rotate order xyz turns about x first (R = Rx Ry Rz). A transform
+// given a whole matrix (xform -matrix) uses it in place of those. A node has one path per chain
+// of parents from the world, in the order of its parents (and theirs); the i-th path is instance
+// number i. A path's inclusive matrix is the product of its transforms' local matrices, the
+// lowest first; the exclusive one leaves out the last node's own. A shape's worldMatrix[i] is the
+// inclusive matrix of its i-th path.
+#include "core_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace vistrel_host {
+
+namespace {
+
+Matrix4 product(const Matrix4& a, const Matrix4& b) {
+  Matrix4 c;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      c.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] +
+                  a.m[i][3] * b.m[3][j];
+    }
+  }
+  return c;
+}
+
+// About one axis (0 x, 1 y, 2 z), for row vectors.
+Matrix4 rotation(int axis, double angle) {
+  Matrix4 r;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  const int a = (axis + 1) % 3;
+  const int b = (axis + 2) % 3;
+  r.m[a][a] = c;
+  r.m[a][b] = s;
+  r.m[b][a] = -s;
+  r.m[b][b] = c;
+  return r;
+}
+
+// The axes in the order each rotate order (xyz, yzx, zxy, xzy, yxz, zyx) turns about them.
+const int kRotateOrders[6][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {1, 0, 2}, {2, 1, 0}};
+
+}  // namespace
+
+void HostCore::pathsTo(NodeId id, DagPath& below, std::vector<DagPath>& paths) const {
+  const Node* node = findNode(id);
+  if (node == nullptr) {
+    return;
+  }
+  below.push_back(id);
+  if (node->parents.empty()) {
+    paths.emplace_back(below.rbegin(), below.rend());
+  }
+  for (const NodeId parent : node->parents) {
+    pathsTo(parent, below, paths);
+  }
+  below.pop_back();
+}
+
+std::vector<DagPath> HostCore::pathsTo(NodeId id) const {
+  std::vector<DagPath> paths;
+  if (!inScene(id)) {
+    return paths;
+  }
+  DagPath below;
+  pathsTo(id, below, paths);
+  return paths;
+}
+
+int HostCore::instanceNumber(const DagPath& path) const {
+  if (path.empty()) {
+    return -1;
+  }
+  const std::vector<DagPath> paths = pathsTo(path.back());
+  const auto found = std::find(paths.begin(), paths.end(), path);
+  return found != paths.end() ? static_cast<int>(found - paths.begin()) : -1;
+}
+
+Matrix4 HostCore::localMatrix(NodeId id) const {
+  const Node* node = findNode(id);
+  if (node == nullptr || node->type->info.category != VH_TRANSFORM_NODE) {
+    return Matrix4();
+  }
+  if (node->hasLocalMatrix) {
+    return node->localMatrix;
+  }
+  double v[kTransformChannels];
+  for (int i = 0; i < kTransformChannels; ++i) {
+    readDouble(id, i, v[i]);
+  }
+  Matrix4 local;
+  for (int axis = 0; axis < 3; ++axis) {
+    local.m[axis][axis] = v[kScaleX + axis];
+  }
+  const int order = static_cast<int>(v[kRotateOrder]);
+  for (const int axis : kRotateOrders[order >= 0 && order < 6 ? order : 0]) {
+    if (v[kRotateX + axis] != 0) {
+      local = product(local, rotation(axis, v[kRotateX + axis]));
+    }
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    local.m[3][axis] = v[kTranslateX + axis];
+  }
+  return local;
+}
+
+// Nodes whose local matrix is the identity are left out of the product, so that a path with one
+// transform has that transform's matrix bit for bit.
+Matrix4 HostCore::pathMatrix(const DagPath& path, bool inclusive) const {
+  Matrix4 matrix;
+  bool any = false;
+  const std::size_t count = inclusive || path.empty() ? path.size() : path.size() - 1;
+  for (std::size_t i = count; i-- > 0;) {
+    const Matrix4 local = localMatrix(path[i]);
+    if (local == Matrix4()) {
+      continue;
+    }
+    matrix = any ? product(matrix, local) : local;
+    any = true;
+  }
+  return matrix;
+}
+
+bool HostCore::setTransformMatrix(NodeId id, const Matrix4& matrix, std::string* error) {
+  Node* node = findNode(id);
+  if (node == nullptr || node->type->info.category != VH_TRANSFORM_NODE) {
+    setError(error, "\"" + nameOf(id) + "\" is not a transform");
+    return false;
+  }
+  node->hasLocalMatrix = true;
+  node->localMatrix = matrix;
+  return true;
+}
+
+bool HostCore::addParent(NodeId childId, NodeId parentId, std::string* error) {
+  Node* child = findNode(childId);
+  Node* parent = findNode(parentId);
+  if (child == nullptr || parent == nullptr || !child->inScene || !parent->inScene ||
+      parent->type->info.category != VH_TRANSFORM_NODE || child->parents.empty()) {
+    setError(error,
+             "\"" + nameOf(childId) + "\" cannot be instanced under \"" + nameOf(parentId) + "\"");
+    return false;
+  }
+  if (isAbove(childId, parentId)) {
+    setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
+    return false;
+  }
+  if (std::find(child->parents.begin(), child->parents.end(), parentId) != child->parents.end()) {
+    setError(error, "\"" + nameOf(childId) + "\" is under \"" + nameOf(parentId) + "\" already");
+    return false;
+  }
+  child->parents.push_back(parentId);
+  parent->children.push_back(childId);
+  return true;
+}
+
+NodeId HostCore::instanceTransform(NodeId id, std::string* error) {
+  const Node* original = findNode(id);
+  if (original == nullptr || !original->inScene ||
+      original->type->info.category != VH_TRANSFORM_NODE) {
+    setError(error, "\"" + nameOf(id) + "\" is not a transform");
+    return -1;
+  }
+  const NodeId copy = makeNode("transform", 0, false, error);
+  placeNode(copy, -1, original->name);
+  Node& made = *findNode(copy);
+  for (int i = 0; i < kTransformChannels; ++i) {
+    made.values[i] = original->values[i];
+  }
+  made.hasLocalMatrix = original->hasLocalMatrix;
+  made.localMatrix = original->localMatrix;
+  for (const NodeId child : original->children) {
+    addParent(child, copy, nullptr);
+  }
+  return copy;
+}
+
+// The node is on a path to the other (or is it).
+bool HostCore::isAbove(NodeId node, NodeId below) const {
+  for (const DagPath& path : pathsTo(below)) {
+    if (std::find(path.begin(), path.end(), node) != path.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* error) {
+  const Node* original = findNode(originalId);
+  const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
+  if (copyId < 0) {
+    return -1;
+  }
+  Node& copy = *findNode(copyId);
+  copy.values = original->values;
+  copy.hasLocalMatrix = original->hasLocalMatrix;
+  copy.localMatrix = original->localMatrix;
+  if (parentId < 0) {
+    placeNode(copyId, -1, original->name);
+  } else {
+    copy.inScene = true;
+    copy.parents.assign(1, parentId);
+    findNode(parentId)->children.push_back(copyId);
+    copy.name = freeNameBeside(copyId, original->name);
+    claimName(copy.name, copyId);
+  }
+  for (const NodeId child : std::vector<NodeId>(original->children)) {
+    if (copyBelow(child, copyId, error) < 0) {
+      return -1;
+    }
+  }
+  return copyId;
+}
+
+NodeId HostCore::duplicateTransform(NodeId id, std::string* error) {
+  const Node* original = findNode(id);
+  if (original == nullptr || !original->inScene ||
+      original->type->info.category != VH_TRANSFORM_NODE) {
+    setError(error, "\"" + nameOf(id) + "\" is not a transform");
+    return -1;
+  }
+  return copyBelow(id, -1, error);
+}
+
+bool HostCore::reparent(NodeId childId, NodeId parentId, std::string* error) {
+  Node* child = findNode(childId);
+  Node* parent = findNode(parentId);
+  if (child == nullptr || !child->inScene || (parentId >= 0 && parent == nullptr) ||
+      (parent != nullptr && parent->type->info.category != VH_TRANSFORM_NODE)) {
+    setError(error, "cannot parent \"" + nameOf(childId) + "\" to \"" + nameOf(parentId) + "\"");
+    return false;
+  }
+  if (parent != nullptr && isAbove(childId, parentId)) {
+    setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
+    return false;
+  }
+  if (isShape(child->type->info.category) && parent == nullptr) {
+    setError(error, "a shape needs a transform above it");
+    return false;
+  }
+  for (const NodeId above : std::vector<NodeId>(child->parents)) {
+    forgetParent(*child, above);
+  }
+  if (parent != nullptr) {
+    child->parents.push_back(parentId);
+    parent->children.push_back(childId);
+  }
+  const std::string free = freeNameBeside(childId, child->name);  // a sibling may have it
+  if (free != child->name) {
+    releaseName(child->name, childId);
+    child->name = free;
+    claimName(free, childId);
+  }
+  return true;
+}
+
+}  // namespace vistrel_host

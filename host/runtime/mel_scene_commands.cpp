@@ -1,0 +1,410 @@
+#include "mel_scene_commands.h"
+
+#include "mel_interpreter.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+namespace vistrel_host {
+
+namespace {
+
+const double kDegrees = 180.0 / 3.14159265358979323846;
+
+struct UnitName {
+  const char* shortName;
+  const char* longName;
+  int unit;  // MDistance::Unit
+};
+const UnitName kUnits[] = {{"in", "inch", 1},      {"ft", "foot", 2},       {"yd", "yard", 3},
+                           {"mi", "mile", 4},      {"mm", "millimeter", 5}, {"cm", "centimeter", 6},
+                           {"km", "kilometer", 7}, {"m", "meter", 8}};
+
+CommandOutcome failure(const std::string& message) {
+  HostCore::instance().display(VH_ERROR, message);
+  CommandOutcome outcome;
+  outcome.status = VH_FAILURE;
+  return outcome;
+}
+
+CommandOutcome answer(std::vector<std::string> result) {
+  CommandOutcome outcome;
+  outcome.result = std::move(result);
+  return outcome;
+}
+
+bool isFlag(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1])) &&
+         word[1] != '.';
+}
+
+// The words' flags (by the long name of the spelling given) and the rest, in order. Flags take
+// no value here but those in `valued`.
+struct Split {
+  std::vector<std::pair<std::string, std::string>> flags;
+  std::vector<std::string> rest;
+  bool has(const std::string& name) const {
+    for (const auto& flag : flags) {
+      if (flag.first == name) {
+        return true;
+      }
+    }
+    return false;
+  }
+  std::string value(const std::string& name) const {
+    for (const auto& flag : flags) {
+      if (flag.first == name) {
+        return flag.second;
+      }
+    }
+    return std::string();
+  }
+};
+
+Split split(const std::vector<std::string>& words,
+            const std::vector<std::pair<std::string, std::string>>& names,
+            const std::vector<std::string>& valued = {}) {
+  Split result;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!isFlag(words[i])) {
+      result.rest.push_back(words[i]);
+      continue;
+    }
+    const std::string name = words[i].substr(1);
+    std::string longName;
+    for (const auto& known : names) {
+      if (name == known.first || name == known.second) {
+        longName = known.first;
+      }
+    }
+    if (longName.empty()) {
+      melInvalidFlag(words[i]);
+    }
+    std::string value;
+    for (const std::string& v : valued) {
+      if (v == longName) {
+        if (i + 1 >= words.size()) {
+          throw MelUsageError{"Flag '" + words[i] + "' must be passed an argument"};
+        }
+        value = words[++i];
+      }
+    }
+    result.flags.emplace_back(longName, value);
+  }
+  return result;
+}
+
+bool number(const std::string& word, double& value) {
+  char* end = nullptr;
+  value = std::strtod(word.c_str(), &end);
+  return !word.empty() && end == word.c_str() + word.size();
+}
+
+std::string text(double value) {
+  std::ostringstream out;
+  out.precision(17);
+  out << value;
+  return out.str();
+}
+
+// "node.attribute": the node (one path's node) and the attribute's name; -1 with a message.
+NodeId plugNode(const std::string& plug, std::string& attribute) {
+  const std::size_t dot = plug.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == plug.size()) {
+    failure("Invalid plug: " + plug);
+    return -1;
+  }
+  attribute = plug.substr(dot + 1);
+  const NodeId node = HostCore::instance().nodeNamed(plug.substr(0, dot));
+  if (node < 0) {
+    failure("No object matches name: " + plug.substr(0, dot));
+  }
+  return node;
+}
+
+NodeId namedNode(const std::string& name) {
+  const NodeId node = HostCore::instance().nodeNamed(name);
+  if (node < 0) {
+    failure("No object matches name: " + name);
+  }
+  return node;
+}
+
+// The factor from a value as a user types it to the attribute's internal value.
+double typedToInternal(NodeId node, int attribute) {
+  HostCore& core = HostCore::instance();
+  const AttributeObject* info = objectAs<AttributeObject>(core.attributeObject(node, attribute));
+  const int unit = info != nullptr ? info->info.unitType : kNoUnit;
+  return unit == kDistanceUnit ? HostCore::centimetresPer(core.linearUnit())
+         : unit == kAngleUnit  ? 1.0 / kDegrees
+                               : 1.0;
+}
+
+// A compound's children: translate is translateX, translateY, translateZ.
+std::vector<std::string> childrenOf(const std::string& attribute) {
+  static const char* const kCompounds[][2] = {{"translate", "translate"}, {"t", "translate"},
+                                              {"rotate", "rotate"},       {"r", "rotate"},
+                                              {"scale", "scale"},         {"s", "scale"}};
+  for (const auto& compound : kCompounds) {
+    if (attribute == compound[0]) {
+      const std::string stem = compound[1];
+      return {stem + "X", stem + "Y", stem + "Z"};
+    }
+  }
+  return {attribute};
+}
+
+}  // namespace
+
+CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {{"linear", "l"}, {"query", "q"}},
+                        words.size() == 2 && words[0] != "-q" && words[0] != "-query"
+                            ? std::vector<std::string>{"linear"}
+                            : std::vector<std::string>{});
+  if (s.has("query")) {
+    for (const UnitName& u : kUnits) {
+      if (u.unit == core.linearUnit()) {
+        return answer({u.shortName});
+      }
+    }
+    return answer({});
+  }
+  const std::string wanted = s.value("linear");
+  for (const UnitName& u : kUnits) {
+    if (wanted == u.shortName || wanted == u.longName) {
+      core.setLinearUnit(u.unit);
+      return CommandOutcome();
+    }
+  }
+  return failure("Invalid linear unit: " + wanted);
+}
+
+CommandOutcome melSetAttr(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() < 2) {
+    throw MelUsageError{"setAttr takes a plug and its value"};
+  }
+  std::string attribute;
+  const NodeId node = plugNode(s.rest[0], attribute);
+  if (node < 0) {
+    return failure("setAttr: nothing set");
+  }
+  const std::vector<std::string> children = childrenOf(attribute);
+  if (s.rest.size() - 1 != children.size()) {
+    return failure("setAttr: " + s.rest[0] + " takes " + std::to_string(children.size()) +
+                   " value(s)");
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    double value = 0;
+    const int index = core.attributeIndex(node, children[i]);
+    std::string error;
+    if (index < 0 || !number(s.rest[i + 1], value) ||
+        !core.setDouble(node, children[i], value * typedToInternal(node, index), &error)) {
+      return failure("setAttr: cannot set " + s.rest[0] + (error.empty() ? "" : ": " + error));
+    }
+  }
+  return CommandOutcome();
+}
+
+CommandOutcome melGetAttr(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() != 1) {
+    throw MelUsageError{"getAttr takes one plug"};
+  }
+  std::string attribute;
+  const NodeId node = plugNode(s.rest[0], attribute);
+  if (node < 0) {
+    return failure("getAttr: nothing read");
+  }
+  std::vector<std::string> result;
+  for (const std::string& child : childrenOf(attribute)) {
+    const int index = core.attributeIndex(node, child);
+    double value = 0;
+    if (index < 0 || core.readDouble(node, index, value) != VH_SUCCESS) {
+      return failure("getAttr: cannot read " + s.rest[0]);
+    }
+    result.push_back(text(value / typedToInternal(node, index)));
+  }
+  return answer(result);
+}
+
+CommandOutcome melXform(const std::vector<std::string>& words) {
+  const Split s = split(words, {{"matrix", "m"}, {"objectSpace", "os"}});
+  if (!s.has("matrix") || s.rest.size() != 17) {
+    throw MelUsageError{"xform takes -matrix, sixteen values and a transform"};
+  }
+  Matrix4 matrix;
+  for (int i = 0; i < 16; ++i) {
+    if (!number(s.rest[i], matrix.m[i / 4][i % 4])) {
+      return failure("xform: \"" + s.rest[i] + "\" is not a number");
+    }
+  }
+  const NodeId transform = namedNode(s.rest[16]);
+  std::string error;
+  if (transform < 0 || !HostCore::instance().setTransformMatrix(transform, matrix, &error)) {
+    return failure("xform: " + (error.empty() ? "nothing changed" : error));
+  }
+  return CommandOutcome();
+}
+
+CommandOutcome melParent(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {{"add", "add"}, {"shape", "s"}, {"world", "w"}});
+  const bool world = s.has("world");
+  if (s.rest.size() < (world ? 1u : 2u) || (world && s.has("add"))) {
+    throw MelUsageError{"parent takes the objects and, unless -world, the transform last"};
+  }
+  const std::size_t count = world ? s.rest.size() : s.rest.size() - 1;
+  const NodeId parent = world ? -1 : namedNode(s.rest.back());
+  if (!world && parent < 0) {
+    return failure("parent: nothing moved");
+  }
+  std::vector<std::string> result;
+  for (std::size_t i = 0; i < count; ++i) {
+    const NodeId child = namedNode(s.rest[i]);
+    std::string error;
+    const bool done = child >= 0 && (s.has("add") ? core.addParent(child, parent, &error)
+                                                  : core.reparent(child, parent, &error));
+    if (!done) {
+      return failure("parent: " + (error.empty() ? s.rest[i] + " not moved" : error));
+    }
+    result.push_back(core.nameOf(child));
+  }
+  return answer(result);
+}
+
+CommandOutcome melInstance(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() != 1) {
+    throw MelUsageError{"instance takes one transform"};
+  }
+  const NodeId original = namedNode(s.rest[0]);
+  std::string error;
+  const NodeId copy = original >= 0 ? core.instanceTransform(original, &error) : -1;
+  if (copy < 0) {
+    return failure("instance: " + (error.empty() ? "nothing made" : error));
+  }
+  return answer({core.nameOf(copy)});
+}
+
+CommandOutcome melDuplicate(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() != 1) {
+    throw MelUsageError{"duplicate takes one transform"};
+  }
+  const NodeId original = namedNode(s.rest[0]);
+  std::string error;
+  const NodeId copy = original >= 0 ? core.duplicateTransform(original, &error) : -1;
+  if (copy < 0) {
+    return failure("duplicate: " + (error.empty() ? "nothing made" : error));
+  }
+  return answer({core.nameOf(copy)});
+}
+
+CommandOutcome melRename(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() != 2) {
+    throw MelUsageError{"rename takes an object and its new name"};
+  }
+  const NodeId node = namedNode(s.rest[0]);
+  if (node < 0) {
+    return failure("rename: nothing renamed");
+  }
+  return answer({core.rename(node, s.rest[1])});
+}
+
+CommandOutcome melGroup(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {{"empty", "em"}, {"name", "n"}, {"world", "w"}}, {"name"});
+  if (s.rest.empty() && !s.has("empty")) {
+    throw MelUsageError{"group takes objects, or -empty"};
+  }
+  std::vector<NodeId> members;
+  for (const std::string& name : s.rest) {
+    const NodeId member = namedNode(name);
+    if (member < 0) {
+      return failure("group: nothing grouped");
+    }
+    members.push_back(member);
+  }
+  std::string error;
+  const NodeId group = core.createNode("transform", &error);
+  if (group < 0) {
+    return failure("group: " + error);
+  }
+  core.rename(group, s.has("name") ? s.value("name") : "group1");
+  for (const NodeId member : members) {
+    if (!core.reparent(member, group, &error)) {
+      core.destroyNode(group);
+      return failure("group: " + error);
+    }
+  }
+  return answer({core.nameOf(group)});
+}
+
+CommandOutcome melCreateNode(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {{"name", "n"}, {"parent", "p"}}, {"name", "parent"});
+  if (s.rest.size() != 1) {
+    throw MelUsageError{"createNode takes one type"};
+  }
+  const NodeId parent = s.has("parent") ? namedNode(s.value("parent")) : -1;
+  if (s.has("parent") && parent < 0) {
+    return failure("createNode: nothing made");
+  }
+  std::string error;
+  const NodeId node = core.createNode(s.rest[0], &error);
+  if (node < 0) {
+    return failure("createNode: " + error);
+  }
+  if (parent >= 0) {
+    // A shape comes with a transform of its own; the transform is what moves.
+    const NodeId moved = core.categoryOf(node) == VH_TRANSFORM_NODE ? node : core.parentOf(node);
+    core.reparent(moved, parent, &error);
+  }
+  if (s.has("name")) {
+    core.rename(node, s.value("name"));
+  }
+  return answer({core.nameOf(node)});
+}
+
+CommandOutcome melConnectAttr(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const Split s = split(words, {});
+  if (s.rest.size() != 2) {
+    throw MelUsageError{"connectAttr takes two plugs"};
+  }
+  std::string from;
+  std::string to;
+  const NodeId source = plugNode(s.rest[0], from);
+  const NodeId destination = source >= 0 ? plugNode(s.rest[1], to) : -1;
+  std::string error;
+  if (destination < 0 || !core.connect(source, from, destination, to, &error)) {
+    return failure("connectAttr: " + (error.empty() ? "nothing connected" : error));
+  }
+  return CommandOutcome();
+}
+
+void addSceneCommands(MelInterpreter& mel) {
+  mel.addCommand("currentUnit", melCurrentUnit);
+  mel.addCommand("setAttr", melSetAttr);
+  mel.addCommand("getAttr", melGetAttr);
+  mel.addCommand("xform", melXform);
+  mel.addCommand("parent", melParent);
+  mel.addCommand("instance", melInstance);
+  mel.addCommand("group", melGroup);
+  mel.addCommand("duplicate", melDuplicate);
+  mel.addCommand("rename", melRename);
+  mel.addCommand("createNode", melCreateNode);
+  mel.addCommand("connectAttr", melConnectAttr);
+}
+
+}  // namespace vistrel_host

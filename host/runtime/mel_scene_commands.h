@@ -1,0 +1,51 @@
+// The stand-in's MEL commands for the scene's units, transforms and instances, one function per
+// command taking the command's words (flags, their values and objects), so any MEL runner can
+// dispatch to them by name (addSceneCommands adds them to the interpreter's table). Each models
+// the host's command of that name, for the flags listed; another flag is refused.
+//
+//   currentUnit -linear <unit> | currentUnit -query -linear   (mm, cm, m, km, in, ft, yd, mi and
+//                                                              their long names)
+//   setAttr <node>.<attribute> <value> | <x> <y> <z>          (a distance in the working unit,
+//                                      an angle in degrees; translate, rotate, scale as three)
+//   getAttr <node>.<attribute>                                (the same units)
+//   xform -matrix <16 values> <transform>                     (row by row; the whole matrix)
+//   parent <child> <transform> | parent -world <child>        (moves it, keeping its name)
+//   parent -add -shape <shape> <transform>                    (one more instance of the shape)
+//   instance <transform>                                      (a new transform over the same
+//                                                              children; answers its name)
+//   group [-empty] [-name <name>] <object>...                 (a new transform at the world
+//                                                              over them; answers its name)
+//   duplicate <transform>                                     (a copy of it and all below it;
+//                                                              those below keep their names)
+//   rename <object> <name>                                    (answers the name it got)
+//   createNode <type> [-name <name>] [-parent <transform>]    (answers the node's name)
+//   connectAttr <node>.<attribute> <node>.<attribute>
+#ifndef VISTREL_MEL_SCENE_COMMANDS_H
+#define VISTREL_MEL_SCENE_COMMANDS_H
+
+#include "host_core.h"
+
+#include <string>
+#include <vector>
+
+namespace vistrel_host {
+
+class MelInterpreter;
+
+CommandOutcome melCurrentUnit(const std::vector<std::string>& words);
+CommandOutcome melSetAttr(const std::vector<std::string>& words);
+CommandOutcome melGetAttr(const std::vector<std::string>& words);
+CommandOutcome melXform(const std::vector<std::string>& words);
+CommandOutcome melParent(const std::vector<std::string>& words);
+CommandOutcome melInstance(const std::vector<std::string>& words);
+CommandOutcome melGroup(const std::vector<std::string>& words);
+CommandOutcome melDuplicate(const std::vector<std::string>& words);
+CommandOutcome melRename(const std::vector<std::string>& words);
+CommandOutcome melCreateNode(const std::vector<std::string>& words);
+CommandOutcome melConnectAttr(const std::vector<std::string>& words);
+
+void addSceneCommands(MelInterpreter& mel);
+
+}  // namespace vistrel_host
+
+#endif
