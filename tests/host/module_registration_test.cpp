@@ -111,7 +111,7 @@ const ExpectedAttribute kAttributes[] = {
     {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true, true},
     {"faceColor", "fcl", true, MFnNumericData::k3Float, 0.0, true},
     {"faceOpacity", "fop", true, MFnNumericData::kFloat, static_cast<double>(0.2f), true},
-    {"focusDistance", "fd", true, MFnNumericData::kDouble, 5.0, false},
+    {"focusDistance", "fd", true, MFnNumericData::kDouble, 5.0, false, true},
     {"fStop", "fs", true, MFnNumericData::kDouble, 5.6, false},
     {"showFocus", "sf", true, MFnNumericData::kShort, 0.0, true},
     {"circleOfConfusion", "coc", true, MFnNumericData::kDouble, 0.03, true},
