@@ -4,7 +4,7 @@
 // camera; a frame draws the first 1, 1,000 or 10,000 of them and ends with glFinish, so the
 // rasterization is in the time. The node's plug reads (the six camera inputs, and the eleven lens
 // inputs and display options apart) and its geometry are also timed alone, to show where a
-// draw's time goes. The ratios are printed at the end.
+// draw's time goes; and the node with every display option on. The ratios are printed at the end.
 //
 // Before any timing, one frame of all 10,000 drawn each way must give the same pixels, and not
 // the pixels of an empty frame; otherwise the program stops.
@@ -78,6 +78,8 @@ std::vector<ViewCamera> latticeCameras() {
     camera.horizontalFilmAperture = 1.417;
     camera.verticalFilmAperture = 0.945;
     camera.focalLength = 35.0;
+    // Between the clips, so that a focus range on (BM_NodeDrawAllOptions) draws its rectangles.
+    camera.display.focusDistance = 0.5;
     camera.active = false;
     cameras.push_back(camera);
   }
@@ -239,6 +241,45 @@ void BM_NodeDraw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Every display option on for every node: the focus range (three rectangles), line width 2, the
+// edge colour, the label, selectedOnly (the nodes drawn as selected, so all are drawn and keep
+// the host's active colour) and hideInOwnView (the view looking through camera 0, so its frustum
+// alone is hidden). Turned off again afterwards, for the other benchmarks.
+const struct {
+  const char* attribute;
+  double on;
+  double off;
+} kAllOptions[] = {{"showFocus", 2, 0}, {"lineWidth", 2, 1},    {"useEdgeColor", 1, 0},
+                   {"showLabel", 1, 0}, {"selectedOnly", 1, 0}, {"hideInOwnView", 1, 0}};
+
+void setAllOptions(Scene& s, bool on) {
+  for (int i = 0; i < kMaxInstances; ++i) {
+    for (const auto& option : kAllOptions) {
+      if (!s.host->setNodeValue(static_cast<std::size_t>(i), option.attribute,
+                                on ? option.on : option.off)) {
+        fail(std::string("the host refused ") + option.attribute);
+      }
+    }
+  }
+  s.host->lookThrough(on ? 0 : kMaxInstances);
+}
+
+void BM_NodeDrawAllOptions(benchmark::State& state) {
+  Scene& s = scene();
+  const int style = static_cast<int>(state.range(0));
+  const int count = static_cast<int>(state.range(1));
+  setAllOptions(s, true);
+  startFrame(s);
+  for (auto _ : state) {
+    for (int i = 0; i < count; ++i) {
+      s.host->drawNode(static_cast<std::size_t>(i), style, true);
+    }
+    glFinish();
+  }
+  setAllOptions(s, false);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
 void BM_PlugReads(benchmark::State& state) {
   Scene& s = scene();
   const int count = static_cast<int>(state.range(0));
@@ -272,6 +313,8 @@ void BM_Geometry(benchmark::State& state) {
 
 BENCHMARK(BM_FloorDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_NodeDraw)->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
+BENCHMARK(BM_NodeDrawAllOptions)
+    ->ArgsProduct({{kViewWireframe, kViewSmoothShaded}, {1, 1000, 10000}});
 BENCHMARK(BM_PlugReads)->Arg(1)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_LensPlugReads)->Arg(1)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_Geometry)->Arg(1)->Arg(1000)->Arg(10000);
@@ -346,6 +389,12 @@ void printFigures(const SideBySideReporter& r) {
         "%-64s %7.3f  (no target; for comparison)\n",
         (label + ": floor per instance, 10,000 / 1,000 instances").c_str(),
         perInstance(r, "BM_FloorDraw", style, 10000) / perInstance(r, "BM_FloorDraw", style, 1000));
+    if (r.has(name("BM_NodeDrawAllOptions", style, 10000))) {
+      std::printf("%-64s %7.3f  (no target; for comparison)\n",
+                  (label + ": every option on / floor, frames of 10,000 instances").c_str(),
+                  r.seconds(name("BM_NodeDrawAllOptions", style, 10000)) /
+                      r.seconds(name("BM_FloorDraw", style, 10000)));
+    }
   }
 }
 

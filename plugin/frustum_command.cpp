@@ -49,6 +49,8 @@ const Connection kConnections[] = {
     {kCameraShape, "cameraScale", false, &vistrelNode::cameraScale},
     {kCameraShape, "orthographic", false, &vistrelNode::orthographic},
     {kCameraShape, "orthographicWidth", false, &vistrelNode::orthographicWidth},
+    {kCameraShape, "focusDistance", false, &vistrelNode::focusDistance},
+    {kCameraShape, "fStop", false, &vistrelNode::fStop},
     {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
 };
 
@@ -320,6 +322,10 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
     reportError(Message() << "the host refused to make the frustums of " << cameraNames().asChar()
                           << ": nothing was made");
     return status;
+  }
+  // Looking through a camera whose frustum is drawn fills its gate with the far face.
+  for (const Made* m = made_; m != NULL; m = m->next) {
+    MPlug(m->node, vistrelNode::hideInOwnView).setValue(true);
   }
   setResultNames();
   return status;

@@ -102,6 +102,13 @@ const NumericInput kLensInputs[] = {
 const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Overscan"};
 
 // In creation order, after showFocus; each default draws what the lens alone draws.
+// The camera's depth of field, after faceOpacity: the focus distance is a distance, as the
+// camera's is.
+const NumericInput kFocusInputs[] = {
+    {"focusDistance", "fd", MFnNumericData::kInvalid, 5.0, &vistrelNode::focusDistance, true},
+    {"fStop", "fs", MFnNumericData::kDouble, 5.6, &vistrelNode::fStop, false},
+};
+
 const NumericInput kViewOptions[] = {
     {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion,
      false},
@@ -196,13 +203,8 @@ MStatus addEnum(const char* longName, const char* shortName, const char* const* 
 // focusDistance and fStop, then the display options of the focus, the selection, the view, the
 // edges and the label.
 MStatus addFocusAndViewOptions(MFnNumericAttribute& numericAttribute) {
-  MStatus status;
-  vistrelNode::fStop =
-      numericAttribute.create("fStop", "fs", MFnNumericData::kDouble, 5.6, &status);
-  if (!status) {
-    return status;
-  }
-  status = addInput(numericAttribute, vistrelNode::fStop);
+  MStatus status = addNumericInputs(numericAttribute, kFocusInputs,
+                                    sizeof kFocusInputs / sizeof kFocusInputs[0]);
   if (!status) {
     return status;
   }

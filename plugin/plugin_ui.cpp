@@ -42,6 +42,7 @@ const char kTemplate[] =
     "    editorTemplate -addControl \"cameraScale\";\n"
     "    editorTemplate -addControl \"orthographic\";\n"
     "    editorTemplate -addControl \"orthographicWidth\";\n"
+    "    editorTemplate -addControl \"focusDistance\";\n"
     "    editorTemplate -addControl \"fStop\";\n"
     "  editorTemplate -endLayout;\n"
     "  editorTemplate -suppress \"cameraMatrix\";\n"

@@ -12,3 +12,4 @@ cmake --build --preset windows
 cmake --build --preset windows --target package
 scripts/readme-picture.sh
 scripts/readme-lens-picture.sh
+scripts/readme-focus-picture.sh

@@ -24,7 +24,9 @@ inline const std::vector<std::pair<std::string, std::string>>& expectedCameraCon
       {"verticalFilmOffset", "verticalFilmOffset"},
       {"cameraScale", "cameraScale"},
       {"orthographic", "orthographic"},
-      {"orthographicWidth", "orthographicWidth"}};
+      {"orthographicWidth", "orthographicWidth"},
+      {"focusDistance", "focusDistance"},
+      {"fStop", "fStop"}};
   return connections;
 }
 

@@ -22,7 +22,7 @@ const ExpectedDeliverable kExpectedDeliverables[] = {
 // The attributes every module's vistrelNode has: the six camera inputs, eight more of the camera,
 // three display options, the depth of field's input and the options of the focus, the selection,
 // the view, the edges and the label (tests/host/module_registration_test.cpp lists them).
-const unsigned kExpectedNodeAttributeCount = 26;
+const unsigned kExpectedNodeAttributeCount = 27;
 
 // The row of the module with this name; a name not in the table gets an empty row, which no
 // module matches.

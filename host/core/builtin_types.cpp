@@ -112,7 +112,7 @@ void HostCore::addBuiltInTypes() {
                 {"orthographicWidth", "ow", kDoubleNumericType, 30.0, kDistanceUnit},
                 {"centerOfInterest", "coi", kDoubleNumericType, 5.0, kDistanceUnit}});
   // The depth of field: a new host camera focuses at 5 (cm) at f/5.6.
-  add(*camera, {{"focusDistance", "fd", kDoubleNumericType, 5.0, kNoUnit},
+  add(*camera, {{"focusDistance", "fd", kDoubleNumericType, 5.0, kDistanceUnit},
                 {"fStop", "fs", kDoubleNumericType, 5.6, kNoUnit}});
   types_.push_back(std::move(camera));
 

@@ -149,6 +149,8 @@ VH_API VhObject* VH_CALL vh_plug_new(VhObject* node, VhObject* attribute);
 VH_API VhObject* VH_CALL vh_plug_node(const VhObject* plug);
 VH_API VhObject* VH_CALL vh_plug_attribute(const VhObject* plug);
 VH_API int VH_CALL vh_plug_get_double(const VhObject* plug, double* value);
+/* A number into the plug's attribute, as it stores one; a connected destination is refused. */
+VH_API int VH_CALL vh_plug_set_double(const VhObject* plug, double value);
 VH_API int VH_CALL vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData);
 /* A plug's value as data: matrix data for a matrix, numeric data for a colour. */
 VH_API int VH_CALL vh_plug_get_data(const VhObject* plug, VhObject** data);

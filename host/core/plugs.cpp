@@ -140,3 +140,15 @@ VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
   element->element = static_cast<int>(logicalIndex);
   return handOut(element);
 }
+
+int vh_plug_set_double(const VhObject* plug, double value) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  const AttributeObject* attribute =
+      p != nullptr ? objectAs<AttributeObject>(core().attributeObject(p->node, p->attribute))
+                   : nullptr;
+  if (attribute == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  return core().setDouble(p->node, attribute->info.longName, value, nullptr) ? VH_SUCCESS
+                                                                             : VH_INVALID_PARAMETER;
+}

@@ -434,7 +434,8 @@ std::optional<std::array<double, 3>> HostSession::readColor(NodeId node,
 bool HostSession::connectCameraLens(NodeId camera, NodeId node, std::string* error) {
   static const char* const names[] = {
       "filmFit",     "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset",
-      "cameraScale", "orthographic",     "orthographicWidth"};
+      "cameraScale", "orthographic",     "orthographicWidth",    "focusDistance",
+      "fStop"};
   for (const char* name : names) {
     if (!connect(camera, name, node, name, error)) {
       return false;

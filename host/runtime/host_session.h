@@ -121,8 +121,8 @@ class HostSession {
   // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
   bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
   // The lens connections: the camera's filmFit, lensSqueezeRatio, horizontalFilmOffset,
-  // verticalFilmOffset, cameraScale, orthographic and orthographicWidth into the node's
-  // attributes of the same names.
+  // verticalFilmOffset, cameraScale, orthographic and orthographicWidth, and its depth of field,
+  // focusDistance and fStop, into the node's attributes of the same names.
   bool connectCameraLens(NodeId camera, NodeId node, std::string* error = nullptr);
   // The built-in render resolution node (a "resolution" node with deviceAspectRatio, 640 x 480
   // until set), made when first asked for; every session of the process shares it.

@@ -379,7 +379,8 @@ TEST(RecordedDrawOptions, EdgeColourIsDrawnWithinLimits) {
     float given[3];
     std::vector<Call> before;
   } cases[] = {
-      {"beyond the limits", {-0.5f, 2.0f, 0.25f},
+      {"beyond the limits",
+       {-0.5f, 2.0f, 0.25f},
        {{"glPushAttrib", {GL_CURRENT_BIT}}, {"glColor4f", {0.0f, 1.0f, 0.25f, 1.0f}}}},
       {"a component not a number", {0.5f, std::nanf(""), 0.25f}, {}},
   };

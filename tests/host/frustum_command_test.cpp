@@ -635,20 +635,20 @@ namespace {
 // nothing made for any camera (the command is all or nothing).
 TEST_F(FrustumCommandTest, ARefusedPlugLookupMakesNothingAndSaysWhichPlug) {
   struct Case {
-    int nth;  // findPlug calls: 14 per camera, the render resolution's last
+    int nth;  // findPlug calls: 16 per camera, the render resolution's last
     const char* output;
   };
   const Case cases[] = {
       {1,
        "Error: the host refused the plug \"cameraShape1.worldMatrix\" for the frustum of camera "
        "\"camera1\": nothing was made\n"},
-      {15,
+      {17,
        "Error: the host refused the plug \"cameraShape2.worldMatrix\" for the frustum of camera "
        "\"camera2\": nothing was made\n"},
-      {20,
+      {22,
        "Error: the host refused the plug \"cameraShape2.focalLength\" for the frustum of camera "
        "\"camera2\": nothing was made\n"},
-      {28,
+      {32,
        "Error: the host refused the plug \"defaultResolution.deviceAspectRatio\" for the frustum "
        "of camera \"camera2\": nothing was made\n"},
   };

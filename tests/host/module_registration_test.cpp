@@ -111,6 +111,7 @@ const ExpectedAttribute kAttributes[] = {
     {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0.0, true, true},
     {"faceColor", "fcl", true, MFnNumericData::k3Float, 0.0, true},
     {"faceOpacity", "fop", true, MFnNumericData::kFloat, static_cast<double>(0.2f), true},
+    {"focusDistance", "fd", true, MFnNumericData::kDouble, 5.0, false, true},
     {"fStop", "fs", true, MFnNumericData::kDouble, 5.6, false},
     {"showFocus", "sf", true, MFnNumericData::kShort, 0.0, true},
     {"circleOfConfusion", "coc", true, MFnNumericData::kDouble, 0.03, true},
@@ -180,12 +181,12 @@ TEST_F(ModuleTest, ShowFocusHasItsFieldsAndEdgeColorTheDormantColour) {
   const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
-  const vistrel_host::AttributeInfo& show = type->attributes[18];
+  const vistrel_host::AttributeInfo& show = type->attributes[19];
   ASSERT_EQ(show.longName, "showFocus");
   EXPECT_TRUE(show.enumeration);
   const std::vector<std::pair<std::string, int>> fields = {{"Off", 0}, {"Plane", 1}, {"Range", 2}};
   EXPECT_EQ(show.enumFields, fields);
-  const vistrel_host::AttributeInfo& color = type->attributes[24];
+  const vistrel_host::AttributeInfo& color = type->attributes[25];
   ASSERT_EQ(color.longName, "edgeColor");
   EXPECT_EQ(color.components, 3);
   EXPECT_TRUE(color.usedAsColor);

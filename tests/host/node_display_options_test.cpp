@@ -220,6 +220,63 @@ TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   }
 }
 
+// showFocus through the node, the camera at the origin looking down -z: Plane adds the focus
+// rectangle's eight vertices to the edge pass, Range the near and far limits' too, nothing else
+// changes. Depths worked by focus_cases.py (35 mm, f/5.6, 0.03 mm, focused at 500).
+TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
+  CameraValues identity = {
+      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 2000, 1.417, 0.945, 35};
+  setCamera(host, camera, identity);
+  std::string error;
+  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 500, &error)) << error;
+  const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
+  const struct {
+    const char* why;
+    int mode;
+    std::vector<double> depths;
+  } cases[] = {
+      {"Off", 0, {}},
+      {"Plane", 1, {500.0}},
+      {"Range", 2, {500.0, 297.4571661007731, 1566.9770772110346}},
+  };
+  for (const auto& c : cases) {
+    set("showFocus", c.mode);
+    const std::vector<Call> got = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
+    const std::size_t added = 8 * c.depths.size();
+    ASSERT_EQ(got.size(), base.size() + added) << c.why;
+    // beginGL, glBegin, the 24 edge vertices, then the rectangles before the edges' glEnd.
+    std::vector<Call> rest(got);
+    rest.erase(rest.begin() + 26, rest.begin() + 26 + static_cast<long>(added));
+    expectSame(base, rest, std::string(c.why) + ": the rest as by default");
+    for (std::size_t r = 0; r < c.depths.size(); ++r) {
+      for (int v = 0; v < 8; ++v) {
+        const Call& vertex = got[26 + 8 * r + static_cast<std::size_t>(v)];
+        EXPECT_EQ(vertex.name, "glVertex3f");
+        EXPECT_EQ(vertex.args[2], static_cast<float>(-c.depths[r]))
+            << c.why << ": rectangle " << r << " vertex " << v;
+      }
+    }
+  }
+  // A focus nearer than the near clip draws no rectangle, the limits neither (they are nearer).
+  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 0.05, &error)) << error;
+  set("showFocus", 2);
+  expectSame(base, drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant), "focus before near");
+}
+
+// vistrelFrustum hides the frustums it makes in their own camera's view, through undo and redo;
+// a node made by hand keeps the default.
+TEST_F(DisplayOptionsTest, TheCommandsFrustumsHideInTheirOwnView) {
+  EXPECT_EQ(host.readDouble(node, "hideInOwnView"), 0.0) << "made by hand";
+  const std::string transform = host.nameOf(host.parentOf(camera));
+  const vistrel_host::CommandOutcome made = host.runMel("vistrelFrustum " + transform);
+  ASSERT_EQ(made.result.size(), 1u);
+  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0);
+  ASSERT_TRUE(host.undo());
+  ASSERT_TRUE(host.redo());
+  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0)
+      << "after undo and redo";
+}
+
 // A default node asks the view and the selection nothing: its draw's host calls by kind.
 TEST_F(DisplayOptionsTest, ADefaultNodeMakesNoViewOrSelectionCall) {
   using vistrel_host::HostOperation;

@@ -112,7 +112,7 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   for (const auto& [from, to] : readmeNamedConnections()) {
     want.push_back(from + " -> camera1FrustumShape." + to);
   }
-  ASSERT_EQ(want.size(), 14u) << "the README's connectAttr lines";
+  ASSERT_EQ(want.size(), 16u) << "the README's connectAttr lines";
   std::sort(want.begin(), want.end());
   std::vector<std::string> scene = host.describeScene();
   scene.erase(

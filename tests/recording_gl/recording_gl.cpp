@@ -58,8 +58,14 @@ std::size_t recordedGLCallCount() {
 const RecordedGLCall* recordedGLCalls() {
   return log().empty() ? nullptr : &log()[0];
 }
+// Cleared in place: the record keeps its capacity, so a test that resets it for every draw
+// allocates nothing new.
 void resetRecordedGL() {
-  state() = State();
+  State& s = state();
+  s.calls.clear();
+  s.texts.clear();
+  s.colour = Colour{{1, 1, 1, 1}};
+  s.pushed.clear();
 }
 void recordGLMarker(const char* text) {
   record(text, 0);

@@ -262,6 +262,28 @@ const BadInput kBadInputs[] = {
      {"--face-opacity", "2"},
      "--face-opacity: '2' is out of range",
      kUsage},
+    {"focus of 0", {"--focus", "0"}, "--focus: '0' is not above 0", kUsage},
+    {"negative f-stop", {"--f-stop", "-2"}, "--f-stop: '-2' is not above 0", kUsage},
+    {"circle of confusion not a number",
+     {"--coc", "x"},
+     "--coc: 'x' is not a finite number",
+     kUsage},
+    {"unknown focus mode", {"--show-focus", "all"}, "unknown mode 'all'", kUsage},
+    {"line width of 0", {"--line-width", "0"}, "--line-width: '0' is out of range", kUsage},
+    {"edge colour above 1", {"--edge-colour", "2,0,0"}, "'2,0,0' is out of range", kUsage},
+    {"a switch with a value", {"--label=yes"}, "--label takes no value", kUsage},
+    {"a switch twice for one camera",
+     {"--camera", "0,0,5,0,0,0", "--label", "--label"},
+     "--label given twice for camera 0",
+     kUsage},
+    {"look through a camera there is not",
+     {"--look-through", "1"},
+     "--look-through: '1' is not a camera number (0 to 0)",
+     kUsage},
+    {"look through given twice",
+     {"--look-through", "0", "--look-through", "0"},
+     "--look-through given twice",
+     kUsage},
     {"lens flag of the lens given twice for one camera",
      {"--camera", "0,0,5,0,0,0", "--squeeze", "2", "--squeeze", "1.5"},
      "--squeeze given twice for camera 0",
@@ -470,9 +492,13 @@ TEST(ViewHelp, ExplainsEveryFlagAndExitsZero) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
   for (const char* flag :
-       {"--module", "--camera", "--near", "--far", "--focal-length", "--film-aperture", "--active",
-        "--style", "--size", "--output", "--overview", "-h, --help", "boundingBox", "flat",
-        "smooth", "wireframe", "points", "vistrel_win_7"}) {
+       {"--module",       "--camera",        "--near",          "--far",
+        "--focal-length", "--film-aperture", "--active",        "--style",
+        "--size",         "--output",        "--overview",      "--focus",
+        "--f-stop",       "--show-focus",    "--coc",           "--line-width",
+        "--edge-colour",  "--label",         "--selected-only", "--hide-in-own-view",
+        "--look-through", "-h, --help",      "boundingBox",     "flat",
+        "smooth",         "wireframe",       "points",          "vistrel_win_7"}) {
     EXPECT_NE(result.out.find(flag), std::string::npos) << "--help does not mention " << flag;
   }
 }

@@ -122,6 +122,17 @@ void expectMatchesCommitted(const std::vector<std::string>& args, const std::str
   }
 }
 
+// The flags of a README picture: one argument per line of its .args file.
+std::vector<std::string> argsFrom(std::ifstream& in) {
+  std::vector<std::string> args;
+  for (std::string arg; std::getline(in, arg);) {
+    if (!arg.empty()) {
+      args.push_back(arg);
+    }
+  }
+  return args;
+}
+
 TEST(ViewReference, FixedSceneMatchesTheCommittedPicture) {
   expectMatchesCommitted(sceneArgs(), kReference, "reference_scene");
 }
@@ -130,12 +141,7 @@ TEST(ViewReference, FixedSceneMatchesTheCommittedPicture) {
 TEST(ViewReference, ReadmePictureIsCurrent) {
   std::ifstream in(std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-view.args");
   ASSERT_TRUE(in) << "docs/vistrel-view.args is missing";
-  std::vector<std::string> args;
-  for (std::string arg; std::getline(in, arg);) {
-    if (!arg.empty()) {
-      args.push_back(arg);
-    }
-  }
+  const std::vector<std::string> args = argsFrom(in);
   expectMatchesCommitted(args, std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-view.png",
                          "readme_picture");
 }
@@ -150,12 +156,7 @@ TEST(ViewReference, ReadmeLensPicturesAreCurrent) {
     const std::string stem = std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-lens-" + panel;
     std::ifstream in(stem + ".args");
     ASSERT_TRUE(in) << stem << ".args is missing";
-    std::vector<std::string> args;
-    for (std::string arg; std::getline(in, arg);) {
-      if (!arg.empty()) {
-        args.push_back(arg);
-      }
-    }
+    const std::vector<std::string> args = argsFrom(in);
     expectMatchesCommitted(args, stem + ".png", std::string("readme_lens_") + panel);
     RgbImage image;
     std::string error;
@@ -166,6 +167,15 @@ TEST(ViewReference, ReadmeLensPicturesAreCurrent) {
       << "fitted looks like the gate";
   EXPECT_GT(compare(committed[1], committed[2]).differing, kMaxDifferingPixels)
       << "the offset looks like the fitted one";
+}
+
+// The README's display-options picture must be what its flags (docs/vistrel-focus.args) draw.
+TEST(ViewReference, ReadmeFocusPictureIsCurrent) {
+  const std::string stem = std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-focus";
+  std::ifstream in(stem + ".args");
+  ASSERT_TRUE(in) << stem << ".args is missing";
+  const std::vector<std::string> args = argsFrom(in);
+  expectMatchesCommitted(args, stem + ".png", "readme_focus");
 }
 
 // The tolerance must not hide a real change: a slightly longer lens on one camera, which moves
@@ -221,6 +231,25 @@ TEST(ViewFraming, EveryPanelShapeShowsTheScene) {
     EXPECT_GE(pixelsOf(image, 0, 4, 96), c.minEdgePixels) << c.why << ": the frustum's edges";
     EXPECT_GE(pixelsOf(image, 128, 128, 133), c.minGridPixels) << c.why << ": the grid";
   }
+}
+
+// --look-through draws from a camera's point of view and through its view: with
+// --hide-in-own-view that camera's frustum (in the dormant colour) is gone, the other camera's
+// (in red) stays.
+TEST(ViewLookThrough, HideInOwnViewHidesTheFrustumOfTheCameraLookedThrough) {
+  const std::vector<std::string> scene = {
+      "--camera", "-3,1,3,0,0.5,0", "--far",  "6",      "--edge-colour",  "1,0,0",
+      "--camera", "3,1,3,0,0.5,0",  "--far",  "6",      "--look-through", "1",
+      "--style",  "wireframe",      "--size", "160x120"};
+  std::vector<std::string> hidden = scene;
+  hidden.insert(hidden.begin() + 10, "--hide-in-own-view");
+  const RgbImage shown = render(scene, kBuildDir + "/look_through.png");
+  const RgbImage gone = render(hidden, kBuildDir + "/look_through_hidden.png");
+  EXPECT_GE(pixelsOf(shown, 0, 4, 96), 20) << "its own frustum, seen from inside";
+  EXPECT_EQ(pixelsOf(gone, 0, 4, 96), 0) << "hidden in its own view";
+  EXPECT_GE(pixelsOf(shown, 255, 0, 0), 20) << "the other camera";
+  // Every red pixel stays; where the hidden frustum's lines crossed the red ones, more show.
+  EXPECT_GE(pixelsOf(gone, 255, 0, 0), pixelsOf(shown, 255, 0, 0));
 }
 
 // --far-limit 0 is the help's "at the far clip": the same picture as a limit beyond the far clip,

@@ -97,6 +97,52 @@ TEST(ViewOptions, TheNewLensFlagsFollowTheCameraRule) {
   EXPECT_EQ(deviceAspectRatioOf(parsed({})), 0.0) << "no resolution: the film gate";
 }
 
+// The focus and display flags follow the camera rule too; the switches take no value and
+// --look-through names a camera once.
+TEST(ViewOptions, TheDisplayFlagsFollowTheCameraRule) {
+  const ViewOptions options = parsed({"--show-focus",
+                                      "plane",
+                                      "--camera",
+                                      "0,0,5,0,0,0",
+                                      "--focus",
+                                      "250",
+                                      "--f-stop",
+                                      "2.8",
+                                      "--coc",
+                                      "0.05",
+                                      "--show-focus",
+                                      "range",
+                                      "--camera",
+                                      "5,0,0,0,0,0",
+                                      "--line-width",
+                                      "3",
+                                      "--edge-colour",
+                                      "1,0.5,0",
+                                      "--label",
+                                      "--selected-only",
+                                      "--hide-in-own-view",
+                                      "--look-through",
+                                      "1"});
+  ASSERT_EQ(options.cameras.size(), 2u);
+  const ViewDisplay& a = options.cameras[0].display;
+  EXPECT_EQ(a.showFocus, 2);
+  EXPECT_EQ(a.focusDistance, 250.0);
+  EXPECT_EQ(a.fStop, 2.8);
+  EXPECT_EQ(a.circleOfConfusion, 0.05);
+  EXPECT_EQ(a.lineWidth, 1.0);
+  EXPECT_FALSE(a.useEdgeColor || a.showLabel || a.selectedOnly || a.hideInOwnView);
+  const ViewDisplay& b = options.cameras[1].display;
+  EXPECT_EQ(b.showFocus, 1) << "the default set before the first camera";
+  EXPECT_EQ(b.focusDistance, 5.0) << "the host camera's";
+  EXPECT_EQ(b.fStop, 5.6);
+  EXPECT_EQ(b.lineWidth, 3.0);
+  EXPECT_TRUE(b.useEdgeColor);
+  EXPECT_EQ(b.edgeColor[1], 0.5f);
+  EXPECT_TRUE(b.showLabel && b.selectedOnly && b.hideInOwnView);
+  EXPECT_EQ(options.lookThrough, 1);
+  EXPECT_EQ(parsed({}).lookThrough, -1);
+}
+
 TEST(ViewOptions, MatrixFormKeepsEveryValueInPlace) {
   const ViewOptions options = parsed({"--camera", "0,0,-1,0,0,1,0,0,1,0,0,0,7,8,9,1"});
   ASSERT_EQ(options.cameras.size(), 1u);

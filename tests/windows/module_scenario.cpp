@@ -239,6 +239,7 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
       {"farDisplayLimit", "fdl", true, MFnNumericData::kDouble, 0, true},
       {"faceColor", "fcl", true, MFnNumericData::k3Float, 0, true},
       {"faceOpacity", "fop", true, MFnNumericData::kFloat, 0.2, true},
+      {"focusDistance", "fd", true, MFnNumericData::kDouble, 5, false},
       {"fStop", "fs", true, MFnNumericData::kDouble, 5.6, false},
       {"showFocus", "sf", true, MFnNumericData::kShort, 0, true},
       {"circleOfConfusion", "coc", true, MFnNumericData::kDouble, 0.03, true},

@@ -1,7 +1,8 @@
 // Loads a module through the stand-in host runtime, draws a node fed by each of a table of
 // cameras in every display style (and by one camera through each of a table of lenses, with the
 // render resolution and the display options), and prints every call that the recording GL received
-// with its arguments as hexadecimal bits. The same program on Linux and, under Wine, on Windows:
+// with its arguments as hexadecimal bits; then the focus range and the edge options on some of
+// the lenses. The same program on Linux and, under Wine, on Windows:
 // the two outputs must be identical for the same deliverable.
 //
 //   vertex_dump MODULE [--control-word HEX]
@@ -66,6 +67,33 @@ bool setLens(HostSession& host, NodeId camera, NodeId resolution, NodeId node, c
          host.setColor(node, "faceColor", {c.faceColor[0], c.faceColor[1], c.faceColor[2]},
                        error) &&
          host.setDouble(node, "faceOpacity", c.faceOpacity, error);
+}
+
+// The focus range and the edge options on a lens case's camera: perspective, fitted with an
+// offset, and orthographic; the focus in range, beyond the hyperfocal distance and not a number.
+struct FocusCase {
+  const char* name;
+  std::size_t lens;  // in kLensCases
+  double farClip, focusDistance, fStop, circleOfConfusion, lineWidth;
+};
+
+const FocusCase kFocusCases[] = {
+    {"focus_range_fill", 0, 2000, 500, 5.6, 0.03, 3},
+    {"focus_range_offset_hyperfocal", 3, 5000, 1000, 5.6, 0.03, 0.5},
+    {"focus_range_orthographic", 5, 2000, 37.5, 2.8, 0.02, 2},
+    {"focus_range_not_finite", 8, 2000, kNaN, kInf, -0.03, kNaN},
+};
+
+bool setFocus(HostSession& host, NodeId camera, NodeId node, const FocusCase& c,
+              std::string* error) {
+  return host.setDouble(camera, "farClipPlane", c.farClip, error) &&
+         host.setDouble(node, "showFocus", 2, error) &&
+         host.setDouble(node, "focusDistance", c.focusDistance, error) &&
+         host.setDouble(node, "fStop", c.fStop, error) &&
+         host.setDouble(node, "circleOfConfusion", c.circleOfConfusion, error) &&
+         host.setDouble(node, "lineWidth", c.lineWidth, error) &&
+         host.setDouble(node, "useEdgeColor", 1, error) &&
+         host.setColor(node, "edgeColor", {0.9, 0.35, 0.1}, error);
 }
 
 #if defined(__i386__)
@@ -180,6 +208,21 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!dump(host, node, lens.name)) {
+      return 1;
+    }
+    host.destroyNode(node);
+    host.destroyNode(camera);
+  }
+  for (const FocusCase& focus : kFocusCases) {
+    const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+    const NodeId node = host.createNode("vistrelNode", &error);
+    if (camera < 0 || node < 0 || !host.connectCamera(camera, node, &error) ||
+        !setLens(host, camera, resolution, node, kLensCases[focus.lens], &error) ||
+        !setFocus(host, camera, node, focus, &error)) {
+      std::cerr << "vertex_dump: " << focus.name << ": " << error << "\n";
+      return 1;
+    }
+    if (!dump(host, node, focus.name)) {
       return 1;
     }
     host.destroyNode(node);

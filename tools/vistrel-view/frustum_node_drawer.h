@@ -10,6 +10,9 @@ class FrustumNodeDrawer {
   virtual ~FrustumNodeDrawer() {}
   virtual std::size_t nodeCount() const = 0;
   virtual void drawNode(std::size_t node, int displayStyle, bool active) = 0;
+  // The view looks through camera i from now on (the host's own view of that camera); a drawer
+  // without a host has no views and ignores it.
+  virtual void lookThrough(std::size_t) {}
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <maya/MMatrix.h>
 
 #include "host_session.h"
+#include "label_text.h"
 #include "sdk_internal.h"
 
 namespace {
@@ -89,7 +90,9 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
         host.setDouble(cameraNode, "verticalFilmOffset", camera.verticalFilmOffset, &reason) &&
         host.setDouble(cameraNode, "cameraScale", camera.cameraScale, &reason) &&
         host.setDouble(cameraNode, "orthographic", camera.orthographic ? 1 : 0, &reason) &&
-        host.setDouble(cameraNode, "orthographicWidth", camera.orthographicWidth, &reason);
+        host.setDouble(cameraNode, "orthographicWidth", camera.orthographicWidth, &reason) &&
+        host.setDouble(cameraNode, "focusDistance", camera.display.focusDistance, &reason) &&
+        host.setDouble(cameraNode, "fStop", camera.display.fStop, &reason);
     if (!set) {
       error = "the host refused a camera value: " + reason;
       return nullptr;
@@ -112,13 +115,25 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     const vistrel_host::NodeId node = host.nodeNamed(made.result[0]);
     const std::array<double, 3> color = {camera.faceColor[0], camera.faceColor[1],
                                          camera.faceColor[2]};
+    const ViewDisplay& d = camera.display;
+    const std::array<double, 3> edge = {d.edgeColor[0], d.edgeColor[1], d.edgeColor[2]};
+    // Every option as the flags say, hideInOwnView included (the command turns it on).
     if (!host.setDouble(node, "farDisplayLimit", camera.farDisplayLimit, &reason) ||
         !host.setColor(node, "faceColor", color, &reason) ||
-        !host.setDouble(node, "faceOpacity", camera.faceOpacity, &reason)) {
+        !host.setDouble(node, "faceOpacity", camera.faceOpacity, &reason) ||
+        !host.setDouble(node, "showFocus", d.showFocus, &reason) ||
+        !host.setDouble(node, "circleOfConfusion", d.circleOfConfusion, &reason) ||
+        !host.setDouble(node, "lineWidth", d.lineWidth, &reason) ||
+        !host.setDouble(node, "useEdgeColor", d.useEdgeColor ? 1 : 0, &reason) ||
+        !host.setColor(node, "edgeColor", edge, &reason) ||
+        !host.setDouble(node, "showLabel", d.showLabel ? 1 : 0, &reason) ||
+        !host.setDouble(node, "selectedOnly", d.selectedOnly ? 1 : 0, &reason) ||
+        !host.setDouble(node, "hideInOwnView", d.hideInOwnView ? 1 : 0, &reason)) {
       error = "module " + modulePath + " refused a display option: " + reason;
       return nullptr;
     }
     drawer->nodes_.push_back(node);
+    drawer->cameras_.push_back(cameraNode);
   }
   return drawer;
 }
@@ -126,15 +141,28 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
 vistrel_host::HostView viewportView() {
   // Asking EGL whether the context is current would cost a system call per draw (libglvnd's
   // eglGetCurrentContext calls getpid), which no host's beginGL pays.
-  return vistrel_host::HostView(nullptr, nullptr);
+  vistrel_host::HostView view(nullptr, nullptr);
+  view.drawTextWith([](const std::string& text, const std::array<double, 3>& point, int) {
+    drawLabelText(text, point.data());
+  });
+  return view;
+}
+
+void HostFrustumDrawer::lookThrough(std::size_t camera) {
+  lookThrough_ = camera < cameras_.size() ? cameras_[camera] : -1;
 }
 
 void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active) {
   vistrel_host::HostView view = viewportView();
+  view.lookThrough(lookThrough_);
   if (!host_->draw(nodes_[node], view, static_cast<M3dView::DisplayStyle>(displayStyle),
                    active ? M3dView::kActive : M3dView::kDormant)) {
     throw std::runtime_error("the host could not draw vistrelNode " + std::to_string(node));
   }
+}
+
+bool HostFrustumDrawer::setNodeValue(std::size_t node, const std::string& attribute, double value) {
+  return host_->setDouble(nodes_[node], attribute, value);
 }
 
 MObject HostFrustumDrawer::nodeObject(std::size_t node) const {

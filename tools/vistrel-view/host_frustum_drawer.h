@@ -38,8 +38,11 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
 
   std::size_t nodeCount() const override { return nodes_.size(); }
   void drawNode(std::size_t node, int displayStyle, bool active) override;
+  void lookThrough(std::size_t camera) override;
   // The host's object for the vistrelNode of camera `node`, for reading its plugs directly.
   MObject nodeObject(std::size_t node) const;
+  // Sets one of the node's own attributes (a display option); false if the host refuses.
+  bool setNodeValue(std::size_t node, const std::string& attribute, double value);
 
  private:
   HostFrustumDrawer();
@@ -48,6 +51,8 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
   int module_ = -1;
   bool initialized_ = false;
   std::vector<int> nodes_;
+  std::vector<int> cameras_;  // each node's camera shape
+  int lookThrough_ = -1;      // the camera shape the view looks through
 };
 
 #endif

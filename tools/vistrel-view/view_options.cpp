@@ -30,16 +30,35 @@ struct Lens {
   double farDisplayLimit = 0.0;
   float faceColor[3] = {kDefaultFaceColor[0], kDefaultFaceColor[1], kDefaultFaceColor[2]};
   float faceOpacity = kDefaultFaceOpacity;
+  ViewDisplay display;
 };
 
 const char* const kFilmFitNames[] = {"fill", "horizontal", "vertical", "overscan"};
 
 // The flags that describe one camera: before any --camera they set the defaults.
 const char* const kLensFlags[] = {
-    "--near",     "--far",       "--focal-length", "--film-aperture",
-    "--film-fit", "--squeeze",   "--film-offset",  "--camera-scale",
-    "--ortho",    "--far-limit", "--face-colour",  "--face-opacity",
+    "--near",          "--far",           "--focal-length",
+    "--film-aperture", "--film-fit",      "--squeeze",
+    "--film-offset",   "--camera-scale",  "--ortho",
+    "--far-limit",     "--face-colour",   "--face-opacity",
+    "--focus",         "--f-stop",        "--show-focus",
+    "--coc",           "--line-width",    "--edge-colour",
+    "--label",         "--selected-only", "--hide-in-own-view",
 };
+
+// Lens flags that take no value: each turns its option on.
+const char* const kSwitchFlags[] = {"--label", "--selected-only", "--hide-in-own-view"};
+
+bool isSwitch(const std::string& flag) {
+  for (const char* name : kSwitchFlags) {
+    if (flag == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* const kShowFocusNames[] = {"off", "plane", "range"};
 
 bool isLensFlag(const std::string& flag) {
   for (const char* name : kLensFlags) {
@@ -68,6 +87,7 @@ void copyLensToCamera(const Lens& lens, ViewCamera& camera) {
     camera.faceColor[i] = lens.faceColor[i];
   }
   camera.faceOpacity = lens.faceOpacity;
+  camera.display = lens.display;
 }
 
 Lens lensOfCamera(const ViewCamera& camera) {
@@ -89,6 +109,7 @@ Lens lensOfCamera(const ViewCamera& camera) {
     lens.faceColor[i] = camera.faceColor[i];
   }
   lens.faceOpacity = camera.faceOpacity;
+  lens.display = camera.display;
   return lens;
 }
 
@@ -295,6 +316,35 @@ bool applyLensFlag(const std::string& flag, const std::string& value, Lens& lens
       }
       one.faceColor[i] = static_cast<float>(values[i]);
     }
+  } else if (flag == "--edge-colour") {
+    if (!parseCount(flag, value, "red,green,blue", 3, values, error)) {
+      return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+      if (!inRange(flag, value, values[i], 0, 1, "each 0 to 1", error)) {
+        return false;
+      }
+      one.display.edgeColor[i] = static_cast<float>(values[i]);
+    }
+    one.display.useEdgeColor = true;
+  } else if (flag == "--show-focus") {
+    int mode = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (value == kShowFocusNames[i]) {
+        mode = i;
+      }
+    }
+    if (mode < 0) {
+      error = "--show-focus: unknown mode " + quoted(value) + " (one of off, plane, range)";
+      return false;
+    }
+    one.display.showFocus = mode;
+  } else if (flag == "--label") {
+    one.display.showLabel = true;
+  } else if (flag == "--selected-only") {
+    one.display.selectedOnly = true;
+  } else if (flag == "--hide-in-own-view") {
+    one.display.hideInOwnView = true;
   } else if (flag == "--film-fit") {
     int fit = -1;
     for (int i = 0; i < 4; ++i) {
@@ -335,6 +385,19 @@ bool applyLensFlag(const std::string& flag, const std::string& value, Lens& lens
       }
       one.orthographic = true;
       one.orthographicWidth = number;
+    } else if (flag == "--focus" || flag == "--f-stop" || flag == "--coc") {
+      if (!(number > 0)) {
+        error = flag + ": " + quoted(value) + " is not above 0";
+        return false;
+      }
+      (flag == "--focus"    ? one.display.focusDistance
+       : flag == "--f-stop" ? one.display.fStop
+                            : one.display.circleOfConfusion) = number;
+    } else if (flag == "--line-width") {
+      if (!inRange(flag, value, number, 0.5, 20, "0.5 to 20 pixels", error)) {
+        return false;
+      }
+      one.display.lineWidth = number;
     } else if (flag == "--far-limit") {
       if (number < 0) {
         error = flag + ": " + quoted(value) + " is below 0 (0 draws to the far clip)";
@@ -437,10 +500,12 @@ bool checkLens(const ViewCamera& camera, std::size_t index, std::string& error) 
 
 bool takesValue(const std::string& flag) {
   static const char* const kValueFlags[] = {
-      "--module",        "--camera",    "--near",        "--far",          "--focal-length",
-      "--film-aperture", "--active",    "--style",       "--size",         "--output",
-      "--overview",      "--film-fit",  "--squeeze",     "--film-offset",  "--camera-scale",
-      "--ortho",         "--far-limit", "--face-colour", "--face-opacity", "--resolution",
+      "--module",        "--camera",       "--near",        "--far",          "--focal-length",
+      "--film-aperture", "--active",       "--style",       "--size",         "--output",
+      "--overview",      "--film-fit",     "--squeeze",     "--film-offset",  "--camera-scale",
+      "--ortho",         "--far-limit",    "--face-colour", "--face-opacity", "--resolution",
+      "--focus",         "--f-stop",       "--show-focus",  "--coc",          "--line-width",
+      "--edge-colour",   "--look-through",
   };
   for (const char* name : kValueFlags) {
     if (flag == name) {
@@ -524,6 +589,7 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
   options = ViewOptions();
   Lens lens;
   std::vector<std::string> active;
+  std::string lookThrough;
   // Flags given once per run, and lens flags given once per camera (or once before the first).
   std::set<std::string> given;
   std::set<std::string> lensGiven;
@@ -553,11 +619,16 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       error = "unexpected argument " + quoted(flag) + " (flags start with --; try --help)";
       return false;
     }
-    if (!takesValue(flag)) {
+    const bool switchFlag = isSwitch(flag);
+    if (!takesValue(flag) && !switchFlag) {
       error = "unknown flag " + quoted(flag) + " (try --help)";
       return false;
     }
-    if (!hasValue) {
+    if (switchFlag && hasValue) {
+      error = flag + " takes no value (try --help)";
+      return false;
+    }
+    if (!hasValue && !switchFlag) {
       if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
         error = flag + " needs a value (try --help)";
         return false;
@@ -597,6 +668,8 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       }
     } else if (flag == "--active") {
       active.push_back(value);
+    } else if (flag == "--look-through") {
+      lookThrough = value;
     } else if (flag == "--style") {
       if (!parseStyles(value, options.styles, error)) {
         return false;
@@ -648,6 +721,15 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
     if (!applyActive(list, options.cameras, error)) {
       return false;
     }
+  }
+  if (given.count("--look-through") != 0) {
+    long index = 0;
+    if (!parseInteger(lookThrough, index) || index >= static_cast<long>(options.cameras.size())) {
+      error = "--look-through: " + quoted(lookThrough) + " is not a camera number (0 to " +
+              std::to_string(options.cameras.size() - 1) + ")";
+      return false;
+    }
+    options.lookThrough = static_cast<int>(index);
   }
   for (std::size_t i = 0; i < options.cameras.size(); ++i) {
     if (!checkLens(options.cameras[i], i, error)) {
@@ -736,11 +818,24 @@ std::string viewUsage() {
          "                         clip (default 0: at the far clip)\n"
          "  --face-colour R,G,B    the faces' colour, each 0 to 1 (default 0.05,0.6,0.2)\n"
          "  --face-opacity A       the faces' opacity, 0 to 1 (default 0.2)\n"
-         "                         The camera's flags (--near to --face-opacity) change the "
+         "  --focus D              the camera's focus distance, above 0 (default 5)\n"
+         "  --f-stop N             the camera's f-stop, above 0 (default 5.6)\n"
+         "  --show-focus MODE      off, plane (a rectangle at the focus distance) or range (and\n"
+         "                         the near and far limits of acceptable sharpness; default off)\n"
+         "  --coc MM               the circle of confusion in millimetres, above 0 (default 0.03)\n"
+         "  --line-width W         the edges' width in pixels, 0.5 to 20 (default 1)\n"
+         "  --edge-colour R,G,B    a dormant frustum's edges in this colour, each 0 to 1 "
+         "(default:\n"
+         "                         the host's dormant colour)\n"
+         "  --label                the camera's name at far corner 1, in the edges' colour\n"
+         "  --selected-only        drawn only while the node or its camera is selected (--active)\n"
+         "  --hide-in-own-view     not drawn in the view through its own camera (--look-through)\n"
+         "                         The camera's flags (--near to --hide-in-own-view) change the "
          "camera\n"
          "                         given last; before any --camera they set the values of every\n"
-         "                         camera that follows. The lens values go to the host camera,\n"
-         "                         connected to the node; the last three are the node's own.\n"
+         "                         camera that follows. The lens values, --focus and --f-stop go\n"
+         "                         to the host camera, connected to the node; the rest from\n"
+         "                         --far-limit on are the node's own.\n"
          "                         A focal length, apertures and near clip must be positive and\n"
          "                         the far clip beyond the near clip: no host camera has others;\n"
          "                         and the frustum's corners must be numbers OpenGL can draw\n"
@@ -752,6 +847,8 @@ std::string viewUsage() {
          "                         so each frustum is what its camera renders at that size; the\n"
          "                         panels take its aspect, keeping their width (default: none,\n"
          "                         the frustum is the film gate)\n"
+         "  --look-through K       the picture from camera K's point of view instead of the\n"
+         "                         overview, through camera K's view (once)\n"
          "  --active LIST          cameras drawn as selected, in the host's active colour: "
          "numbers\n"
          "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"

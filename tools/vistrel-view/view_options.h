@@ -8,6 +8,21 @@
 
 // One camera as a host user would set it up: its camera-to-world matrix (row-vector convention,
 // translation in the last row) and its lens, in scene units, inches and millimetres.
+// The camera's depth of field and the node's focus, edge and visibility options, as the flags
+// set them; the defaults draw what the node draws by default.
+struct ViewDisplay {
+  double focusDistance = 5.0;  // the camera's, in scene units
+  double fStop = 5.6;          // the camera's
+  int showFocus = 0;           // Off 0, Plane 1, Range 2
+  double circleOfConfusion = 0.03;
+  double lineWidth = 1.0;
+  bool useEdgeColor = false;
+  float edgeColor[3] = {0.0f, 0.016f, 0.376f};
+  bool showLabel = false;
+  bool selectedOnly = false;
+  bool hideInOwnView = false;
+};
+
 struct ViewCamera {
   double worldMatrix[4][4];
   double nearClipPlane;
@@ -27,6 +42,7 @@ struct ViewCamera {
   double farDisplayLimit = 0.0;  // 0: to the far clip
   float faceColor[3] = {0.05f, 0.6f, 0.2f};
   float faceOpacity = 0.2f;
+  ViewDisplay display;
   bool active;  // drawn in the host's colour for selected objects
 };
 
@@ -50,6 +66,8 @@ struct ViewOptions {
   // --resolution: the render resolution every node is fitted to (0 x 0: none, the film gate).
   int resolutionWidth = 0;
   int resolutionHeight = 0;
+  // --look-through K: the picture from camera K's point of view (-1: the overview camera).
+  int lookThrough = -1;
   bool hasOverview = false;
   double overviewEye[3] = {0, 0, 0};
   double overviewAim[3] = {0, 0, 0};

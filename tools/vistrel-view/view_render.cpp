@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "direct_frustum_drawer.h"
 #include "viewport_scene.h"
 
@@ -14,9 +16,24 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
   }
   const SceneBounds bounds = frustumBounds(frustums);
   const double aspect = double(options.panelWidth) / double(options.panelHeight);
-  const OverviewCamera overview =
-      options.hasOverview ? overviewFrom(options.overviewEye, options.overviewAim, bounds)
-                          : frameOverview(bounds, aspect);
+  OverviewCamera overview = options.hasOverview
+                                ? overviewFrom(options.overviewEye, options.overviewAim, bounds)
+                                : frameOverview(bounds, aspect);
+  if (options.lookThrough >= 0) {
+    // From camera K's eye along its view (-z), with its vertical angle of view on the film.
+    const ViewCamera& k = options.cameras[static_cast<std::size_t>(options.lookThrough)];
+    double eye[3];
+    double aim[3];
+    for (int j = 0; j < 3; ++j) {
+      eye[j] = k.worldMatrix[3][j];
+      aim[j] = eye[j] - k.worldMatrix[2][j];
+    }
+    overview = overviewFrom(eye, aim, bounds);
+    overview.fieldOfViewY =
+        2 * std::atan(k.verticalFilmAperture * 0.5 / (k.focalLength / k.cameraScale * 0.03937)) *
+        180 / 3.14159265358979323846;
+    drawer.lookThrough(static_cast<std::size_t>(options.lookThrough));
+  }
 
   for (std::size_t panel = 0; panel < options.styles.size(); ++panel) {
     context.makeCurrent();

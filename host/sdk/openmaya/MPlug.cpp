@@ -88,3 +88,7 @@ bool MPlug::connectedTo(MPlugArray& array, bool asDst, bool asSrc, MStatus* Retu
   MHostInternal::setStatus(ReturnStatus, status);
   return status == VH_SUCCESS && array.length() > 0;
 }
+
+MStatus MPlug::setValue(bool val) {
+  return MHostInternal::status(vh_plug_set_double(MHostInternal::handle(*this), val ? 1.0 : 0.0));
+}
