@@ -125,7 +125,7 @@ reference::Lens seenLens(const Model& m) {
 // The node holds its distances as given and draws with their single-precision values.
 reference::Camera seen(const Model& m) {
   reference::Camera c = m.node;
-  const reference::Camera& fed = m.camera;
+  reference::Camera fed = m.camera;
   if (m.connected[0]) {
     std::memcpy(c.matrix, fed.matrix, sizeof c.matrix);
   }
