@@ -88,8 +88,9 @@ bool setFocus(HostSession& host, NodeId camera, NodeId node, const FocusCase& c,
               std::string* error) {
   return host.setDouble(camera, "farClipPlane", c.farClip, error) &&
          host.setDouble(node, "showFocus", 2, error) &&
-         host.setDouble(node, "focusDistance", c.focusDistance, error) &&
-         host.setDouble(node, "fStop", c.fStop, error) &&
+         // The node's focus distance and f-stop come from the camera (connectCameraLens).
+         host.setDouble(camera, "focusDistance", c.focusDistance, error) &&
+         host.setDouble(camera, "fStop", c.fStop, error) &&
          host.setDouble(node, "circleOfConfusion", c.circleOfConfusion, error) &&
          host.setDouble(node, "lineWidth", c.lineWidth, error) &&
          host.setDouble(node, "useEdgeColor", 1, error) &&
