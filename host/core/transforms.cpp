@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,15 +111,17 @@ Matrix4 HostCore::localMatrix(NodeId id) const {
   return local;
 }
 
-// Nodes whose local matrix is the identity are left out of the product, so that a path with one
-// transform has that transform's matrix bit for bit.
+// Nodes whose local matrix is the identity, bit for bit, are left out of the product, so that a
+// path with one transform has that transform's matrix bit for bit (its signed zeros included,
+// which compare equal to the identity's).
 Matrix4 HostCore::pathMatrix(const DagPath& path, bool inclusive) const {
+  static const Matrix4 kIdentity;
   Matrix4 matrix;
   bool any = false;
   const std::size_t count = inclusive || path.empty() ? path.size() : path.size() - 1;
   for (std::size_t i = count; i > 0; --i) {
     const Matrix4 local = localMatrix(path[i - 1]);
-    if (local == Matrix4()) {
+    if (std::memcmp(&local, &kIdentity, sizeof local) == 0) {
       continue;
     }
     matrix = any ? product(matrix, local) : local;

@@ -277,6 +277,32 @@ TEST_F(DisplayOptionsTest, TheCommandsFrustumsHideInTheirOwnView) {
       << "after undo and redo";
 }
 
+// The view and selection calls the options make may fail: a refused connectedTo finds no camera
+// (selectedOnly then hides a dormant frustum, hideInOwnView and the label do nothing), a refused
+// getCamera hides nothing, a refused drawText draws no label; the frustum itself is drawn as ever.
+TEST_F(DisplayOptionsTest, RefusedViewAndSelectionCallsLeaveTheFrustumDrawn) {
+  using vistrel_host::HostOperation;
+  const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
+  set("hideInOwnView", 1);
+  const struct {
+    const char* why;
+    HostOperation op;
+    bool label;
+  } cases[] = {{"getCamera refused, through its own camera", HostOperation::GetCamera, false},
+               {"drawText refused", HostOperation::DrawText, true},
+               {"connectedTo refused, through its own camera", HostOperation::ConnectedTo, true}};
+  for (const auto& c : cases) {
+    set("showLabel", c.label ? 1 : 0);
+    host.injectFault(c.op, 1, -1, MStatus::kFailure);
+    resetRecordedGL();
+    HostView view = recordingView();
+    view.lookThrough(c.op == HostOperation::DrawText ? -1 : camera);
+    EXPECT_TRUE(host.draw(node, view, M3dView::kWireFrame, M3dView::kDormant));
+    expectSame(base, recordedCalls(), c.why);
+    host.clearFaults();
+  }
+}
+
 // A default node asks the view and the selection nothing: its draw's host calls by kind.
 TEST_F(DisplayOptionsTest, ADefaultNodeMakesNoViewOrSelectionCall) {
   using vistrel_host::HostOperation;

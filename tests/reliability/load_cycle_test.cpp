@@ -13,10 +13,36 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#include <dlfcn.h>
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #define VISTREL_LEAK_CHECKER 1
 #endif
+#endif
+
+#ifdef VISTREL_LEAK_CHECKER
+namespace {
+// The bytes the C library's list of exit handlers has taken. Under AddressSanitizer the list
+// grows with every load by two entries per handler the module registers (one for each of its
+// static objects with a destructor): the sanitizer's __cxa_atexit adds a handler of its own
+// after each one, for no module, which outlives the unload and keeps the module's freed entries
+// below it from being used again (the C library reuses only the free entries at the list's end).
+// That is the sanitizer's record, not the host's or the module's, so the measure leaves it out;
+// without the sanitizer (and in the host, where a DLL's exit handlers are its own) the list
+// stays as it was.
+long exitHandlerListBytes = 0;
+}  // namespace
+
+// Every registration in the process reaches the sanitizer's through here (the program's own
+// definition comes first in the lookup), so what the list gains is what it took.
+extern "C" int __cxa_atexit(void (*handler)(void*), void* argument, void* module) {
+  using Register = int (*)(void (*)(void*), void*, void*);
+  static const auto next = reinterpret_cast<Register>(dlsym(RTLD_NEXT, "__cxa_atexit"));
+  const std::size_t before = __sanitizer_get_current_allocated_bytes();
+  const int result = next(handler, argument, module);
+  exitHandlerListBytes += static_cast<long>(__sanitizer_get_current_allocated_bytes() - before);
+  return result;
+}
 #endif
 
 namespace {
@@ -27,24 +53,23 @@ const int kCycles = VISTREL_LOAD_CYCLES;
 const int kNodesPerCycle = 100;
 
 // A steady process gains at most this much between the end of the first cycle and the end of the
-// last, per cycle: the stand-in host keeps a small record of every module it loaded and the C
-// library's exit-handler list grows a little with each load (together under 1 KiB a cycle),
-// while a leak of one node per draw (500 a cycle) or of a module image per cycle passes it.
-// Resident memory in an optimized build; under AddressSanitizer resident memory mostly reflects
-// its quarantine of freed blocks (up to 256 MiB by design), so there the bound is on the bytes
-// the allocator holds for the program, and the leak checker covers what is unreachable.
+// last, per cycle, while a leak of one node per draw (500 a cycle), of a module image or of the
+// plug-in's MEL procedures per cycle passes it. Resident memory in an optimized build; under
+// AddressSanitizer resident memory mostly reflects its quarantine of freed blocks (up to 256 MiB
+// by design), so there the bound is on the bytes the allocator holds for the program less the
+// exit-handler list (above), and the leak checker covers what is unreachable.
 const long kGrowthBoundBytesPerCycle = 2048;
 
 // The measure the bound applies to, in bytes.
 long memoryInUse() {
 #ifdef VISTREL_LEAK_CHECKER
-  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes()) - exitHandlerListBytes;
 #else
   return residentKiB() * 1024;
 #endif
 }
 #ifdef VISTREL_LEAK_CHECKER
-const char* const kMeasure = "heap held by the allocator";
+const char* const kMeasure = "heap held by the allocator, less the exit-handler list";
 #else
 const char* const kMeasure = "resident memory";
 #endif
@@ -121,8 +146,8 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       "last %ld KiB\n",
       VISTREL_MODULE_NAME, kCycles, kNodesPerCycle, seconds, residentAfterFirst, residentAfterLast);
 #ifdef VISTREL_LEAK_CHECKER
-  std::printf("%s: %s after the first cycle %ld bytes, after the last %ld bytes\n",
-              VISTREL_MODULE_NAME, kMeasure, inUseAfterFirst, inUseAfterLast);
+  std::printf("%s: %s after the first cycle %ld bytes, after the last %ld bytes (the list: %ld)\n",
+              VISTREL_MODULE_NAME, kMeasure, inUseAfterFirst, inUseAfterLast, exitHandlerListBytes);
 #endif
   ASSERT_GT(residentAfterFirst, 0) << "no VmRSS in /proc/self/status";
   EXPECT_LE(inUseAfterLast - inUseAfterFirst, kGrowthBoundBytesPerCycle * (kCycles - 1))

@@ -88,7 +88,6 @@ bool setFocus(HostSession& host, NodeId camera, NodeId node, const FocusCase& c,
               std::string* error) {
   return host.setDouble(camera, "farClipPlane", c.farClip, error) &&
          host.setDouble(node, "showFocus", 2, error) &&
-         // The node's focus distance and f-stop come from the camera (connectCameraLens).
          host.setDouble(camera, "focusDistance", c.focusDistance, error) &&
          host.setDouble(camera, "fStop", c.fStop, error) &&
          host.setDouble(node, "circleOfConfusion", c.circleOfConfusion, error) &&
