@@ -24,54 +24,6 @@ CommandOutcome answer(std::vector<std::string> result) {
   return outcome;
 }
 
-// A flag a built-in command takes: its long and short names and whether a value follows it.
-struct FlagSpec {
-  const char* longName;
-  const char* shortName;
-  bool takesValue;
-};
-
-// A call's words split into its flags, in order (by long name, with their values), and its
-// objects. A word is a flag when '-' and a letter start it; the host's commands know their own
-// flags, so one a command lacks is refused.
-struct FlagsAndObjects {
-  std::vector<std::pair<std::string, std::string>> flags;
-  std::vector<std::string> objects;
-  bool has(const std::string& name) const {
-    return std::any_of(flags.begin(), flags.end(), [&](const auto& f) { return f.first == name; });
-  }
-};
-
-bool isFlag(const std::string& word) {
-  return word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1]));
-}
-
-FlagsAndObjects splitFlags(const MelWords& words, std::initializer_list<FlagSpec> specs) {
-  FlagsAndObjects split;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!isFlag(words[i])) {
-      split.objects.push_back(words[i]);
-      continue;
-    }
-    const std::string name = words[i].substr(1);
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const FlagSpec& s) {
-      return name == s.longName || name == s.shortName;
-    });
-    if (spec == specs.end()) {
-      melInvalidFlag(words[i]);
-    }
-    std::string value;
-    if (spec->takesValue) {
-      if (i + 1 >= words.size()) {
-        throw MelUsageError{"Flag '" + words[i] + "' must be passed an argument"};
-      }
-      value = words[++i];
-    }
-    split.flags.emplace_back(spec->longName, value);
-  }
-  return split;
-}
-
 // MEL's spellings of a boolean flag value.
 bool booleanValue(const std::string& flag, const std::string& value) {
   static const char* const kTrue[] = {"1", "true", "on", "yes"};
@@ -104,8 +56,8 @@ std::string shortName(const std::string& path) {
 // selection changes, as the host's select does.
 CommandOutcome selectCommand(const MelWords& words) {
   HostCore& core = HostCore::instance();
-  const FlagsAndObjects split =
-      splitFlags(words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
+  const MelCall split = splitMelFlags(
+      words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
   std::vector<DagPath> chosen;
   for (const std::string& name : split.objects) {
     const std::vector<DagPath> found = core.matches(name);
@@ -131,7 +83,7 @@ CommandOutcome selectCommand(const MelWords& words) {
 
 CommandOutcome undoOrRedo(const MelWords& words, bool undo) {
   HostCore& core = HostCore::instance();
-  splitFlags(words, {});
+  splitMelFlags(words, {});
   int status = VH_SUCCESS;
   if (!(undo ? core.undo(&status) : core.redo(&status))) {
     core.display(VH_WARNING,
@@ -147,7 +99,7 @@ CommandOutcome undoOrRedo(const MelWords& words, bool undo) {
 // a script here asks for.
 CommandOutcome lsCommand(const MelWords& words) {
   HostCore& core = HostCore::instance();
-  const FlagsAndObjects split = splitFlags(words, {{"type", "typ", true}});
+  const MelCall split = splitMelFlags(words, {{"type", "typ", true}});
   if (!split.objects.empty() || split.flags.empty()) {
     throw MelUsageError{
         "ls without -type, or of named objects, is beyond the stand-in's MEL "
@@ -165,6 +117,50 @@ CommandOutcome lsCommand(const MelWords& words) {
 }
 
 }  // namespace
+
+// A word is a flag when '-' and a letter start it (so "-1" and "-0.5" are numbers).
+bool isMelFlag(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1]));
+}
+
+MelCall splitMelFlags(const MelWords& words, std::initializer_list<MelFlag> specs) {
+  MelCall split;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!isMelFlag(words[i])) {
+      split.objects.push_back(words[i]);
+      continue;
+    }
+    const std::string name = words[i].substr(1);
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const MelFlag& s) {
+      return name == s.longName || name == s.shortName;
+    });
+    if (spec == specs.end()) {
+      melInvalidFlag(words[i]);
+    }
+    std::string value;
+    if (spec->takesValue) {
+      if (i + 1 >= words.size()) {
+        throw MelUsageError{"Flag '" + words[i] + "' must be passed an argument"};
+      }
+      value = words[++i];
+    }
+    split.flags.emplace_back(spec->longName, value);
+  }
+  return split;
+}
+
+bool MelCall::has(const std::string& name) const {
+  return std::any_of(flags.begin(), flags.end(), [&](const auto& f) { return f.first == name; });
+}
+
+std::string MelCall::value(const std::string& name) const {
+  for (const auto& flag : flags) {
+    if (flag.first == name) {
+      return flag.second;
+    }
+  }
+  return std::string();
+}
 
 void melInvalidFlag(const std::string& flag) {
   throw MelUsageError{"Invalid flag '" + flag + "'"};
@@ -412,7 +408,7 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
 
 // `about -batch`: 1 in batch mode, 0 with the UI.
 CommandOutcome MelInterpreter::about(const MelWords& words) {
-  const FlagsAndObjects split = splitFlags(words, {{"batch", "b", false}});
+  const MelCall split = splitMelFlags(words, {{"batch", "b", false}});
   if (split.flags.size() != 1 || !split.objects.empty()) {
     throw MelUsageError{"about takes one flag here, -batch"};
   }
@@ -430,8 +426,8 @@ MelMenu* MelInterpreter::findMenu(const std::string& name) {
 // which becomes the menu that menuItem adds to. Answers its full name. The host refuses a name
 // that another menu of the window has, and a menu with no window to go in.
 CommandOutcome MelInterpreter::menu(const MelWords& words) {
-  const FlagsAndObjects split =
-      splitFlags(words, {{"label", "l", true}, {"parent", "p", true}, {"tearOff", "to", true}});
+  const MelCall split =
+      splitMelFlags(words, {{"label", "l", true}, {"parent", "p", true}, {"tearOff", "to", true}});
   if (split.objects.size() > 1) {
     throw MelUsageError{"menu takes one name"};
   }
@@ -465,8 +461,8 @@ CommandOutcome MelInterpreter::menu(const MelWords& words) {
 // `menuItem [-label text] [-command mel] [-parent menu] [name]`: an item at the end of the
 // current menu (or the one named). Answers its full name.
 CommandOutcome MelInterpreter::menuItem(const MelWords& words) {
-  const FlagsAndObjects split =
-      splitFlags(words, {{"label", "l", true}, {"command", "c", true}, {"parent", "p", true}});
+  const MelCall split =
+      splitMelFlags(words, {{"label", "l", true}, {"command", "c", true}, {"parent", "p", true}});
   if (split.objects.size() > 1) {
     throw MelUsageError{"menuItem takes one name"};
   }
@@ -495,7 +491,7 @@ CommandOutcome MelInterpreter::menuItem(const MelWords& words) {
 
 // `setParent window`, `setParent -menu menu`; `..` goes up one level (from a menu to none).
 CommandOutcome MelInterpreter::setParent(const MelWords& words) {
-  const FlagsAndObjects split = splitFlags(words, {{"menu", "m", false}});
+  const MelCall split = splitMelFlags(words, {{"menu", "m", false}});
   if (split.objects.size() != 1) {
     throw MelUsageError{"setParent takes one name"};
   }
@@ -514,8 +510,7 @@ CommandOutcome MelInterpreter::setParent(const MelWords& words) {
 // `deleteUI [-menu|-menuItem] name...`: each named menu (with its items) or item goes; a name
 // that names nothing stops the command before anything goes.
 CommandOutcome MelInterpreter::deleteUI(const MelWords& words) {
-  const FlagsAndObjects split =
-      splitFlags(words, {{"menu", "m", false}, {"menuItem", "mi", false}});
+  const MelCall split = splitMelFlags(words, {{"menu", "m", false}, {"menuItem", "mi", false}});
   const bool menus = split.flags.empty() || split.has("menu");
   const bool items = split.flags.empty() || split.has("menuItem");
   struct Found {
@@ -564,14 +559,14 @@ CommandOutcome MelInterpreter::deleteUI(const MelWords& words) {
 // section. Each flag acts in the order written. Used outside an attribute editor run, or out of
 // order (a control outside the scroll layout, an end with no begin), it is refused.
 CommandOutcome MelInterpreter::editorTemplate(const MelWords& words) {
-  const FlagsAndObjects split = splitFlags(words, {{"beginScrollLayout", "bsl", false},
-                                                   {"endScrollLayout", "esl", false},
-                                                   {"beginLayout", "bl", true},
-                                                   {"collapse", "cl", true},
-                                                   {"endLayout", "el", false},
-                                                   {"addControl", "ac", true},
-                                                   {"suppress", "s", true},
-                                                   {"addExtraControls", "aec", false}});
+  const MelCall split = splitMelFlags(words, {{"beginScrollLayout", "bsl", false},
+                                              {"endScrollLayout", "esl", false},
+                                              {"beginLayout", "bl", true},
+                                              {"collapse", "cl", true},
+                                              {"endLayout", "el", false},
+                                              {"addControl", "ac", true},
+                                              {"suppress", "s", true},
+                                              {"addExtraControls", "aec", false}});
   if (layout_ == nullptr) {
     throw MelUsageError{"editorTemplate: no attribute editor is being laid out"};
   }

@@ -20,9 +20,11 @@
 #include "mel_parser.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vistrel_host {
@@ -32,6 +34,25 @@ using MelWords = std::vector<std::string>;
 // A built-in command: the words it was given (flags, their values and objects, with back-quoted
 // results spread out), its outcome. A command that fails prints its own message first.
 using MelCommand = std::function<CommandOutcome(const MelWords& words)>;
+
+// A flag a built-in command takes: its long and short names and whether a value follows it.
+struct MelFlag {
+  const char* longName;
+  const char* shortName;
+  bool takesValue;
+};
+
+// A call's words split into its flags, in order (by long name, with their values), and its
+// objects. The host's commands know their own flags, so one a command lacks is refused
+// (melInvalidFlag), and a flag that takes a value and has none is a usage error.
+struct MelCall {
+  std::vector<std::pair<std::string, std::string>> flags;
+  std::vector<std::string> objects;
+  bool has(const std::string& name) const;
+  std::string value(const std::string& name) const;  // empty when the flag was not given
+};
+bool isMelFlag(const std::string& word);
+MelCall splitMelFlags(const MelWords& words, std::initializer_list<MelFlag> flags);
 
 // Thrown by a built-in command for a fault in how it was called; printed with the line.
 struct MelUsageError {

@@ -35,67 +35,6 @@ CommandOutcome answer(std::vector<std::string> result) {
   return outcome;
 }
 
-bool isFlag(const std::string& word) {
-  return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1])) &&
-         word[1] != '.';
-}
-
-// The words' flags (by the long name of the spelling given) and the rest, in order. Flags take
-// no value here but those in `valued`.
-struct Split {
-  std::vector<std::pair<std::string, std::string>> flags;
-  std::vector<std::string> rest;
-  bool has(const std::string& name) const {
-    for (const auto& flag : flags) {
-      if (flag.first == name) {
-        return true;
-      }
-    }
-    return false;
-  }
-  std::string value(const std::string& name) const {
-    for (const auto& flag : flags) {
-      if (flag.first == name) {
-        return flag.second;
-      }
-    }
-    return std::string();
-  }
-};
-
-Split split(const std::vector<std::string>& words,
-            const std::vector<std::pair<std::string, std::string>>& names,
-            const std::vector<std::string>& valued = {}) {
-  Split result;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!isFlag(words[i])) {
-      result.rest.push_back(words[i]);
-      continue;
-    }
-    const std::string name = words[i].substr(1);
-    std::string longName;
-    for (const auto& known : names) {
-      if (name == known.first || name == known.second) {
-        longName = known.first;
-      }
-    }
-    if (longName.empty()) {
-      melInvalidFlag(words[i]);
-    }
-    std::string value;
-    for (const std::string& v : valued) {
-      if (v == longName) {
-        if (i + 1 >= words.size()) {
-          throw MelUsageError{"Flag '" + words[i] + "' must be passed an argument"};
-        }
-        value = words[++i];
-      }
-    }
-    result.flags.emplace_back(longName, value);
-  }
-  return result;
-}
-
 bool number(const std::string& word, double& value) {
   char* end = nullptr;
   value = std::strtod(word.c_str(), &end);
@@ -160,10 +99,9 @@ std::vector<std::string> childrenOf(const std::string& attribute) {
 
 CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {{"linear", "l"}, {"query", "q"}},
-                        words.size() == 2 && words[0] != "-q" && words[0] != "-query"
-                            ? std::vector<std::string>{"linear"}
-                            : std::vector<std::string>{});
+  const MelCall s = splitMelFlags(
+      words, {{"linear", "l", words.size() == 2 && words[0] != "-q" && words[0] != "-query"},
+              {"query", "q", false}});
   if (s.has("query")) {
     for (const UnitName& u : kUnits) {
       if (u.unit == core.linearUnit()) {
@@ -184,27 +122,27 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
 
 CommandOutcome melSetAttr(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() < 2) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() < 2) {
     throw MelUsageError{"setAttr takes a plug and its value"};
   }
   std::string attribute;
-  const NodeId node = plugNode(s.rest[0], attribute);
+  const NodeId node = plugNode(s.objects[0], attribute);
   if (node < 0) {
     return failure("setAttr: nothing set");
   }
   const std::vector<std::string> children = childrenOf(attribute);
-  if (s.rest.size() - 1 != children.size()) {
-    return failure("setAttr: " + s.rest[0] + " takes " + std::to_string(children.size()) +
+  if (s.objects.size() - 1 != children.size()) {
+    return failure("setAttr: " + s.objects[0] + " takes " + std::to_string(children.size()) +
                    " value(s)");
   }
   for (std::size_t i = 0; i < children.size(); ++i) {
     double value = 0;
     const int index = core.attributeIndex(node, children[i]);
     std::string error;
-    if (index < 0 || !number(s.rest[i + 1], value) ||
+    if (index < 0 || !number(s.objects[i + 1], value) ||
         !core.setDouble(node, children[i], value * typedToInternal(node, index), &error)) {
-      return failure("setAttr: cannot set " + s.rest[0] + (error.empty() ? "" : ": " + error));
+      return failure("setAttr: cannot set " + s.objects[0] + (error.empty() ? "" : ": " + error));
     }
   }
   return CommandOutcome();
@@ -212,12 +150,12 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
 
 CommandOutcome melGetAttr(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() != 1) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() != 1) {
     throw MelUsageError{"getAttr takes one plug"};
   }
   std::string attribute;
-  const NodeId node = plugNode(s.rest[0], attribute);
+  const NodeId node = plugNode(s.objects[0], attribute);
   if (node < 0) {
     return failure("getAttr: nothing read");
   }
@@ -226,7 +164,7 @@ CommandOutcome melGetAttr(const std::vector<std::string>& words) {
     const int index = core.attributeIndex(node, child);
     double value = 0;
     if (index < 0 || core.readDouble(node, index, value) != VH_SUCCESS) {
-      return failure("getAttr: cannot read " + s.rest[0]);
+      return failure("getAttr: cannot read " + s.objects[0]);
     }
     result.push_back(text(value / typedToInternal(node, index)));
   }
@@ -234,17 +172,17 @@ CommandOutcome melGetAttr(const std::vector<std::string>& words) {
 }
 
 CommandOutcome melXform(const std::vector<std::string>& words) {
-  const Split s = split(words, {{"matrix", "m"}, {"objectSpace", "os"}});
-  if (!s.has("matrix") || s.rest.size() != 17) {
+  const MelCall s = splitMelFlags(words, {{"matrix", "m", false}, {"objectSpace", "os", false}});
+  if (!s.has("matrix") || s.objects.size() != 17) {
     throw MelUsageError{"xform takes -matrix, sixteen values and a transform"};
   }
   Matrix4 matrix;
   for (int i = 0; i < 16; ++i) {
-    if (!number(s.rest[i], matrix.m[i / 4][i % 4])) {
-      return failure("xform: \"" + s.rest[i] + "\" is not a number");
+    if (!number(s.objects[i], matrix.m[i / 4][i % 4])) {
+      return failure("xform: \"" + s.objects[i] + "\" is not a number");
     }
   }
-  const NodeId transform = namedNode(s.rest[16]);
+  const NodeId transform = namedNode(s.objects[16]);
   std::string error;
   if (transform < 0 || !HostCore::instance().setTransformMatrix(transform, matrix, &error)) {
     return failure("xform: " + (error.empty() ? "nothing changed" : error));
@@ -254,24 +192,25 @@ CommandOutcome melXform(const std::vector<std::string>& words) {
 
 CommandOutcome melParent(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {{"add", "add"}, {"shape", "s"}, {"world", "w"}});
+  const MelCall s =
+      splitMelFlags(words, {{"add", "add", false}, {"shape", "s", false}, {"world", "w", false}});
   const bool world = s.has("world");
-  if (s.rest.size() < (world ? 1u : 2u) || (world && s.has("add"))) {
+  if (s.objects.size() < (world ? 1u : 2u) || (world && s.has("add"))) {
     throw MelUsageError{"parent takes the objects and, unless -world, the transform last"};
   }
-  const std::size_t count = world ? s.rest.size() : s.rest.size() - 1;
-  const NodeId parent = world ? -1 : namedNode(s.rest.back());
+  const std::size_t count = world ? s.objects.size() : s.objects.size() - 1;
+  const NodeId parent = world ? -1 : namedNode(s.objects.back());
   if (!world && parent < 0) {
     return failure("parent: nothing moved");
   }
   std::vector<std::string> result;
   for (std::size_t i = 0; i < count; ++i) {
-    const NodeId child = namedNode(s.rest[i]);
+    const NodeId child = namedNode(s.objects[i]);
     std::string error;
     const bool done = child >= 0 && (s.has("add") ? core.addParent(child, parent, &error)
                                                   : core.reparent(child, parent, &error));
     if (!done) {
-      return failure("parent: " + (error.empty() ? s.rest[i] + " not moved" : error));
+      return failure("parent: " + (error.empty() ? s.objects[i] + " not moved" : error));
     }
     result.push_back(core.nameOf(child));
   }
@@ -280,11 +219,11 @@ CommandOutcome melParent(const std::vector<std::string>& words) {
 
 CommandOutcome melInstance(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() != 1) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() != 1) {
     throw MelUsageError{"instance takes one transform"};
   }
-  const NodeId original = namedNode(s.rest[0]);
+  const NodeId original = namedNode(s.objects[0]);
   std::string error;
   const NodeId copy = original >= 0 ? core.instanceTransform(original, &error) : -1;
   if (copy < 0) {
@@ -295,11 +234,11 @@ CommandOutcome melInstance(const std::vector<std::string>& words) {
 
 CommandOutcome melDuplicate(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() != 1) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() != 1) {
     throw MelUsageError{"duplicate takes one transform"};
   }
-  const NodeId original = namedNode(s.rest[0]);
+  const NodeId original = namedNode(s.objects[0]);
   std::string error;
   const NodeId copy = original >= 0 ? core.duplicateTransform(original, &error) : -1;
   if (copy < 0) {
@@ -310,25 +249,26 @@ CommandOutcome melDuplicate(const std::vector<std::string>& words) {
 
 CommandOutcome melRename(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() != 2) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() != 2) {
     throw MelUsageError{"rename takes an object and its new name"};
   }
-  const NodeId node = namedNode(s.rest[0]);
+  const NodeId node = namedNode(s.objects[0]);
   if (node < 0) {
     return failure("rename: nothing renamed");
   }
-  return answer({core.rename(node, s.rest[1])});
+  return answer({core.rename(node, s.objects[1])});
 }
 
 CommandOutcome melGroup(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {{"empty", "em"}, {"name", "n"}, {"world", "w"}}, {"name"});
-  if (s.rest.empty() && !s.has("empty")) {
+  const MelCall s =
+      splitMelFlags(words, {{"empty", "em", false}, {"name", "n", true}, {"world", "w", false}});
+  if (s.objects.empty() && !s.has("empty")) {
     throw MelUsageError{"group takes objects, or -empty"};
   }
   std::vector<NodeId> members;
-  for (const std::string& name : s.rest) {
+  for (const std::string& name : s.objects) {
     const NodeId member = namedNode(name);
     if (member < 0) {
       return failure("group: nothing grouped");
@@ -352,8 +292,8 @@ CommandOutcome melGroup(const std::vector<std::string>& words) {
 
 CommandOutcome melCreateNode(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {{"name", "n"}, {"parent", "p"}}, {"name", "parent"});
-  if (s.rest.size() != 1) {
+  const MelCall s = splitMelFlags(words, {{"name", "n", true}, {"parent", "p", true}});
+  if (s.objects.size() != 1) {
     throw MelUsageError{"createNode takes one type"};
   }
   const NodeId parent = s.has("parent") ? namedNode(s.value("parent")) : -1;
@@ -361,7 +301,7 @@ CommandOutcome melCreateNode(const std::vector<std::string>& words) {
     return failure("createNode: nothing made");
   }
   std::string error;
-  const NodeId node = core.createNode(s.rest[0], &error);
+  const NodeId node = core.createNode(s.objects[0], &error);
   if (node < 0) {
     return failure("createNode: " + error);
   }
@@ -378,14 +318,14 @@ CommandOutcome melCreateNode(const std::vector<std::string>& words) {
 
 CommandOutcome melConnectAttr(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const Split s = split(words, {});
-  if (s.rest.size() != 2) {
+  const MelCall s = splitMelFlags(words, {});
+  if (s.objects.size() != 2) {
     throw MelUsageError{"connectAttr takes two plugs"};
   }
   std::string from;
   std::string to;
-  const NodeId source = plugNode(s.rest[0], from);
-  const NodeId destination = source >= 0 ? plugNode(s.rest[1], to) : -1;
+  const NodeId source = plugNode(s.objects[0], from);
+  const NodeId destination = source >= 0 ? plugNode(s.objects[1], to) : -1;
   std::string error;
   if (destination < 0 || !core.connect(source, from, destination, to, &error)) {
     return failure("connectAttr: " + (error.empty() ? "nothing connected" : error));
