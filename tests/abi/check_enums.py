@@ -122,7 +122,7 @@ def read_facts(path, api, classes, expected):
                             expected.add(owner, enum, name,
                                          None if cell in ("—", "-") else value, origin)
             continue
-        versions = None
+        versions, absent = None, False
         events = [(m.start(), "enum", m) for m in ENUM_NAME.finditer(text)]
         events += [(m.start(), "pair", m) for m in PAIR.finditer(text)]
         events += [(m.start(), "versions", m) for m in VERSION_PREFIX.finditer(text)]
@@ -130,8 +130,9 @@ def read_facts(path, api, classes, expected):
         events += [(m.start(), "named", m) for m in NAMED_VALUES.finditer(text)]
         for _, kind, match in sorted(events, key=lambda e: e[0]):
             if kind == "enum":
-                enum = match.group(1) or ""
+                enum, enum_owner = match.group(1) or "", owner
                 versions = None
+                absent = False
             elif kind == "named":
                 enum = match.group(3)
                 if match.group(2):
@@ -139,10 +140,13 @@ def read_facts(path, api, classes, expected):
                 enum_owner = owner
                 since = match.group(1)
                 versions = None if since is None else [api] if int(api) >= int(since) else []
+                absent = False
             elif kind == "adds":
-                versions = [api] if int(api) >= int(match.group(1)) else []
+                # Before that version the values are absent, not unknown.
+                absent = int(api) < int(match.group(1))
             elif kind == "versions":
                 versions = match.group(1).split("/")
+                absent = False
             elif enum is not None and (versions is None or api in versions):
                 if match.group(5):
                     names, value = [match.group(5)], int(match.group(6), 0)
@@ -150,7 +154,7 @@ def read_facts(path, api, classes, expected):
                     names = [match.group(1)] + [n for n in match.group(2).split("=") if n]
                     value = int(match.group(4) if match.group(4) else match.group(3), 0)
                 for name in names:
-                    expected.add(owner, enum, name, value, origin)
+                    expected.add(owner, enum, name, None if absent else value, origin)
 
 
 def read_mfn_types(path, expected):
