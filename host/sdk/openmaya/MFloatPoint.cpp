@@ -108,7 +108,8 @@ float MFloatPoint::distanceTo(const MFloatPoint& other) const {
   const float dx = x - other.x;
   const float dy = y - other.y;
   const float dz = z - other.z;
-  return __builtin_sqrtf(dx * dx + dy * dy + dz * dz);
+  // In double, which rounds to the float sqrtf gives; msvcrt.dll has no sqrtf to call.
+  return static_cast<float>(__builtin_sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz)));
 }
 
 // The host does not say how the tolerance applies; here each of x, y, z and w may differ by it.
