@@ -6,8 +6,11 @@
 The expected values come from ABI_DIR only: every MFn::Type enumerator of mfn_type_<api>.txt,
 and every enumerator that the FACTS*.md files give a value ("kWireFrame=3", "kLong=kInt=7",
 "kObject=kPreTransform (2)", "kNextPos = 0xff", the per-version tables, "500/600: ..." prefixes),
-taken as belonging to the enumeration last named (`enum X`, or "`X`: kA=0" and "(600+) `X`: ...")
-under the same heading and to the class that heading names. A table cell "—" means the version has no such enumerator.
+taken as belonging to the enumeration last named (`enum X`, or "`X`: kA=0", "(600+) `X`: ...",
+"`C::X` (a remark): ...", "with X kA=0") under the same heading and to the class that heading names
+(or that a bullet opens with, "- **C**: ..."). A table cell "—" means the version has no such
+enumerator, as does "700 adds kA=9" for the versions before it; a table's row may list
+enumerators with their values and say per version whether it has them.
 
 Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h for each class
 and, per enumerator, measures its value as an array bound and asserts its enumeration's type.

@@ -3,11 +3,11 @@
 
     check_members.py CLANG ABI_DIR API_VERSION -- COMPILE_ARGS...
 
-Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h, where it exists,
-for every class that ABI_DIR/members_<api>.txt names, and reads the Microsoft-mangled name of every member each
-class declares from clang's JSON AST dump. The mangled name carries what the host's DLLs bind:
-the name, the parameter and return types, const, static, virtual and the access. Then, class by
-class, with the expected values from ABI_DIR only:
+Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h, where it
+exists, for every class that ABI_DIR/members_<api>.txt names, and reads the Microsoft-mangled name
+of every member each class declares from clang's JSON AST dump. The mangled name carries what
+the host's DLLs bind: the name, the parameter and return types, const, static, virtual and the
+access. Then, class by class, with the expected values from ABI_DIR only:
 - every member members_<api>.txt lists for the class is declared, in the order listed, with the
   default arguments listed (as the list writes them: 0 for NULL, True and False, a named
   constant by its name);
