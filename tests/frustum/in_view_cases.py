@@ -89,6 +89,16 @@ PROJECTIVE_FAR = [[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], [0.0, 0.0, 1.0, 0.
                   [0.0, 0.0, -200.0, 1.0]]
 PROJECTIVE_THROUGH_W0 = [[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], [0.0, 0.0, 1.0, 1.0],
                          [0.0, 0.0, -10.0, 1.0]]
+# The same 3x3 part, w 10 and 0.1: only the division puts the box in view, or beyond the far clip.
+PROJECTIVE_W10 = [[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], [0.0, 0.0, 1.0, 0.0],
+                  [0.0, 0.0, -500.0, 10.0]]
+PROJECTIVE_W01 = [[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], [0.0, 0.0, 1.0, 0.0],
+                  [0.0, 0.0, -15.0, 0.1]]
+# A w that varies over the world: the rod's image is a hexahedron with no parallel faces.
+TILT = [[1.0, 0.0, 0.0, 0.001], [0.0, 1.0, 0.0, 0.0005], [0.0, 0.0, 1.0, 0.0],
+        [0.0, 0.0, 0.0, 1.0]]
+NAN_W = [[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], [0.0, 0.0, 1.0, NAN],
+         [0.0, 0.0, -10.0, 1.0]]
 NAN_MATRIX = [[1.0, 0.0, 0.0, 0.0], [0.0, NAN, 0.0, 0.0], [0.0, 0.0, 1.0, 0.0],
               [0.0, 0.0, -10.0, 1.0]]
 # A rod across the corner of the cross-section at 50, 0.3 out along both axes: its ends reach
@@ -140,6 +150,16 @@ CASES = [
          matrix=PROJECTIVE),
     case('non-affine matrix, w from 0.95 to 1.05: beyond the far clip',
          box=((-1, -1, -1), (1, 1, 1)), matrix=PROJECTIVE_FAR),
+    case('non-affine matrix, w 10: in view once divided', box=((-1, -1, -1), (1, 1, 1)),
+         matrix=PROJECTIVE_W10),
+    case('non-affine matrix, w 0.1: beyond the far clip once divided',
+         box=((-1, -1, -1), (1, 1, 1)), matrix=PROJECTIVE_W01),
+    case('non-affine matrix: the rod outside a lateral edge (kept per plane)',
+         box=((-3.0, -0.1, -0.1), (3.0, 0.1, 0.1)),
+         matrix=matmul(rotation(0.0, 0.0, -45.0, t=ROD['centre']), TILT)),
+    case('non-affine matrix: the rod across the edge',
+         box=((-3.0, -0.1, -0.1), (3.0, 0.1, 0.1)),
+         matrix=matmul(rotation(0.0, 0.0, -45.0, t=(R50 - 1.2, T50 - 1.2, -50.0)), TILT)),
     case('non-affine matrix, w from -1 to 3: unbounded', box=((-1, -1, -2), (1, 1, 2)),
          matrix=PROJECTIVE_THROUGH_W0),
     case('non-affine matrix, w from -1 to 3, whole: unbounded', box=((-1, -1, -2), (1, 1, 2)),
@@ -147,6 +167,7 @@ CASES = [
     case('empty box: min above max on x', box=((1, -1, -11), (0, 1, -9))),
     case('not a number in the box', box=((NAN, -1, -11), (1, 1, -9))),
     case('not a number in the matrix', box=((-1, -1, -1), (1, 1, 1)), matrix=NAN_MATRIX),
+    case('not a number in the matrix\'s w column', box=((-1, -1, -1), (1, 1, 1)), matrix=NAN_W),
     case('near beyond far renders nothing', centre=(0, 0, -50), size=(4, 4, 4),
          camera=dict(near=100.0, far=1.0)),
     case('not a number in the camera renders nothing', centre=(0, 0, -50), size=(4, 4, 4),
