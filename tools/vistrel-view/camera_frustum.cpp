@@ -158,3 +158,21 @@ bool checkCameraDraws(const ViewCamera& camera, std::size_t index, double device
           "about 3.4e38; try values nearer the defaults)";
   return false;
 }
+
+bool hasInverse(const double m[4][4]) {
+  // The determinant by the 2 x 2 minors of the first two rows and of the last two.
+  const double a01 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  const double a02 = m[0][0] * m[1][2] - m[0][2] * m[1][0];
+  const double a03 = m[0][0] * m[1][3] - m[0][3] * m[1][0];
+  const double a12 = m[0][1] * m[1][2] - m[0][2] * m[1][1];
+  const double a13 = m[0][1] * m[1][3] - m[0][3] * m[1][1];
+  const double a23 = m[0][2] * m[1][3] - m[0][3] * m[1][2];
+  const double b01 = m[2][0] * m[3][1] - m[2][1] * m[3][0];
+  const double b02 = m[2][0] * m[3][2] - m[2][2] * m[3][0];
+  const double b03 = m[2][0] * m[3][3] - m[2][3] * m[3][0];
+  const double b12 = m[2][1] * m[3][2] - m[2][2] * m[3][1];
+  const double b13 = m[2][1] * m[3][3] - m[2][3] * m[3][1];
+  const double b23 = m[2][2] * m[3][3] - m[2][3] * m[3][2];
+  const double determinant = a01 * b23 - a02 * b13 + a03 * b12 + a12 * b03 - a13 * b02 + a23 * b01;
+  return determinant != 0 && std::isfinite(determinant) && std::isfinite(1 / determinant);
+}

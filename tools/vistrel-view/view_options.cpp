@@ -730,6 +730,16 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       return false;
     }
     options.lookThrough = static_cast<int>(index);
+    if (options.hasOverview) {
+      error = "--overview cannot be given with --look-through: the view through camera " +
+              lookThrough + " stands where that camera stands (try --help)";
+      return false;
+    }
+    if (!hasInverse(options.cameras[static_cast<std::size_t>(index)].worldMatrix)) {
+      error = "--look-through: camera " + lookThrough +
+              "'s matrix has no inverse (it flattens space), so there is no view through it";
+      return false;
+    }
   }
   for (std::size_t i = 0; i < options.cameras.size(); ++i) {
     if (!checkLens(options.cameras[i], i, error)) {
@@ -847,8 +857,11 @@ std::string viewUsage() {
          "                         so each frustum is what its camera renders at that size; the\n"
          "                         panels take its aspect, keeping their width (default: none,\n"
          "                         the frustum is the film gate)\n"
-         "  --look-through K       the picture from camera K's point of view instead of the\n"
-         "                         overview, through camera K's view (once)\n"
+         "  --look-through K       the picture through camera K instead of the overview: its\n"
+         "                         own projection, orthographic for an orthographic camera, its\n"
+         "                         film fitted to the panel by its film fit, moved by its film\n"
+         "                         offset and scaled by its camera scale (once; not with\n"
+         "                         --overview)\n"
          "  --active LIST          cameras drawn as selected, in the host's active colour: "
          "numbers\n"
          "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"
@@ -871,7 +884,7 @@ std::string viewUsage() {
          "                         library an engine loads.\n"
          "  --overview X,Y,Z,AX,AY,AZ\n"
          "                         where the overview camera stands and looks (default: framed\n"
-         "                         around every camera's frustum)\n"
+         "                         around every camera's frustum; not with --look-through)\n"
          "  -h, --help             print this text and exit\n"
          "\n"
          "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"

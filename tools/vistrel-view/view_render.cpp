@@ -3,9 +3,45 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "direct_frustum_drawer.h"
 #include "viewport_scene.h"
+
+namespace {
+
+// The view through a camera is its own projection: its lens fitted to the panel by its film fit,
+// as the host fits a camera to the view it looks through, with its film offset, camera scale
+// and orthographic window, from the lens rules the node draws with. Its clip planes are the
+// overview's, which hold the whole scene, taken into the camera's own units.
+OverviewCamera viewThrough(const ViewCamera& camera, double panelAspect,
+                           const SceneBounds& bounds) {
+  const double(*m)[4] = camera.worldMatrix;
+  double eye[3];
+  double aim[3];
+  for (int j = 0; j < 3; ++j) {
+    eye[j] = m[3][j];
+    aim[j] = eye[j] - m[2][j];
+  }
+  OverviewCamera view = overviewFrom(eye, aim, bounds);
+  const double depthScale = std::sqrt(m[2][0] * m[2][0] + m[2][1] * m[2][1] + m[2][2] * m[2][2]);
+  view.nearClip /= depthScale;
+  view.farClip /= depthScale;
+  double corners[4][4];
+  computeLocalLensRectangle(frustumInputsOf(camera), frustumLensOf(camera, panelAspect),
+                            view.nearClip, corners);
+  // Corner 0 is the right top one, corner 2 the left bottom one.
+  view.window[0] = corners[2][0];
+  view.window[1] = corners[0][0];
+  view.window[2] = corners[2][1];
+  view.window[3] = corners[0][1];
+  view.throughCamera = true;
+  view.orthographic = camera.orthographic;
+  std::memcpy(view.cameraToWorld, m, sizeof view.cameraToWorld);
+  return view;
+}
+
+}  // namespace
 
 RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
                     OffscreenGLContext& context) {
@@ -20,19 +56,9 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
                                 ? overviewFrom(options.overviewEye, options.overviewAim, bounds)
                                 : frameOverview(bounds, aspect);
   if (options.lookThrough >= 0) {
-    // From camera K's eye along its view (-z), with its vertical angle of view on the film.
-    const ViewCamera& k = options.cameras[static_cast<std::size_t>(options.lookThrough)];
-    double eye[3];
-    double aim[3];
-    for (int j = 0; j < 3; ++j) {
-      eye[j] = k.worldMatrix[3][j];
-      aim[j] = eye[j] - k.worldMatrix[2][j];
-    }
-    overview = overviewFrom(eye, aim, bounds);
-    overview.fieldOfViewY =
-        2 * std::atan(k.verticalFilmAperture * 0.5 / (k.focalLength / k.cameraScale * 0.03937)) *
-        180 / 3.14159265358979323846;
-    drawer.lookThrough(static_cast<std::size_t>(options.lookThrough));
+    const std::size_t k = static_cast<std::size_t>(options.lookThrough);
+    overview = viewThrough(options.cameras[k], aspect, bounds);
+    drawer.lookThrough(k);
   }
 
   for (std::size_t panel = 0; panel < options.styles.size(); ++panel) {

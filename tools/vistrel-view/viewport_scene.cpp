@@ -193,16 +193,26 @@ void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int wi
   glShadeModel(GL_SMOOTH);
   drawBackground();
 
-  const glm::dmat4 projection =
-      glm::perspective(glm::radians(camera.fieldOfViewY), double(width) / double(height),
-                       camera.nearClip, camera.farClip);
-  glm::dvec3 up(0, 1, 0);
-  const glm::dvec3 eye(camera.eye[0], camera.eye[1], camera.eye[2]);
-  const glm::dvec3 aim(camera.aim[0], camera.aim[1], camera.aim[2]);
-  if (std::fabs(glm::normalize(aim - eye).y) > 0.999999) {
-    up = glm::dvec3(0, 0, -1);
+  glm::dmat4 projection;
+  glm::dmat4 view;
+  if (camera.throughCamera) {
+    const double* w = camera.window;
+    projection = camera.orthographic
+                     ? glm::ortho(w[0], w[1], w[2], w[3], camera.nearClip, camera.farClip)
+                     : glm::frustum(w[0], w[1], w[2], w[3], camera.nearClip, camera.farClip);
+    // The camera's row-vector matrix, read column by column, is its column-vector one.
+    view = glm::inverse(glm::make_mat4(&camera.cameraToWorld[0][0]));
+  } else {
+    projection = glm::perspective(glm::radians(camera.fieldOfViewY), double(width) / double(height),
+                                  camera.nearClip, camera.farClip);
+    glm::dvec3 up(0, 1, 0);
+    const glm::dvec3 eye(camera.eye[0], camera.eye[1], camera.eye[2]);
+    const glm::dvec3 aim(camera.aim[0], camera.aim[1], camera.aim[2]);
+    if (std::fabs(glm::normalize(aim - eye).y) > 0.999999) {
+      up = glm::dvec3(0, 0, -1);
+    }
+    view = glm::lookAt(eye, aim, up);
   }
-  const glm::dmat4 view = glm::lookAt(eye, aim, up);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(glm::value_ptr(projection));
   glMatrixMode(GL_MODELVIEW);

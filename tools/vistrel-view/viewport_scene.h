@@ -22,6 +22,14 @@ struct OverviewCamera {
   double farClip;
   double gridSpacing;
   double gridExtent;  // the grid covers [-extent, extent] in x and z
+  // Through a camera: its own view (the inverse of its camera-to-world matrix, so a roll or a
+  // scale stays) and its own projection, the window's left, right, bottom and top at nearClip
+  // (a perspective camera) or at any distance (an orthographic one), in place of eye, aim and
+  // fieldOfViewY.
+  bool throughCamera = false;
+  double cameraToWorld[4][4];
+  bool orthographic = false;
+  double window[4];
 };
 
 // The box around every finite point; non-finite frustums (a zero focal length) add nothing.
