@@ -36,7 +36,7 @@ OverviewCamera viewThrough(const ViewCamera& camera, double panelAspect,
   view.window[2] = corners[2][1];
   view.window[3] = corners[0][1];
   view.throughCamera = true;
-  view.orthographic = camera.orthographic;
+  view.orthographic = camera.lens.orthographic;
   std::memcpy(view.cameraToWorld, m, sizeof view.cameraToWorld);
   return view;
 }
