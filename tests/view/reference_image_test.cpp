@@ -378,6 +378,48 @@ TEST(ViewLookThrough, AnOrthographicCameraSeesParallelEdgesAsOne) {
   EXPECT_EQ(within, 0) << "edges inside the square: the box's rectangles do not coincide";
 }
 
+// --box draws its twelve edges in the dormant colour. Through an orthographic camera 8 wide looking
+// down -z (20 pixels a unit on 160 x 120, x = 0 at column 80, y = 0 at row 60), a cube of side 2
+// at x = 1 is the square of columns 80 to 120 and rows 40 to 80; a cube of side 1 at x = -2,
+// turned 45 degrees about z, is a diamond reaching 0.7071 from its centre: columns 25.9 to 54.1,
+// rows 45.9 to 74.1.
+TEST(ViewBoxes, DrawnAsTheirEdgesWhereTheyAre) {
+  const RgbImage image =
+      render({"--camera", "0,0,10,0,0,0", "--ortho", "8", "--hide-in-own-view", "--box",
+              "1,0,0,2,2,2", "--box", "-2,0,0,1,1,1,0,0,45", "--look-through", "0", "--style",
+              "wireframe", "--size", "160x120"},
+             kBuildDir + "/boxes.png");
+  ASSERT_FALSE(image.pixels.empty());
+  RgbImage left = image;
+  RgbImage right = image;
+  // Each half of the picture holds one box.
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      unsigned char* p = &(x < 65 ? right : left).pixels[(std::size_t(y) * image.width + x) * 3];
+      p[0] = p[1] = p[2] = 255;
+    }
+  }
+  // A diagonal line may stop a pixel short of the diamond's points.
+  const struct {
+    const char* what;
+    const RgbImage& half;
+    double minX, maxX, minY, maxY;
+    int minPixels;
+    double within;
+  } boxes[] = {
+      {"the square", right, 80, 120, 40, 80, 150, 1},
+      {"the diamond", left, 25.9, 54.1, 45.9, 74.1, 50, 1.5},
+  };
+  for (const auto& b : boxes) {
+    const Spread edges = spreadOf(b.half, 0, 4, 96, 0);
+    EXPECT_GE(edges.count, b.minPixels) << b.what;
+    EXPECT_NEAR(edges.minX, b.minX, b.within) << b.what;
+    EXPECT_NEAR(edges.maxX, b.maxX, b.within) << b.what;
+    EXPECT_NEAR(edges.minY, b.minY, b.within) << b.what;
+    EXPECT_NEAR(edges.maxY, b.maxY, b.within) << b.what;
+  }
+}
+
 // --far-limit 0 is the help's "at the far clip": the same picture as a limit beyond the far clip,
 // and a limit nearer than the far clip is not.
 TEST(ViewFarLimit, ZeroDrawsToTheFarClip) {

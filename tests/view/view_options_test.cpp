@@ -160,6 +160,77 @@ TEST(ViewOptions, ASubnormalNumberIsAValue) {
   EXPECT_EQ(options.cameras[0].lens.nearClipPlane, 1e-320);
 }
 
+// --box keeps its values as given, in the order given: six numbers are a box that is not turned.
+TEST(ViewOptions, BoxesKeepTheirValuesInOrder) {
+  const ViewOptions options =
+      parsed({"--box", "1,2,3,4,5,6", "--camera", "0,0,5,0,0,0", "--box=-1,0.5,0,2,2,2,10,-20,30"});
+  ASSERT_EQ(options.boxes.size(), 2u);
+  const double want[2][9] = {{1, 2, 3, 4, 5, 6, 0, 0, 0}, {-1, 0.5, 0, 2, 2, 2, 10, -20, 30}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const ViewBox& box = options.boxes[i];
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(box.centre[j], want[i][j]) << "box " << i << " centre " << j;
+      EXPECT_EQ(box.size[j], want[i][3 + j]) << "box " << i << " size " << j;
+      EXPECT_EQ(box.rotation[j], want[i][6 + j]) << "box " << i << " rotation " << j;
+    }
+  }
+  EXPECT_TRUE(parsed({}).boxes.empty());
+}
+
+// A box's corners in the host's xyz rotate order, worked by hand with row vectors: about x by 90
+// degrees (x, y, z) goes to (x, -z, y), about y to (z, y, -x), about z to (-y, x, z). Corner i
+// is (i & 1, i & 2, i & 4 ? + : -) half the size. Turning by 90, 90, 90 takes corner 0 of a cube
+// of side 2, (-1, -1, -1), to (-1, 1, -1), (-1, 1, 1), then (-1, -1, 1); the order zyx would give
+// (-1, 1, -1), yxz (1, -1, -1).
+TEST(ViewBoxCorners, WorkedCornersInTheXyzRotateOrder) {
+  const struct {
+    const char* why;
+    ViewBox box;
+    int corner;
+    double want[3];
+  } cases[] = {
+      {"not turned, corner 7 is centre plus half the size",
+       {{1, 2, 3}, {2, 4, 6}, {0, 0, 0}},
+       7,
+       {2, 4, 6}},
+      {"90 about x, corner 7: (1, 2, 3) to (1, -3, 2), moved by the centre",
+       {{1, 2, 3}, {2, 4, 6}, {90, 0, 0}},
+       7,
+       {2, -1, 5}},
+      {"90 about z, corner 1: (1, -0.5, -0.5) to (0.5, 1, -0.5)",
+       {{0, 0, 0}, {2, 1, 1}, {0, 0, 90}},
+       1,
+       {0.5, 1, -0.5}},
+      {"90, 90, 90: x first, then y, then z", {{0, 0, 0}, {2, 2, 2}, {90, 90, 90}}, 0, {-1, -1, 1}},
+  };
+  for (const auto& c : cases) {
+    double corners[8][3];
+    boxCorners(c.box, corners);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(corners[c.corner][j], c.want[j], 1e-12) << c.why << ", component " << j;
+    }
+  }
+  // Every edge joins corners one size apart along one of the box's own axes, turned or not.
+  const ViewBox turned = {{0.5, -1, 2}, {1, 2, 3}, {17, -40, 123}};
+  double corners[8][3];
+  boxCorners(turned, corners);
+  for (const auto& edge : kBoxEdges) {
+    const int axis = edge[0] ^ edge[1];
+    ASSERT_TRUE(axis == 1 || axis == 2 || axis == 4) << edge[0] << "-" << edge[1];
+    double length = 0;
+    for (int j = 0; j < 3; ++j) {
+      const double d = corners[edge[1]][j] - corners[edge[0]][j];
+      length += d * d;
+    }
+    EXPECT_NEAR(std::sqrt(length),
+                turned.size[axis == 1   ? 0
+                            : axis == 2 ? 1
+                                        : 2],
+                1e-12)
+        << "edge " << edge[0] << "-" << edge[1];
+  }
+}
+
 TEST(ViewOptions, ActiveAndStylesInOrder) {
   const ViewOptions options = parsed(
       {"--active", "0", "--active", "2", "--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0",

@@ -268,6 +268,45 @@ bool checkLens(const Lens& camera, std::size_t index, std::string& error) {
   error += " (try --help)";
   return false;
 }
+// A box of 6 or 9 numbers: centre, size and rotation. Its size must be above 0 on every axis,
+// and its corners numbers that OpenGL draws (single precision).
+bool parseBox(const std::string& text, std::size_t index, ViewBox& box, std::string& error) {
+  std::vector<double> values;
+  if (!parseNumberList("--box", text, values, error)) {
+    return false;
+  }
+  if (values.size() != 6 && values.size() != 9) {
+    error = "--box: expected 6 numbers (centre, size) or 9 (centre, size, rotation), got " +
+            std::to_string(values.size()) + " in " + quoted(text);
+    return false;
+  }
+  values.resize(9, 0.0);
+  for (int j = 0; j < 3; ++j) {
+    box.centre[j] = values[j];
+    box.size[j] = values[3 + j];
+    box.rotation[j] = values[6 + j];
+  }
+  if (!(box.size[0] > 0 && box.size[1] > 0 && box.size[2] > 0)) {
+    error = "--box: box " + std::to_string(index) + "'s size " + number(box.size[0]) + "," +
+            number(box.size[1]) + "," + number(box.size[2]) + " in " + quoted(text) +
+            " is not above 0 on every axis";
+    return false;
+  }
+  double corners[8][3];
+  boxCorners(box, corners);
+  for (const double* corner : corners) {
+    for (int j = 0; j < 3; ++j) {
+      if (!std::isfinite(static_cast<float>(corner[j]))) {
+        error = "--box: box " + std::to_string(index) + " in " + quoted(text) +
+                " has corners beyond the numbers OpenGL draws (single precision, up to about "
+                "3.4e38)";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // What a run's flags build up: the options, the camera flags' values before the first --camera
 // (every camera that follows starts from them), and the values read once every camera is known.
 struct ParseState {
@@ -583,6 +622,21 @@ const std::vector<FlagRow>& flagTable() {
        {{"", "not drawn in the view through its own camera (--look-through)"}},
        [](const std::string&, const std::string&, ParseState& state, std::string&) {
          state.lens().display.hideInOwnView = true;
+         return true;
+       }},
+      {"--box",
+       kRepeatable,
+       {{"CX,CY,CZ,SX,SY,SZ[,RX,RY,RZ]",
+         "a box centred at CX,CY,CZ, SX by SY by SZ (each above 0),\n"
+         "turned RX, RY and RZ degrees about x, then y, then z, the\n"
+         "host's xyz rotate order (default 0,0,0), drawn as its twelve\n"
+         "edges in the host's dormant colour (repeatable: numbered from 0)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         ViewBox box;
+         if (!parseBox(value, state.options.boxes.size(), box, error)) {
+           return false;
+         }
+         state.options.boxes.push_back(box);
          return true;
        }},
       {"--resolution",

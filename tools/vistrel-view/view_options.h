@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "view_box.h"
+
 // The camera's depth of field and the node's focus, edge and visibility options, as the flags
 // set them; the defaults draw what the node draws by default.
 struct ViewDisplay {
@@ -87,6 +89,8 @@ struct ViewOptions {
   bool hasOverview = false;
   double overviewEye[3] = {0, 0, 0};
   double overviewAim[3] = {0, 0, 0};
+  // --box, numbered from 0 in the order given: the scene's objects besides the cameras.
+  std::vector<ViewBox> boxes;
 };
 
 const int kMaxPanelSide = 4096;

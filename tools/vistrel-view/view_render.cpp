@@ -2,10 +2,12 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
 #include "direct_frustum_drawer.h"
+#include "view_box.h"
 #include "viewport_scene.h"
 
 namespace {
@@ -50,7 +52,14 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
     frustums.push_back(computeLensFrustumPoints(
         frustumInputsOf(camera), frustumLensOf(camera, deviceAspectRatioOf(options))));
   }
-  const SceneBounds bounds = frustumBounds(frustums);
+  SceneBounds bounds = frustumBounds(frustums);
+  std::vector<std::array<double[3], 8>> boxes(options.boxes.size());
+  for (std::size_t i = 0; i < options.boxes.size(); ++i) {
+    boxCorners(options.boxes[i], boxes[i].data());
+    for (const double* corner : boxes[i]) {
+      includePoint(bounds, corner);
+    }
+  }
   const double aspect = double(options.panelWidth) / double(options.panelHeight);
   OverviewCamera overview = options.hasOverview
                                 ? overviewFrom(options.overviewEye, options.overviewAim, bounds)
@@ -65,6 +74,9 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
     context.makeCurrent();
     drawViewportSurroundings(overview, static_cast<int>(panel) * options.panelWidth, 0,
                              options.panelWidth, options.panelHeight);
+    for (const auto& corners : boxes) {
+      drawBoxEdges(corners.data(), kDormantEdgeColor);
+    }
     for (std::size_t node = 0; node < drawer.nodeCount(); ++node) {
       // A node's draw may leave another context current or none; the viewport takes its own back.
       if (!context.isCurrent()) {

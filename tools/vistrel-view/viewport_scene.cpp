@@ -7,6 +7,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "view_box.h"
+
 namespace {
 
 const double kFieldOfViewY = 40.0;
@@ -134,6 +136,10 @@ SceneBounds frustumBounds(const std::vector<FrustumPoints>& frustums) {
   return bounds;
 }
 
+void includePoint(SceneBounds& bounds, const double point[3]) {
+  addPoint(bounds, point);
+}
+
 OverviewCamera frameOverview(const SceneBounds& bounds, double aspect) {
   OverviewCamera camera;
   double centre[3];
@@ -222,6 +228,19 @@ void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int wi
   glDepthMask(GL_TRUE);
   glLineWidth(1.0f);
   drawGrid(camera);
+}
+
+void drawBoxEdges(const double corners[8][3], const float colour[3]) {
+  glLineWidth(1.0f);
+  glColor3fv(colour);
+  glBegin(GL_LINES);
+  for (const int* edge : kBoxEdges) {
+    for (int end = 0; end < 2; ++end) {
+      const double* p = corners[edge[end]];
+      glVertex3f(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]));
+    }
+  }
+  glEnd();
 }
 
 void setHostEdgeState(bool active) {
