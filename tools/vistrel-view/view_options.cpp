@@ -315,6 +315,8 @@ struct ParseState {
   std::vector<std::string> active;
   std::string lookThrough;
   bool lookThroughGiven = false;
+  // The camera flags given for the camera given last (or before the first): once each.
+  std::set<std::string> cameraFlagsGiven;
   // The camera flags change the camera given last, or the defaults before the first.
   Lens& lens() { return options.cameras.empty() ? defaults : options.cameras.back().lens; }
 };
@@ -439,6 +441,7 @@ const std::vector<FlagRow>& flagTable() {
            return false;
          }
          state.options.cameras.push_back(camera);
+         state.cameraFlagsGiven.clear();
          return true;
        }},
       {"--near",
@@ -911,10 +914,8 @@ const char* displayStyleName(int style) {
 bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
                       std::string& error) {
   options = ViewOptions();
-  ParseState state{options, Lens(), {}, "", false};
-  // Run flags given once, and camera flags given once per camera (or once before the first).
-  std::set<std::string> given;
-  std::set<std::string> cameraGiven;
+  ParseState state{options, Lens(), {}, "", false, {}};
+  std::set<std::string> given;  // the run flags, each once
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::string value;
@@ -957,7 +958,7 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       }
       value = args[++i];
     }
-    if (row->scope == kCameraFlag && !cameraGiven.insert(flag).second) {
+    if (row->scope == kCameraFlag && !state.cameraFlagsGiven.insert(flag).second) {
       error =
           flag + " given twice " +
           (options.cameras.empty() ? std::string("before the first --camera")
@@ -978,9 +979,6 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       row->store(state.lens(), number);
     } else if (!row->apply(flag, value, state, error)) {
       return false;
-    }
-    if (flag == "--camera") {
-      cameraGiven.clear();
     }
   }
   if (options.cameras.empty()) {
