@@ -49,6 +49,7 @@ NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byI
   node->id = id;
   node->instance = created;
   node->object = objectRef;
+  node->values.reserve(type->attributes.size());
   for (const ObjectRef& attribute : type->attributes) {
     const AttributeInfo& info = attributeInfoOf(attribute);
     Value value;
@@ -99,9 +100,15 @@ void HostCore::unplaceNode(NodeId id) {
                                     return std::find(path.begin(), path.end(), id) != path.end();
                                   }),
                    selection_.end());
-  for (const NodeId parent : std::vector<NodeId>(node->parents)) {
-    forgetParent(*node, parent);
+  // Its own list of parents goes at once: a shape with many instances leaves in linear time.
+  for (const NodeId parent : node->parents) {
+    if (Node* above = findNode(parent)) {
+      auto& siblings = above->children;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    }
   }
+  node->parents.clear();
+  dagChanged();
   releaseName(node->name, id);
   node->name.clear();
   node->inScene = false;

@@ -290,32 +290,42 @@ bool HostCore::isAbove(NodeId node, NodeId below) const {
   return false;
 }
 
+// Each node before the nodes below it, children in their order, from a stack of its own: a
+// hierarchy is as deep as a user makes it.
 NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* error) {
-  const Node* original = findNode(originalId);
-  const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
-  if (copyId < 0) {
-    return -1;
-  }
-  Node& copy = *findNode(copyId);
-  copy.values = original->values;
-  copy.hasLocalMatrix = original->hasLocalMatrix;
-  copy.localMatrix = original->localMatrix;
-  if (parentId < 0) {
-    placeNode(copyId, -1, original->name);
-  } else {
-    copy.inScene = true;
-    copy.parents.assign(1, parentId);
-    findNode(parentId)->children.push_back(copyId);
-    dagChanged();
-    copy.name = freeNameBeside(copyId, original->name);
-    claimName(copy.name, copyId);
-  }
-  for (const NodeId child : std::vector<NodeId>(original->children)) {
-    if (copyBelow(child, copyId, error) < 0) {
+  std::vector<std::pair<NodeId, NodeId>> pending{
+      {originalId, parentId}};  // original, its copy's parent
+  NodeId top = -1;
+  while (!pending.empty()) {
+    const auto [from, under] = pending.back();
+    pending.pop_back();
+    const Node* original = findNode(from);
+    const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
+    if (copyId < 0) {
       return -1;
     }
+    Node& copy = *findNode(copyId);
+    copy.values = original->values;
+    copy.hasLocalMatrix = original->hasLocalMatrix;
+    copy.localMatrix = original->localMatrix;
+    if (under < 0) {
+      placeNode(copyId, -1, original->name);
+    } else {
+      copy.inScene = true;
+      copy.parents.assign(1, under);
+      findNode(under)->children.push_back(copyId);
+      dagChanged();
+      copy.name = freeNameBeside(copyId, original->name);
+      claimName(copy.name, copyId);
+    }
+    if (top < 0) {
+      top = copyId;
+    }
+    for (auto child = original->children.rbegin(); child != original->children.rend(); ++child) {
+      pending.emplace_back(*child, copyId);
+    }
   }
-  return copyId;
+  return top;
 }
 
 NodeId HostCore::duplicateTransform(NodeId id, std::string* error) {

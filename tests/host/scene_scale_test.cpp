@@ -59,6 +59,19 @@ TEST_F(SceneScale, ACameraDeepUnderTransformsGetsItsFrustum) {
   ASSERT_TRUE(placed.has_value());
   EXPECT_EQ(placed->m[3][0], double(depth));
   EXPECT_TRUE(host.undo());
+
+  // Its copy is as deep and stands where it does.
+  const CommandOutcome copied = host.runMel("duplicate " + host.nameOf(links.front()));
+  ASSERT_EQ(copied.status, 0) << host.errorOutput();
+  NodeId below = host.nodeNamed(copied.result.at(0));
+  int levels = 0;
+  while (!core.childrenOf(below).empty()) {
+    below = core.childrenOf(below).front();
+    ++levels;
+  }
+  EXPECT_EQ(levels, depth + 1);
+  EXPECT_EQ(core.typeNameOf(below), "camera");
+  EXPECT_EQ(host.readMatrix(below, "worldMatrix[0]")->m[3][0], double(depth));
 }
 
 // Destroying the top takes everything below it; destroying the shape at the bottom takes each
@@ -141,6 +154,10 @@ TEST_F(SceneScale, AnAmbiguousNameOfManyInstancesNamesAFewAndCountsTheRest) {
             "\"|camera1|cameraShape1\", \"|camera3|cameraShape1\", \"|camera4|cameraShape1\", "
             "\"|camera5|cameraShape1\", \"|camera6|cameraShape1\", \"|camera7|cameraShape1\" "
             "... and 65,530 more; name one by its path\n");
+  // With the shape, each of its transforms goes: nothing else is below them.
+  const std::size_t before = sceneSize();
+  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
+  EXPECT_EQ(sceneSize(), before - 65537);
 }
 
 // The repeats of many cameras named in any order: each camera once, at its first mention.
