@@ -12,6 +12,7 @@
 #include <maya/MString.h>
 
 #include <cstdlib>
+#include <cstring>
 
 const char* const vistrelFrustum::name = "vistrelFrustum";
 
@@ -165,16 +166,71 @@ bool isPattern(const MString& name) {
   return false;
 }
 
-// The camera's path, once: its transform and its shape, or one name given twice, lead to the
-// same path.
-void addCamera(const MDagPath& path, MSelectionList& cameras) {
-  for (unsigned i = 0; i < cameras.length(); ++i) {
-    MDagPath listed;
-    if (cameras.getDagPath(i, listed) && listed == path) {
-      return;
+// Merges the runs [from, middle) and [middle, to) of keys[order[...]] into into[from, to), the
+// left's first of equal keys: stable.
+void mergeRuns(const unsigned* order, unsigned from, unsigned middle, unsigned to,
+               const MString* keys, unsigned* into) {
+  unsigned left = from;
+  unsigned right = middle;
+  for (unsigned k = from; k < to; ++k) {
+    if (left < middle && (right >= to || std::strcmp(keys[order[left]].asChar(),
+                                                     keys[order[right]].asChar()) <= 0)) {
+      into[k] = order[left++];
+    } else {
+      into[k] = order[right++];
     }
   }
-  cameras.add(path);
+}
+
+// Each camera path the list holds more than once (its transform and its shape, one name given
+// twice) kept once, at its first place. The paths are sorted by their full names, which no two
+// paths share: n log n however many cameras a pattern finds. False when memory runs out.
+bool withoutRepeats(const MSelectionList& listed, MSelectionList& cameras) {
+  const unsigned count = listed.length();
+  MString* keys = new (std::nothrow) MString[count];
+  unsigned* order = static_cast<unsigned*>(std::malloc(2 * count * sizeof(unsigned)));
+  bool ok = keys != NULL && order != NULL;
+  if (ok) {
+    for (unsigned i = 0; i < count; ++i) {
+      MDagPath path;
+      listed.getDagPath(i, path);
+      keys[i] = path.fullPathName();
+      order[i] = i;
+    }
+    // Bottom-up merge sort between the two halves of order.
+    unsigned* from = order;
+    unsigned* into = order + count;
+    for (unsigned width = 1; width < count; width *= 2) {
+      for (unsigned start = 0; start < count; start += 2 * width) {
+        const unsigned middle = start + width < count ? start + width : count;
+        const unsigned end = middle + width < count ? middle + width : count;
+        mergeRuns(from, start, middle, end, keys, into);
+      }
+      unsigned* sorted = into;
+      into = from;
+      from = sorted;
+    }
+    // The other half marks the repeats: of equal keys the first sorts first.
+    unsigned* repeat = into;
+    for (unsigned i = 0; i < count; ++i) {
+      repeat[i] = 0;
+    }
+    for (unsigned k = 1; k < count; ++k) {
+      if (keys[from[k]] == keys[from[k - 1]]) {
+        repeat[from[k]] = 1;
+      }
+    }
+    for (unsigned i = 0; i < count; ++i) {
+      if (repeat[i] == 0) {
+        MDagPath path;
+        listed.getDagPath(i, path);
+        cameras.add(path);
+      }
+    }
+  }
+  delete[] keys;
+  std::free(order);
+  return ok;
 }
 
 // Adds the camera of each path on the list; one that is not a camera is an error when the user
@@ -185,7 +241,7 @@ MStatus addCameras(const MSelectionList& found, bool warnOnly, MSelectionList& c
     MObject object;
     found.getDependNode(i, object);
     if (found.getDagPath(i, path) && toCameraShape(path)) {
-      addCamera(path, cameras);
+      cameras.add(path);
     } else if (warnOnly) {
       MPxCommand::displayWarning(
           (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
@@ -195,6 +251,28 @@ MStatus addCameras(const MSelectionList& found, bool warnOnly, MSelectionList& c
     }
   }
   return MStatus::kSuccess;
+}
+
+// An ambiguous name's message names this many of its paths and counts the rest: one line a
+// user can read, however many instances the name has.
+const unsigned kListedMatches = 6;
+
+// "65,536": the number in decimal with its thousands marked, written into text (16 bytes).
+const char* withThousands(unsigned number, char* text) {
+  char digits[16];
+  int length = 0;
+  do {
+    if (length % 4 == 3) {
+      digits[length++] = ',';
+    }
+    digits[length++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0);
+  for (int i = 0; i < length; ++i) {
+    text[i] = digits[length - 1 - i];
+  }
+  text[length] = '\0';
+  return text;
 }
 
 // The host finds nothing by a name that more than one object has. To tell that from no object at
@@ -213,10 +291,20 @@ void reportNoMatch(const MString& objectName) {
     const MString tail = (Message() << "|" << objectName.asChar()).text();
     const int at = static_cast<int>(full.length()) - static_cast<int>(tail.length());
     if (at >= 0 && full.substring(at, static_cast<int>(full.length()) - 1) == tail) {
-      matches << (count++ > 0 ? ", " : "") << Quoted(full);
+      if (count < kListedMatches) {
+        matches << (count > 0 ? ", " : "") << Quoted(full);
+      }
+      ++count;
     }
   }
-  if (count > 1) {
+  if (count > kListedMatches) {
+    char more[16];
+    char total[16];
+    reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
+                          << withThousands(count, total) << " paths, " << matches.text().asChar()
+                          << " ... and " << withThousands(count - kListedMatches, more)
+                          << " more; name one by its path");
+  } else if (count > 1) {
     reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
                           << matches.text().asChar() << "; name one by its path");
   } else {
@@ -248,7 +336,7 @@ void addSelectedCameras(MSelectionList& cameras) {
 
 }  // namespace
 
-vistrelFrustum::vistrelFrustum() : made_(NULL) {}
+vistrelFrustum::vistrelFrustum() : made_(NULL), madeEnd_(&made_) {}
 
 vistrelFrustum::~vistrelFrustum() {
   while (made_ != NULL) {
@@ -281,7 +369,7 @@ bool vistrelFrustum::isUndoable() const {
 
 MStatus vistrelFrustum::doIt(const MArgList& args) {
   bool filmGate = false;
-  MSelectionList cameras;
+  MSelectionList listed;
   bool named = false;
   for (unsigned i = 0; i < args.length(); ++i) {
     const MString word = args.asString(i);
@@ -292,18 +380,23 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
       return MStatus::kInvalidParameter;
     } else {
       named = true;
-      const MStatus status = addNamedCameras(word, cameras);
+      const MStatus status = addNamedCameras(word, listed);
       if (!status) {
         return status;
       }
     }
   }
   if (!named) {
-    addSelectedCameras(cameras);
+    addSelectedCameras(listed);
   }
-  if (cameras.length() == 0) {
+  if (listed.length() == 0) {
     reportError(Message() << "select a camera or name one");
     return MStatus::kInvalidParameter;
+  }
+  MSelectionList cameras;
+  if (!withoutRepeats(listed, cameras)) {
+    reportError(Message() << "out of memory for the list of cameras: nothing was made");
+    return MStatus::kInsufficientMemory;
   }
 
   // All or nothing: a camera whose frustum cannot be made stops the command before the modifier
@@ -366,11 +459,8 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
   made->instance = instance;
   made->cameraName = cameraName;
   made->next = NULL;
-  Made** end = &made_;
-  while (*end != NULL) {
-    end = &(*end)->next;
-  }
-  *end = made;
+  *madeEnd_ = made;
+  madeEnd_ = &made->next;
 
   MFnDependencyNode camera(cameraShape);
   MFnDependencyNode render;

@@ -257,13 +257,26 @@ class VISTREL_CORE_EXPORT HostCore {
   // and every dependency node) has it, else freeName's.
   std::string freeNameBeside(NodeId node, const std::string& wanted) const;
   bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
-  void pathsTo(NodeId node, DagPath& below, std::vector<DagPath>& paths) const;
   NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
   bool isAbove(NodeId node, NodeId below) const;
   int firstFreeNumber(const std::string& stem) const;
   void claimName(const std::string& name, NodeId id);
   void releaseName(const std::string& name, NodeId id);
   void forgetParent(Node& node, NodeId parent);
+  // One node's own removal: out of the scene, its connections, its plug-in instance, its entry.
+  void destroyAlone(Node& node);
+  // Where each parent's paths begin among the node's (its instance numbers), and how many paths
+  // the node has; kept until the DAG next changes.
+  struct InstanceIndex {
+    std::size_t paths = 0;
+    std::unordered_map<NodeId, std::size_t> firstThrough;
+  };
+  const InstanceIndex& instanceIndexOf(NodeId node) const;
+  void dagChanged() {
+    if (!instanceIndex_.empty()) {
+      instanceIndex_.clear();
+    }
+  }
   void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
@@ -283,6 +296,7 @@ class VISTREL_CORE_EXPORT HostCore {
   // Per stem ("camera"), the first n for which stem + n names no node.
   std::unordered_map<std::string, int> firstFree_;
   std::vector<DagPath> selection_;
+  mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
   int linearUnit_ = 6;  // MDistance::kCentimeters
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;

@@ -7,6 +7,8 @@
 #include "core_internal.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace vistrel_host {
@@ -68,6 +70,14 @@ int addItem(SelectionListObject& list, VhObject* item, int merge) {
   return VH_SUCCESS;
 }
 
+// What tells items apart as sameItem does: a path by its nodes, any other object by itself.
+std::pair<const VhObject*, DagPath> itemKey(const VhObject* item) {
+  if (const DagPathObject* path = objectAs<DagPathObject>(item)) {
+    return {nullptr, path->path};
+  }
+  return {item, DagPath()};
+}
+
 // A path as a selection item: a dependency node is its own item.
 VhObject* itemOf(const DagPath& path) {
   if (path.size() == 1 && !vistrel_host::isDagCategory(core().categoryOf(path[0]))) {
@@ -119,8 +129,16 @@ int vh_selection_list_add_name(VhObject* list, const char* name) {
   if (l == nullptr || found.empty() || (!wildcard && found.size() > 1)) {
     return VH_INVALID_PARAMETER;
   }
+  // Merged by a set of what the list holds, so that a pattern that finds many costs n log n.
+  std::set<std::pair<const VhObject*, DagPath>> held;
+  for (const vistrel_host::ObjectRef& existing : l->nodes) {
+    held.insert(itemKey(existing.get()));
+  }
   for (const DagPath& path : found) {
-    addItem(*l, itemOf(path), 1);
+    const vistrel_host::ObjectRef item(itemOf(path));
+    if (held.insert(itemKey(item.get())).second) {
+      l->nodes.push_back(item);
+    }
   }
   return VH_SUCCESS;
 }

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vistrel_host {
@@ -29,6 +32,8 @@ Matrix4 product(const Matrix4& a, const Matrix4& b) {
   }
   return c;
 }
+
+const std::vector<NodeId> kNoNodes;
 
 // About one axis (0 x, 1 y, 2 z), for row vectors.
 Matrix4 rotation(int axis, double angle) {
@@ -49,38 +54,96 @@ const int kRotateOrders[6][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {1,
 
 }  // namespace
 
-void HostCore::pathsTo(NodeId id, DagPath& below, std::vector<DagPath>& paths) const {
-  const Node* node = findNode(id);
-  if (node == nullptr) {
-    return;
-  }
-  below.push_back(id);
-  if (node->parents.empty()) {
-    paths.emplace_back(below.rbegin(), below.rend());
-  }
-  for (const NodeId parent : node->parents) {
-    pathsTo(parent, below, paths);
-  }
-  below.pop_back();
-}
-
+// Walked with a stack of its own, not the call stack: a hierarchy is as deep as a user makes it.
 std::vector<DagPath> HostCore::pathsTo(NodeId id) const {
   std::vector<DagPath> paths;
   if (!inScene(id)) {
     return paths;
   }
-  DagPath below;
-  pathsTo(id, below, paths);
+  // The chain from the node up, each with the index of the next of its parents to follow.
+  std::vector<std::pair<const Node*, std::size_t>> chain{{findNode(id), 0}};
+  while (!chain.empty()) {
+    const Node& node = *chain.back().first;
+    const std::size_t next = chain.back().second++;
+    if (next == 0 && node.parents.empty()) {
+      DagPath& path = paths.emplace_back();
+      path.reserve(chain.size());
+      for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        path.push_back(at->first->id);
+      }
+    }
+    const Node* above = next < node.parents.size() ? findNode(node.parents[next]) : nullptr;
+    if (above != nullptr) {
+      chain.emplace_back(above, 0);
+    } else if (next >= node.parents.size()) {
+      chain.pop_back();
+    }
+  }
   return paths;
 }
 
+// The paths through a node's first parent come first, then those through its second, and so
+// on; the ancestors are indexed before the node, by a stack of its own.
+const HostCore::InstanceIndex& HostCore::instanceIndexOf(NodeId id) const {
+  if (const auto found = instanceIndex_.find(id); found != instanceIndex_.end()) {
+    return found->second;
+  }
+  std::vector<NodeId> pending{id};
+  while (!pending.empty()) {
+    const NodeId at = pending.back();
+    if (instanceIndex_.count(at) != 0) {
+      pending.pop_back();
+      continue;
+    }
+    const Node* node = findNode(at);
+    bool ready = true;
+    for (const NodeId parent : node != nullptr ? node->parents : kNoNodes) {
+      if (instanceIndex_.count(parent) == 0) {
+        pending.push_back(parent);
+        ready = false;
+      }
+    }
+    if (!ready) {
+      continue;
+    }
+    InstanceIndex index;
+    if (node != nullptr) {
+      for (const NodeId parent : node->parents) {
+        index.firstThrough.emplace(parent, index.paths);
+        index.paths += instanceIndex_.at(parent).paths;
+      }
+      if (node->parents.empty()) {
+        index.paths = 1;
+      }
+    }
+    instanceIndex_.emplace(at, std::move(index));
+    pending.pop_back();
+  }
+  return instanceIndex_.at(id);
+}
+
+// From the world down, each step adds where the paths through the step's parent begin: the
+// path's length, not the number of the node's paths.
 int HostCore::instanceNumber(const DagPath& path) const {
-  if (path.empty()) {
+  if (path.empty() || !inScene(path.back())) {
     return -1;
   }
-  const std::vector<DagPath> paths = pathsTo(path.back());
-  const auto found = std::find(paths.begin(), paths.end(), path);
-  return found != paths.end() ? static_cast<int>(found - paths.begin()) : -1;
+  const Node* top = findNode(path.front());
+  if (top == nullptr || !top->parents.empty()) {
+    return -1;
+  }
+  std::size_t number = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const InstanceIndex& index = instanceIndexOf(path[i]);
+    const auto through = index.firstThrough.find(path[i - 1]);
+    if (through == index.firstThrough.end()) {
+      return -1;
+    }
+    number += through->second;
+  }
+  return number <= static_cast<std::size_t>(std::numeric_limits<int>::max())
+             ? static_cast<int>(number)
+             : -1;
 }
 
 Matrix4 HostCore::localMatrix(NodeId id) const {
@@ -154,12 +217,19 @@ bool HostCore::addParent(NodeId childId, NodeId parentId, std::string* error) {
     setError(error, "\"" + nameOf(parentId) + "\" is below \"" + nameOf(childId) + "\"");
     return false;
   }
-  if (std::find(child->parents.begin(), child->parents.end(), parentId) != child->parents.end()) {
+  // Looked for in the shorter list: a new transform over a much-instanced shape has no children.
+  const bool under = child->parents.size() <= parent->children.size()
+                         ? std::find(child->parents.begin(), child->parents.end(), parentId) !=
+                               child->parents.end()
+                         : std::find(parent->children.begin(), parent->children.end(), childId) !=
+                               parent->children.end();
+  if (under) {
     setError(error, "\"" + nameOf(childId) + "\" is under \"" + nameOf(parentId) + "\" already");
     return false;
   }
   child->parents.push_back(parentId);
   parent->children.push_back(childId);
+  dagChanged();
   return true;
 }
 
@@ -184,41 +254,78 @@ NodeId HostCore::instanceTransform(NodeId id, std::string* error) {
   return copy;
 }
 
-// The node is on a path to the other (or is it).
+// The node is on a path to the other (or is it). Searched up from the one and down from the other
+// by turns, so that the cost is the smaller side's: a new node placed under a deep hierarchy, or a
+// deep hierarchy placed under a new node, costs the same at any depth.
 bool HostCore::isAbove(NodeId node, NodeId below) const {
-  for (const DagPath& path : pathsTo(below)) {
-    if (std::find(path.begin(), path.end(), node) != path.end()) {
-      return true;
+  if (node == below) {
+    return true;
+  }
+  std::vector<NodeId> up{below};
+  std::vector<NodeId> down{node};
+  std::unordered_set<NodeId> seenUp{below};
+  std::unordered_set<NodeId> seenDown{node};
+  std::size_t nextUp = 0;
+  std::size_t nextDown = 0;
+  while (nextUp < up.size() && nextDown < down.size()) {
+    const Node* upper = findNode(up[nextUp++]);
+    for (const NodeId parent : upper != nullptr ? upper->parents : kNoNodes) {
+      if (parent == node || seenDown.count(parent) != 0) {
+        return true;
+      }
+      if (seenUp.insert(parent).second) {
+        up.push_back(parent);
+      }
+    }
+    const Node* lower = findNode(down[nextDown++]);
+    for (const NodeId child : lower != nullptr ? lower->children : kNoNodes) {
+      if (child == below || seenUp.count(child) != 0) {
+        return true;
+      }
+      if (seenDown.insert(child).second) {
+        down.push_back(child);
+      }
     }
   }
   return false;
 }
 
+// Each node before the nodes below it, children in their order, from a stack of its own: a
+// hierarchy is as deep as a user makes it.
 NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* error) {
-  const Node* original = findNode(originalId);
-  const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
-  if (copyId < 0) {
-    return -1;
-  }
-  Node& copy = *findNode(copyId);
-  copy.values = original->values;
-  copy.hasLocalMatrix = original->hasLocalMatrix;
-  copy.localMatrix = original->localMatrix;
-  if (parentId < 0) {
-    placeNode(copyId, -1, original->name);
-  } else {
-    copy.inScene = true;
-    copy.parents.assign(1, parentId);
-    findNode(parentId)->children.push_back(copyId);
-    copy.name = freeNameBeside(copyId, original->name);
-    claimName(copy.name, copyId);
-  }
-  for (const NodeId child : std::vector<NodeId>(original->children)) {
-    if (copyBelow(child, copyId, error) < 0) {
+  std::vector<std::pair<NodeId, NodeId>> pending{
+      {originalId, parentId}};  // original, its copy's parent
+  NodeId top = -1;
+  while (!pending.empty()) {
+    const auto [from, under] = pending.back();
+    pending.pop_back();
+    const Node* original = findNode(from);
+    const NodeId copyId = makeNode(original->type->info.name, original->type->info.id, true, error);
+    if (copyId < 0) {
       return -1;
     }
+    Node& copy = *findNode(copyId);
+    copy.values = original->values;
+    copy.hasLocalMatrix = original->hasLocalMatrix;
+    copy.localMatrix = original->localMatrix;
+    if (under < 0) {
+      placeNode(copyId, -1, original->name);
+    } else {
+      copy.inScene = true;
+      copy.parents.assign(1, under);
+      findNode(under)->children.push_back(copyId);
+      dagChanged();
+      copy.name = freeNameBeside(copyId, original->name);
+      claimName(copy.name, copyId);
+    }
+    if (top < 0) {
+      top = copyId;
+    }
+    for (auto child = original->children.rbegin(); child != original->children.rend(); ++child) {
+      pending.emplace_back(*child, copyId);
+    }
   }
-  return copyId;
+  return top;
 }
 
 NodeId HostCore::duplicateTransform(NodeId id, std::string* error) {
@@ -253,6 +360,7 @@ bool HostCore::reparent(NodeId childId, NodeId parentId, std::string* error) {
   if (parent != nullptr) {
     child->parents.push_back(parentId);
     parent->children.push_back(childId);
+    dagChanged();
   }
   const std::string free = freeNameBeside(childId, child->name);  // a sibling may have it
   if (free != child->name) {

@@ -458,6 +458,11 @@ void checkCommand(Report& report, HostSession& host) {
                 "-fg leaves the render resolution unconnected",
                 joinedLines(connectionsIn(host.describeScene())));
 
+  outcome = host.runMel("vistrelFrustum cameraShape1 camera1 |camera1|cameraShape1");
+  report.expect(
+      outcome.status == 0 && outcome.result == std::vector<std::string>{"camera1FrustumShape2"},
+      "one camera named three ways: one node", joinedLines(outcome.result));
+
   host.clearErrorOutput();
   outcome = host.runMel("vistrelFrustum camera1 nosuch");
   report.expect(outcome.status == MStatus::kInvalidParameter &&
@@ -471,7 +476,7 @@ void checkCommand(Report& report, HostSession& host) {
 
   while (host.undo()) {
   }
-  report.expect(host.describeScene() == before, "undo of both: the scene as before",
+  report.expect(host.describeScene() == before, "undo of all three: the scene as before",
                 joinedLines(host.describeScene()));
   host.destroyNode(other);
   host.destroyNode(camera);
