@@ -220,7 +220,8 @@ bool HostCore::destroyNode(NodeId id) {
     }
     Node* below = findNode(node.children[next]);
     if (below != nullptr && below->parents.size() > 1) {
-      forgetParent(*below, at);  // an instance: its other paths stay, and it leaves children
+      // An instance: its other paths stay, and it leaves children.
+      forgetInstanceParent(*below, at);
     } else {
       ++walk.back().second;
       if (below != nullptr) {
@@ -310,6 +311,15 @@ int vh_node_category(const VhObject* node) {
 
 VhObject* vh_node_parent(const VhObject* node) {
   return handOut(core().nodeObject(core().parentOf(core().nodeOf(node))));
+}
+
+unsigned vh_node_parent_count(const VhObject* node) {
+  return static_cast<unsigned>(core().parentsOf(core().nodeOf(node)).size());
+}
+
+VhObject* vh_node_parent_at(const VhObject* node, unsigned index) {
+  const std::vector<NodeId> parents = core().parentsOf(core().nodeOf(node));
+  return handOut(index < parents.size() ? core().nodeObject(parents[index]) : nullptr);
 }
 
 unsigned vh_node_child_count(const VhObject* node) {
