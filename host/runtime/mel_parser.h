@@ -24,9 +24,11 @@ namespace vistrel_host::mel {
 
 // How deep blocks, conditions, parentheses and back-quoted commands may nest in the parser, and
 // blocks, back-quoted commands and procedure calls together as a script runs. The scripts the
-// plug-in hands the host nest four deep and a hand-written one rarely a dozen, so 1,000 stops
-// only runaway input; each level costs a few frames of recursion, and 1,000 of them stay far
-// inside the 1 MB stack a Windows program gets, sanitizer frames included.
+// plug-in hands the host nest four deep, a hand-written one rarely a dozen, and a procedure that
+// walks a hierarchy by calling itself goes as deep as the hierarchy; 1,000 stops only runaway
+// input. Measured at the limit, the deepest script takes under 0.75 MB of stack optimized and
+// under 2.5 MB with the sanitizers, inside the 2 MB a mingw-built Windows program reserves and
+// the 8 MB of a Linux main thread.
 const int kMaxMelNesting = 1000;
 
 struct Expression;

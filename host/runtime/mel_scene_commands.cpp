@@ -96,22 +96,23 @@ std::string shown(const std::string& name) {
 // refuses a namespace that does not exist. The name to ask the core for, or false with why not.
 bool hostName(const std::string& typed, std::string& name, std::string& why) {
   name = typed.size() > 1 && typed[0] == ':' ? typed.substr(1) : typed;
-  const std::size_t colon = name.rfind(':');
-  if (colon != std::string::npos) {
-    why = "the namespace " + shown(name.substr(0, colon)) + " does not exist";
-    return false;
-  }
   const bool numbered = !name.empty() && name.back() == '#';
   if (numbered) {
     name.pop_back();
   }
-  bool valid = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) == 0;
+  const std::size_t colon = name.rfind(':');
+  const std::size_t start = colon == std::string::npos ? 0 : colon + 1;
+  bool valid = start < name.size() && std::isdigit(static_cast<unsigned char>(name[start])) == 0;
   for (const char c : name) {
-    valid = valid && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_');
+    valid = valid && (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == ':');
   }
   if (!valid) {
     why = "the name " + shown(typed) +
           " is not valid: a name is letters, digits and underscores, not starting with a digit";
+    return false;
+  }
+  if (colon != std::string::npos) {
+    why = "the namespace " + shown(name.substr(0, colon)) + " does not exist";
     return false;
   }
   if (numbered) {

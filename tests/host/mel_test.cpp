@@ -47,6 +47,10 @@ const std::vector<RefusalCase> kRefusals = {
      "Error: line 2: for loops are beyond the stand-in's MEL subset\n"},
     {"an int variable, which the subset leaves out", "select -cl;\n  int $n = 2;\n",
      "Error: line 2: int variables are beyond the stand-in's MEL subset\n"},
+    {"a brace closed twice after a block comment over three lines",
+     "/* one\n   two\n   three */\nselect -cl;\n}\n", "Error: line 5: Syntax error\n"},
+    {"a block comment over two lines inside a statement, then a stray parenthesis",
+     "select /* the\n camera */ -cl;\nselect -cl );\n", "Error: line 3: Syntax error\n"},
 };
 
 // Faults found as a procedure runs: the host's MEL reports them with the line of the statement,
@@ -188,6 +192,45 @@ vistrelTryMenu;
       host.runMel("global string $gMainWindow; menu -parent $gMainWindow vistrelBatch").status,
       VH_SUCCESS);
   EXPECT_TRUE(host.menus().empty());
+}
+
+// A flag that takes a value, given as the last word of the call: the host names the flag, and
+// the command does nothing.
+TEST_F(InitializedModuleTest, AFlagThatNeedsAValueGivenLastIsNamed) {
+  const std::vector<RefusalCase> cases = {
+      {"a UI command", "select -cl;\nmenu -label",
+       "Error: line 2: Flag '-label' must be passed "
+       "an argument\n"},
+      {"a menu item's command", "menuItem -command",
+       "Error: line 1: Flag '-command' must be passed an argument\n"},
+      {"a scene command", "select -cl;\n\ncreateNode transform -name",
+       "Error: line 3: Flag '-name' must be passed an argument\n"},
+      {"ls", "ls -type", "Error: line 1: Flag '-type' must be passed an argument\n"},
+      {"currentUnit", "currentUnit -linear",
+       "Error: line 1: Flag '-linear' must be passed an "
+       "argument\n"},
+      {"setAttr's -type", "setAttr transform1.translateX 1 -type",
+       "Error: line 1: Flag '-type' must be passed an argument\n"},
+  };
+  const NodeId transform = host.createNode("transform");
+  ASSERT_GE(transform, 0);
+  const std::vector<std::string> scene = host.describeScene();
+  const auto items = [this] {
+    std::size_t count = 0;
+    for (const MelMenu& menu : host.menus()) {
+      count += 1 + menu.items.size();
+    }
+    return count;
+  };
+  const std::size_t menus = items();
+  for (const RefusalCase& c : cases) {
+    host.clearErrorOutput();
+    EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
+    EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
+    EXPECT_EQ(host.describeScene(), scene) << c.reason;
+    EXPECT_EQ(items(), menus) << c.reason << ": a menu or item made";
+    EXPECT_EQ(*host.readDouble(transform, "translateX"), 0.0) << c.reason;
+  }
 }
 
 // `n` copies of the text.

@@ -82,6 +82,28 @@ TEST_F(SceneModel, APlainNumberFedByADistanceReceivesItInTheWorkingUnit) {
   EXPECT_EQ(host.errorOutput(), "Error: Invalid linear unit: parsec\n");
 }
 
+// currentUnit called wrong says which flag lacks its value or which word is stray, and the unit
+// stays what it was.
+TEST_F(SceneModel, CurrentUnitCalledWrongSaysWhatIsWrong) {
+  struct Case {
+    const char* mel;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"currentUnit -linear", "Error: line 1: Flag '-linear' must be passed an argument\n"},
+      {"currentUnit", "Error: line 1: currentUnit takes -linear and a unit, or -query -linear\n"},
+      {"currentUnit mm", "Error: line 1: currentUnit: unexpected argument 'mm'\n"},
+      {"currentUnit -l in -l mm", "Error: line 1: currentUnit: -linear given more than once\n"},
+      {"currentUnit -query -linear mm", "Error: line 1: currentUnit: unexpected argument 'mm'\n"},
+  };
+  ASSERT_EQ(run("currentUnit -linear m"), "");
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.mel), "status 1") << c.mel;
+    EXPECT_EQ(host.errorOutput(), c.output) << c.mel;
+    EXPECT_EQ(run("currentUnit -query -linear"), "m") << c.mel;
+  }
+}
+
 // What a user types is in the working unit (angles in degrees); the attribute holds centimetres
 // and radians.
 TEST_F(SceneModel, SetAttrTakesTheWorkingUnitAndTheAttributeHoldsTheInternalOne) {
