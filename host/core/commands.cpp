@@ -2,7 +2,8 @@
 // undoable goes on the undo queue and flushes the redo queue, any other is deleted at once. The
 // host's own commands that change the scene (rename, parent, group, setAttr) are on the same
 // queue, as the host's documentation of undo has every such command: undo takes back the last
-// command of either kind. Undo moves the last done command to the redo queue, redo moves it back;
+// command of either kind; what a plug-in's MGlobal::executeCommand changes is not (see
+// scripts.cpp). Undo moves the last done command to the redo queue, redo moves it back;
 // a redo that fails leaves the scene as it was, so the command stays on the redo queue rather
 // than going to the undo queue, where undoing it would do nothing. Before a plug-in goes, the
 // commands it made are deleted from both queues; the nodes they made stay.
@@ -92,6 +93,9 @@ void HostCore::pushDone(const DoneCommand& command) {
 }
 
 void HostCore::pushUndo(const UndoableEdit& edit) {
+  if (undoPauses_ > 0) {
+    return;
+  }
   pushDone({nullptr, -1, std::make_shared<UndoableEdit>(edit)});
 }
 

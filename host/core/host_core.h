@@ -81,7 +81,9 @@ class VISTREL_CORE_EXPORT HostCore {
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
   bool undo(int* status = nullptr);
   bool redo(int* status = nullptr);
+  // Left off the queue while paused (a script a plug-in runs through MGlobal::executeCommand).
   void pushUndo(const UndoableEdit& edit);
+  void pauseUndoRecording(bool pause) { undoPauses_ += pause ? 1 : -1; }
   // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
   // the plug-in goes: the nodes they made stay as they are.
   void flushUndo(PluginId plugin = -1);
@@ -302,6 +304,7 @@ class VISTREL_CORE_EXPORT HostCore {
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
   std::vector<DoneCommand> redo_;
+  int undoPauses_ = 0;
   std::vector<std::string> result_;
   const VhCommandBridge* commandBridge_ = nullptr;
   NodeId nextNode_ = 1;

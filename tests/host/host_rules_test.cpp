@@ -242,6 +242,17 @@ TEST_F(HostRulesTest, RenameParentGroupAndSetAttrAreUndoneFirst) {
   EXPECT_FALSE(host.redo());
 }
 
+// What a plug-in changes through MGlobal::executeCommand is not on the undo queue (its
+// undoEnabled is false unless given): undo after it takes back the user's last command.
+TEST_F(HostRulesTest, APluginsScriptIsNotOnTheUndoQueue) {
+  ASSERT_EQ(host.runMel("rename transform1 marker").status, 0);
+  ASSERT_TRUE(MGlobal::executeCommand("rename camera2 shot; setAttr shot.translateX 5"));
+  ASSERT_TRUE(host.undo());
+  EXPECT_GE(host.nodeNamed("transform1"), 0) << "the user's rename is the one undone";
+  EXPECT_EQ(*host.readDouble(host.nodeNamed("shot"), "translateX"), 5.0);
+  EXPECT_FALSE(host.undo());
+}
+
 // A group undone keeps its node for the redo; a new command flushes the redo and the node goes.
 TEST_F(HostRulesTest, AnUndoneGroupGoesWhenItCanNoLongerBeRedone) {
   ASSERT_EQ(host.runMel("group -name rig camera1; undo").status, 0) << host.errorOutput();
