@@ -211,7 +211,7 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
 
 // An attribute of three numbers (a colour) takes its three values as one; -type double3 (or
 // float3) says so, as the host's setAttr takes it for a compound of three numbers, and is
-// refused for an attribute of another size. The values set before go on the undo queue.
+// refused for an attribute of another size. The values it replaces go on the undo queue.
 CommandOutcome melSetAttr(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
   const MelCall s = splitMelFlags(words, {{"type", "typ", true}});
