@@ -7,10 +7,10 @@
 // One class owns the scene; its members are defined a file per concern, each with its rule in
 // its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
-// types), names.cpp, dag.cpp, values.cpp (attribute values and plug reads), connections.cpp,
-// plugs.cpp, selection.cpp, commands.cpp (commands and undo), modifiers.cpp, faults.cpp,
-// error_output.cpp, objects.cpp (reference counts and texts) and scripts.cpp (MEL and
-// registerUI).
+// types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
+// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
+// (commands and undo), modifiers.cpp, faults.cpp, error_output.cpp, objects.cpp (reference
+// counts and texts) and scripts.cpp (MEL and registerUI).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -73,13 +73,17 @@ class VISTREL_CORE_EXPORT HostCore {
   int calls(HostOperation op) const;
 
   // Commands, run with the words they were given; one that succeeds and is undoable goes on the
-  // undo queue (and the redo queue is flushed). Undo and redo answer false with nothing to do.
+  // undo queue (and the redo queue is flushed), as does a built-in command's edit (pushUndo).
+  // Undo and redo answer false with nothing to do; a redo that fails stays on the redo queue.
   int registerCommand(const PluginObject* owner, const char* name, void* creator);
   int deregisterCommand(const PluginObject* owner, const char* name);
   std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
   bool undo(int* status = nullptr);
   bool redo(int* status = nullptr);
+  // Left off the queue while paused (a script a plug-in runs through MGlobal::executeCommand).
+  void pushUndo(const UndoableEdit& edit);
+  void pauseUndoRecording(bool pause) { undoPauses_ += pause ? 1 : -1; }
   // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
   // the plug-in goes: the nodes they made stay as they are.
   void flushUndo(PluginId plugin = -1);
@@ -134,6 +138,16 @@ class VISTREL_CORE_EXPORT HostCore {
   NodeId duplicateTransform(NodeId transform, std::string* error);
   // Under the transform alone (-1: the world), keeping the node's name unless a sibling has it.
   bool reparent(NodeId child, NodeId parent, std::string* error);
+  // Where a node stands: its parents in order, its place among each one's children, its name.
+  // setPlacement puts an in-scene node back exactly there (the undo of parent, group, rename);
+  // false, changing nothing, when a parent is no longer a transform in the scene.
+  struct Placement {
+    std::vector<NodeId> parents;
+    std::vector<std::size_t> positions;
+    std::string name;
+  };
+  Placement placementOf(NodeId node) const;
+  bool setPlacement(NodeId node, const Placement& placement);
 
   // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
   int linearUnit() const { return linearUnit_; }
@@ -247,9 +261,11 @@ class VISTREL_CORE_EXPORT HostCore {
     void* creator = nullptr;
     PluginId plugin = -1;
   };
+  // A plug-in's command (instance), or a built-in command's edit (plugin -1).
   struct DoneCommand {
     void* instance;
     PluginId plugin;
+    std::shared_ptr<UndoableEdit> edit;
   };
 
   HostCore();
@@ -283,6 +299,7 @@ class VISTREL_CORE_EXPORT HostCore {
   // elements of the node and those below it follow their instances (transforms.cpp).
   void forgetInstanceParent(Node& node, NodeId parent);
   void destroyDoneCommand(const DoneCommand& done);
+  void pushDone(const DoneCommand& command);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
@@ -306,6 +323,7 @@ class VISTREL_CORE_EXPORT HostCore {
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
   std::vector<DoneCommand> redo_;
+  int undoPauses_ = 0;
   std::vector<std::string> result_;
   const VhCommandBridge* commandBridge_ = nullptr;
   NodeId nextNode_ = 1;

@@ -7,6 +7,7 @@
 #include "host_api.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,6 +147,15 @@ struct NodeTypeInfo {
 struct CommandOutcome {
   int status = VH_SUCCESS;
   std::vector<std::string> result;
+};
+
+// What one of the host's own commands (a MEL built-in) changed, as the undo queue keeps it: undo
+// and redo answer false when they cannot be done (the scene as it was); discard runs, if given,
+// when the edit leaves both queues.
+struct UndoableEdit {
+  std::function<bool()> undo;
+  std::function<bool()> redo;
+  std::function<void()> discard;
 };
 
 // Behind M3dView::beginGL and endGL.

@@ -9,8 +9,6 @@ namespace vistrel_host {
 namespace {
 
 const char* const kMainWindow = "MayaWindow";
-// Deeper than any script here goes; a procedure that calls itself stops with an error.
-const int kMaxCallDepth = 256;
 
 CommandOutcome failed() {
   CommandOutcome outcome;
@@ -247,6 +245,16 @@ CommandOutcome MelInterpreter::run(const std::string& script) {
   return last_;
 }
 
+MelInterpreter::Nested::Nested(MelInterpreter& mel, int line, const std::string& procedure)
+    : mel_(mel) {
+  if (mel_.depth_ >= mel::kMaxMelNesting) {
+    mel_.languageError(line, "blocks and procedure calls nested more than " +
+                                 std::to_string(mel::kMaxMelNesting) + " deep" +
+                                 (procedure.empty() ? "" : " (calling " + procedure + ")"));
+  }
+  ++mel_.depth_;
+}
+
 void MelInterpreter::languageError(int line, const std::string& message) {
   core_.display(VH_ERROR, "line " + std::to_string(line) + ": " + message);
   throw Stop{VH_FAILURE};
@@ -308,14 +316,17 @@ void MelInterpreter::runStatement(const mel::Statement& s, Frame& frame) {
     case Kind::If: {
       const std::string condition = scalar(*s.value, frame);
       const bool holds = !condition.empty() && condition != "0";
+      const Nested nested(*this, s.line, "");
       runStatements(holds ? s.body : s.otherwise, frame);
       break;
     }
     case Kind::Return:
       throw Return{};
-    case Kind::Block:
+    case Kind::Block: {
+      const Nested nested(*this, s.line, "");
       runStatements(s.body, frame);
       break;
+    }
   }
 }
 
@@ -335,6 +346,7 @@ MelInterpreter::Value MelInterpreter::evaluate(const mel::Expression& e, Frame& 
     case Kind::Variable:
       return lookup(e.text, e.line, frame);
     case Kind::Command: {
+      const Nested nested(*this, e.line, "");
       const CommandOutcome outcome = invoke(*e.command, frame);
       if (outcome.status != VH_SUCCESS) {
         last_ = outcome;
@@ -384,9 +396,7 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
   if (words.size() != definition.parameters.size()) {
     languageError(call.line, "Wrong number of arguments on call to " + call.name + ".");
   }
-  if (depth_ >= kMaxCallDepth) {
-    languageError(call.line, "procedures are nested too deeply in " + call.name + ".");
-  }
+  const Nested nested(*this, call.line, call.name);
   Frame inner;
   for (std::size_t i = 0; i < words.size(); ++i) {
     inner.locals[definition.parameters[i]] = Value{{words[i]}, false};
@@ -394,15 +404,10 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
   }
   // The body runs from its own copy: it may define the procedure anew.
   const mel::StatementList body = definition.body;
-  ++depth_;
   try {
     runStatements(body, inner);
   } catch (const Return&) {
-  } catch (...) {
-    --depth_;
-    throw;
   }
-  --depth_;
   return CommandOutcome();
 }
 
