@@ -5,6 +5,7 @@
 #include "host_test_support.h"
 
 #include <maya/M3dView.h>
+#include <maya/MGlobal.h>
 
 #include <algorithm>
 #include <array>
@@ -231,7 +232,8 @@ TEST_F(CameraInstancesTest, ARedoForADeletedOrRenumberedInstanceIsRefused) {
     run("instance camera1; instance camera1");
     run(std::string("vistrelFrustum ") + c.camera + "; undo");
     if (c.change != nullptr) {
-      run(c.change);
+      // As a plug-in's script: not on the undo queue, so the redo stays to be tried.
+      ASSERT_TRUE(MGlobal::executeCommand(c.change)) << c.change;
     } else {
       ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera2")));
     }
