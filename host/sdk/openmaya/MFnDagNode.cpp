@@ -8,7 +8,8 @@
 
 // A DAG function set works on a node and, when it was given one, on a path to it (f_path, a
 // reference to the host's path object); without one, what needs a path takes the node's first.
-// It attaches only what its own type (MFnMesh: a mesh) says the node is.
+// It attaches only what its own type (MFnMesh: a mesh) says the node is, and anything else
+// leaves it on nothing.
 
 namespace {
 
@@ -69,6 +70,18 @@ MStatus MFnDagNode::setObject(const MDagPath& path) {
     f_path = vh_dag_path_copy(handle);
   }
   return status;
+}
+
+unsigned MFnDagNode::parentCount(MStatus* ReturnStatus) const {
+  VhObject* node = MHostInternal::handle(*this);
+  MHostInternal::setStatus(ReturnStatus, node != NULL ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return vh_node_parent_count(node);
+}
+
+MObject MFnDagNode::parent(unsigned i, MStatus* ReturnStatus) const {
+  MObject found = MHostInternal::adopt(vh_node_parent_at(MHostInternal::handle(*this), i));
+  MHostInternal::setStatus(ReturnStatus, found.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
+  return found;
 }
 
 unsigned MFnDagNode::childCount(MStatus* ReturnStatus) const {
