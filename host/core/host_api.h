@@ -104,6 +104,8 @@ VH_API char* VH_CALL vh_text_copy(const char* text, int length);
 VH_API char* VH_CALL vh_text_from_double(double value);
 VH_API void VH_CALL vh_text_free(char* text);
 VH_API unsigned VH_CALL vh_text_length(const char* text);
+/* A number as MEL writes one, the whole text ("2", "-0.5", "1e3"); nonzero when it is one. */
+VH_API int VH_CALL vh_text_to_double(const char* text, double* value);
 VH_API int VH_CALL vh_text_equal(const char* a, const char* b);
 
 /* Statuses and the host's error output. */
