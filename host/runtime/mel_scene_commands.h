@@ -1,9 +1,10 @@
 // The stand-in's MEL commands for the scene's units, transforms, instances, meshes and
 // listing, one function per command taking the command's words (flags, their values and
-// objects), so any MEL runner can dispatch to them by name (addSceneCommands adds them to the interpreter's table). Each models
-// the host's command of that name, for the flags listed; another flag is refused. rename, parent,
-// group and setAttr go on the host's undo queue; a name is one the host takes (letters, digits
-// and underscores, not starting with a digit; a trailing '#' for a free number).
+// objects), so any MEL runner can dispatch to them by name (addSceneCommands adds them to the
+// interpreter's table). Each models the host's command of that name, for the flags listed; another
+// flag is refused. rename, parent, group and setAttr go on the host's undo queue; a name is one the
+// host takes (letters, digits and underscores, not starting with a digit; a trailing '#' for a free
+// number).
 //
 //   currentUnit -linear <unit> | currentUnit -query -linear   (mm, cm, m, km, in, ft, yd, mi and
 //                                                              their long names)
