@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -340,6 +341,8 @@ int main(int argc, char** argv) {
   if (!output.commit(error)) {
     return fail(error, kFailed);
   }
+  // A reader that has gone makes the write fail with a message, not end the program.
+  signal(SIGPIPE, SIG_IGN);
   std::cout << said << std::flush;
   if (!std::cout) {
     return fail(std::string("cannot write to standard output: ") + std::strerror(errno), kFailed);
