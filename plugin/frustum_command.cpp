@@ -137,20 +137,20 @@ const char* const kUsage =
     "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)";
 
 // The path of the camera shape at the path's end or directly below its transform, wherever the
-// camera stands among the transform's shapes; false when there is none.
+// camera stands among the transform's shapes; false when there is none. The nodes' own types
+// decide: the host's path.hasFn(MFn::kCamera) is true on the transform above a camera too.
 bool toCameraShape(MDagPath& path) {
-  if (path.hasFn(MFn::kCamera)) {
+  const MObject last = path.node();
+  if (last.hasFn(MFn::kCamera)) {
     return true;
   }
-  if (!path.hasFn(MFn::kTransform)) {
+  if (!last.hasFn(MFn::kTransform)) {
     return false;
   }
   for (unsigned i = 0; i < path.childCount(); ++i) {
-    if (path.push(path.child(i))) {
-      if (path.hasFn(MFn::kCamera)) {
-        return true;
-      }
-      path.pop();
+    const MObject child = path.child(i);
+    if (child.hasFn(MFn::kCamera) && path.push(child)) {
+      return true;
     }
   }
   return false;

@@ -136,6 +136,43 @@ TEST_F(HostRulesTest, ExtendToShapeFailsOnATransformWithTwoShapes) {
   ASSERT_TRUE(modifier.undoIt());
 }
 
+// The host's MDagPath::hasFn on a transform's path also answers for the shapes directly below
+// it, while apiType and node().hasFn answer for the transform alone; a shape's path is the shape.
+TEST_F(HostRulesTest, APathToATransformHasItsShapesFunctionSets) {
+  MSelectionList list;
+  ASSERT_TRUE(list.add("camera1"));
+  ASSERT_TRUE(list.add("cameraShape1"));
+  ASSERT_TRUE(list.add("transform1"));
+  MDagPath transform;
+  MDagPath shape;
+  MDagPath empty;
+  ASSERT_TRUE(list.getDagPath(0, transform));
+  ASSERT_TRUE(list.getDagPath(1, shape));
+  ASSERT_TRUE(list.getDagPath(2, empty));
+  const struct {
+    const char* why;
+    const MDagPath& path;
+    MFn::Type type;
+    bool pathHas;
+    bool nodeHas;
+  } cases[] = {
+      {"camera1: a camera below it", transform, MFn::kCamera, true, false},
+      {"camera1: a shape below it", transform, MFn::kShape, true, false},
+      {"camera1: itself a transform", transform, MFn::kTransform, true, true},
+      {"cameraShape1: itself a camera", shape, MFn::kCamera, true, true},
+      {"cameraShape1: no transform", shape, MFn::kTransform, false, false},
+      {"transform1: nothing below it", empty, MFn::kCamera, false, false},
+      {"transform1: no shape", empty, MFn::kShape, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.path.hasFn(c.type), c.pathHas) << c.why << ": path.hasFn";
+    EXPECT_EQ(c.path.node().hasFn(c.type), c.nodeHas) << c.why << ": node().hasFn";
+  }
+  EXPECT_EQ(transform.apiType(), MFn::kTransform);
+  EXPECT_EQ(transform.node().apiType(), MFn::kTransform);
+  EXPECT_EQ(shape.apiType(), MFn::kCamera);
+}
+
 // A copied or assigned path holds its own reference to what it leads to: once the original and
 // the list it came from are gone, the copies still lead to camera1, and the node, still in the
 // scene, is whole (a copy that took no reference would leave it freed: the sanitizer says so).
