@@ -74,10 +74,12 @@ void supportInterval(const double axis[3], const double corners[8][3], double& l
   low = high = dot(axis, corners[0]);
   for (int c = 1; c < 8; ++c) {
     const double d = dot(axis, corners[c]);
-    if (d < low)
+    if (d < low) {
       low = d;
-    if (d > high)
+    }
+    if (d > high) {
       high = d;
+    }
   }
 }
 
@@ -179,16 +181,12 @@ bool nearlyParallel(const double a[3], const double b[3], const double product[3
   return dot(product, product) <= StoredDouble(kSineSquared) * dot(a, a) * dot(b, b);
 }
 
-// The axes the early tests have not tried: the frustum's normals on their inner side, the box's
-// normals, and the cross products of edge directions.
+// The axes the early tests have not tried: the box's normals and the cross products of edge
+// directions. The early reject tried the frustum's normals on their outer side; their inner side
+// never decides: the Minkowski difference of two convex solids has faces only along the one's
+// outward normals, the other's inward ones and edge-pair cross products, and the solids are apart
+// exactly when the origin lies outside one of those faces.
 bool separated(const FrustumSolid& frustum, const BoxImage& box) {
-  for (int f = 0; f < 6; ++f) {
-    double boxLow, boxHigh;
-    supportInterval(frustum.normals[f], box.corners, boxLow, boxHigh);
-    if (boxHigh < frustum.minimums[f]) {
-      return true;
-    }
-  }
   for (int f = 0; f < box.normalCount; ++f) {
     if (separatesOn(box.normals[f], frustum, box)) {
       return true;
@@ -268,7 +266,8 @@ void makeRenderFrustumSolid(const FrustumInputs& inputs, const FrustumLens& lens
         n[j] = -n[j];
       }
     }
-    supportInterval(n, solid->corners, solid->minimums[f], solid->offsets[f]);
+    double least;  // unused: the inner side never decides (separated)
+    supportInterval(n, solid->corners, least, solid->offsets[f]);
   }
 
   // The rectangles' edges lie along the camera's x and y axes, an orthographic box's lateral edges

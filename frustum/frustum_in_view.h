@@ -28,7 +28,6 @@ struct FrustumSolid {
   double corners[8][3];
   double normals[6][3];  // outward, not of unit length; face f is kFrustumMeshFaces[f]
   double offsets[6];     // p is inside face f when dot(normals[f], p) <= offsets[f]
-  double minimums[6];    // the least dot(normals[f], corner): the far side of the solid
   double edges[6][3];    // the distinct edge directions: x, y, then the lateral ones
   int edgeCount;         // 6 for a pyramid, 3 for an orthographic box
   // False when nothing is rendered: corners that are not finite (a zero focal length, values that

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,19 +143,37 @@ TEST(FrustumInView, ABoxHoldingTheWholeFrustumIsInViewButNotWhole) {
 }
 
 // Over many random boxes: what is whole is in view, and what is in view the common test keeps.
+// Uniform doubles in [low, high) from a fixed seed, by the minimal standard generator with
+// products that fit: the standard library's engines wrap unsigned integers on purpose, which
+// the sanitize preset reports.
+class Uniform {
+ public:
+  explicit Uniform(std::uint64_t seed) : state_(seed % kModulus + 1) {}
+  double operator()(double low, double high) {
+    state_ = state_ * 48271 % kModulus;
+    return low + (high - low) * static_cast<double>(state_ - 1) / (kModulus - 1);
+  }
+
+ private:
+  static const std::uint64_t kModulus = 2147483647;
+  std::uint64_t state_;
+};
+
 TEST(FrustumInView, WholeIsInViewAndInViewIsKept) {
-  std::mt19937 random(27u);
-  std::uniform_real_distribution<double> place(-60, 60), depth(-100, 10), size(0.1, 20),
-      angle(-3.14159, 3.14159);
+  Uniform random(27u);
+  auto place = [&] { return random(-60, 60); };
+  auto depth = [&] { return random(-100, 10); };
+  auto size = [&] { return random(0.1, 20); };
+  auto angle = [&] { return random(-3.14159, 3.14159); };
   const FrustumSolid solid = solidFor(kCamera, defaultFrustumLens(), 0.0, kIdentity);
   int counts[2] = {0, 0};
   for (int n = 0; n < 2000; ++n) {
-    const double a = angle(random), b = angle(random);
+    const double a = angle(), b = angle();
     const double m[4][4] = {{std::cos(a), std::sin(a), 0, 0},
                             {-std::sin(a) * std::cos(b), std::cos(a) * std::cos(b), std::sin(b), 0},
                             {std::sin(a) * std::sin(b), -std::cos(a) * std::sin(b), std::cos(b), 0},
-                            {place(random), place(random), depth(random), 1}};
-    const double half[3] = {size(random) / 2, size(random) / 2, size(random) / 2};
+                            {place(), place(), depth(), 1}};
+    const double half[3] = {size() / 2, size() / 2, size() / 2};
     const double lo[3] = {-half[0], -half[1], -half[2]};
     const bool whole = frustumBoxTest(solid, lo, half, m, true) == kFrustumBoxInView;
     const bool inView = frustumBoxTest(solid, lo, half, m, false) == kFrustumBoxInView;
