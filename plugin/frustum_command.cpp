@@ -18,6 +18,8 @@ const char* const vistrelFrustum::name = "vistrelFrustum";
 struct vistrelFrustum::Made {
   MObject node;
   MObject camera;      // the camera's shape
+  MDagPath path;       // the camera instance's path
+  MObject transform;   // the path's transform
   unsigned instance;   // the path's instance number: the worldMatrix element that places it
   MString cameraName;  // the path's transform's, as the command found it: what the messages call it
   Made* next;
@@ -246,6 +248,19 @@ void addSelectedCameras(MSelectionList& cameras) {
   addCameras(selection, true, cameras);
 }
 
+// The camera instance the frustum was made for, as the scene has it: its path when unchanged, or
+// the path through the same transform when the camera was moved since; false when the transform
+// or the shape was deleted, or the shape is no longer below the transform.
+bool currentPath(const MObject& camera, const MObject& transform, MDagPath& path) {
+  if (nameOf(camera).length() == 0 || nameOf(transform).length() == 0) {
+    return false;
+  }
+  if (path.isValid() && path.node() == camera) {
+    return true;
+  }
+  return MDagPath::getAPathTo(transform, path) && path.push(camera);
+}
+
 }  // namespace
 
 vistrelFrustum::vistrelFrustum() : made_(NULL) {}
@@ -363,6 +378,8 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
   }
   made->node = node;
   made->camera = cameraShape;
+  made->path = cameraPath;
+  made->transform = cameraPath.transform();
   made->instance = instance;
   made->cameraName = cameraName;
   made->next = NULL;
@@ -435,13 +452,24 @@ MStatus vistrelFrustum::undoIt() {
   return modifier_.undoIt();
 }
 
-// A camera deleted since the command ran is said by name and leaves the scene alone; for any
-// other refusal the modifier's own steps are taken back, so a failed redo changes nothing.
+// A camera deleted since the command ran, or the one instance of it the frustum was for, is said
+// by name and leaves the scene alone, as does an instance renumbered since (another instance of
+// its shape deleted): the modifier would connect the element of another instance. For any other
+// refusal the modifier's own steps are taken back, so a failed redo changes nothing.
 MStatus vistrelFrustum::redoIt() {
   for (const Made* m = made_; m != NULL; m = m->next) {
-    if (nameOf(m->camera).length() == 0) {
+    MDagPath path(m->path);
+    if (!currentPath(m->camera, m->transform, path)) {
       reportError(Message() << "could not redo vistrelFrustum: the camera " << Quoted(m->cameraName)
                             << " is no longer in the scene; the scene is as it was");
+      return MStatus::kFailure;
+    }
+    MStatus valid;
+    const unsigned instance = path.instanceNumber(&valid);
+    if (!valid || instance != m->instance) {
+      reportError(Message() << "could not redo vistrelFrustum: the camera " << Quoted(m->cameraName)
+                            << " is another instance of its shape than it was (one before it was "
+                               "deleted); the scene is as it was");
       return MStatus::kFailure;
     }
   }

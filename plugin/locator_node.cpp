@@ -8,7 +8,9 @@
 #include "x87_double_precision.h"
 
 #include <maya/MDGContext.h>
+#include <maya/MDagPath.h>
 #include <maya/MFnAttribute.h>
+#include <maya/MFnDagNode.h>
 #include <maya/MFnData.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnEnumAttribute.h>
@@ -297,31 +299,55 @@ void transformCorner(const double local[4], const MMatrix& matrix, const Placeme
   copyPoint(corner, world);
 }
 
-// The camera shape that feeds cameraMatrix, found through the plug's connection; null when
-// unconnected.
-MObject feedingCamera(const MObject& thisNode) {
+// The camera instance that feeds cameraMatrix: its shape, and the worldMatrix element the
+// connection comes from, which is the number of the instance's path (a source that is no element
+// counts as the first instance). A null shape when unconnected.
+struct FeedingCamera {
+  MObject shape;
+  unsigned instance;
+};
+
+FeedingCamera feedingCamera(const MObject& thisNode) {
+  FeedingCamera camera;
+  camera.instance = 0;
   MPlugArray sources;
   MPlug(thisNode, vistrelNode::cameraMatrix).connectedTo(sources, true, false);
-  return sources.length() > 0 ? sources[0].node() : MObject();
+  if (sources.length() > 0) {
+    camera.shape = sources[0].node();
+    MStatus status;
+    const unsigned element = sources[0].logicalIndex(&status);
+    if (status) {
+      camera.instance = element;
+    }
+  }
+  return camera;
 }
 
-// The camera counts as selected when its shape or its transform is on the active selection list.
-bool isSelectedCamera(const MObject& camera) {
+// The path is the camera instance's: a path to its shape (or to the transform directly above it)
+// with its instance number, the one path that has both.
+bool isInstancePath(MDagPath path, const FeedingCamera& camera) {
+  return path.extendToShape() && path.node() == camera.shape &&
+         path.instanceNumber() == camera.instance;
+}
+
+// The camera counts as selected when its instance's shape or transform is on the active
+// selection list.
+bool isSelectedCamera(const FeedingCamera& camera) {
   MSelectionList active;
   MGlobal::getActiveSelectionList(active);
   for (unsigned i = 0; i < active.length(); ++i) {
     MDagPath path;
     MObject component;
-    if (active.getDagPath(i, path, component) && path.extendToShape() && path.node() == camera) {
+    if (active.getDagPath(i, path, component) && isInstancePath(path, camera)) {
       return true;
     }
   }
   return false;
 }
 
-// selectedOnly: drawn while the node (its display status) or its camera is selected.
-// hideInOwnView: not drawn in a view that looks through the camera that feeds it. The view and
-// the selection are asked only when an option is on.
+// selectedOnly: drawn while the node (its display status) or its camera instance is selected.
+// hideInOwnView: not drawn in a view that looks through the camera instance that feeds it. The
+// view and the selection are asked only when an option is on.
 bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus status) {
   bool selectedOnly = false;
   bool hideInOwnView = false;
@@ -330,21 +356,50 @@ bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus st
   if (!selectedOnly && !hideInOwnView) {
     return true;
   }
-  const MObject camera = feedingCamera(thisNode);
+  const FeedingCamera camera = feedingCamera(thisNode);
   if (selectedOnly && status != M3dView::kActive && status != M3dView::kLead &&
-      (camera.isNull() || !isSelectedCamera(camera))) {
+      (camera.shape.isNull() || !isSelectedCamera(camera))) {
     return false;
   }
-  if (hideInOwnView && !camera.isNull()) {
+  if (hideInOwnView && !camera.shape.isNull()) {
     MDagPath viewCamera;
-    if (view.getCamera(viewCamera) && viewCamera.node() == camera) {
+    if (view.getCamera(viewCamera) && isInstancePath(viewCamera, camera)) {
       return false;
     }
   }
   return true;
 }
 
-// The camera's name at far corner 1, drawn while the edges' colour is current.
+// What users call the camera instance: the name of its transform, the one directly above the
+// shape on the instance's path. Each transform above the shape is tried by its first path; when
+// none of those is the instance, it stands below a transform that is itself instanced, which is
+// then the one when it is the only such transform; when that leaves more than one, the shape's
+// own name.
+MString instanceName(const FeedingCamera& camera) {
+  MFnDagNode shape(camera.shape);
+  const unsigned parents = shape.parentCount();
+  MObject instanced;
+  unsigned instancedCount = 0;
+  for (unsigned i = 0; i < parents; ++i) {
+    const MObject transform = shape.parent(i);
+    MDagPath path;
+    if (!MDagPath::getAPathTo(transform, path)) {
+      continue;
+    }
+    if (path.isInstanced()) {
+      instanced = transform;
+      ++instancedCount;
+    }
+    if (path.push(camera.shape) && path.instanceNumber() == camera.instance) {
+      return MFnDependencyNode(transform).name();
+    }
+  }
+  return MFnDependencyNode(instancedCount == 1 ? instanced : camera.shape).name();
+}
+
+// The camera's name, ending at far corner 1 (the frustum's top left as the camera sees it), so
+// that it reads outside the frustum rather than across its edges; drawn while the edges' colour
+// is current.
 struct Label {
   M3dView* view;
   MString text;
@@ -353,7 +408,7 @@ struct Label {
 
 void drawLabel(void* context) {
   Label* label = static_cast<Label*>(context);
-  label->view->drawText(label->text, label->position, M3dView::kLeft);
+  label->view->drawText(label->text, label->position, M3dView::kRight);
 }
 
 // Reads the options that add to the edge pass: the focus rectangles (only the ones showFocus
@@ -584,9 +639,9 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
   readOption(thisNode, vistrelNode::showLabel, showLabel);
   Label label = {&view, MString(), MPoint(points.far1[0], points.far1[1], points.far1[2])};
   if (showLabel) {
-    const MObject camera = feedingCamera(thisNode);
-    if (!camera.isNull()) {
-      label.text = MFnDependencyNode(camera).name();
+    const FeedingCamera camera = feedingCamera(thisNode);
+    if (!camera.shape.isNull()) {
+      label.text = instanceName(camera);
       options.afterEdges = drawLabel;
       options.afterEdgesContext = &label;
     }

@@ -200,7 +200,7 @@ bool HostCore::destroyNode(NodeId id) {
   for (const NodeId child : std::vector<NodeId>(found->second->children)) {
     Node* below = findNode(child);
     if (below != nullptr && below->parents.size() > 1) {
-      forgetParent(*below, id);  // an instance: its other paths stay
+      forgetInstanceParent(*below, id);  // an instance: its other paths stay
     } else {
       destroyNode(child);
     }
@@ -279,6 +279,15 @@ int vh_node_category(const VhObject* node) {
 
 VhObject* vh_node_parent(const VhObject* node) {
   return handOut(core().nodeObject(core().parentOf(core().nodeOf(node))));
+}
+
+unsigned vh_node_parent_count(const VhObject* node) {
+  return static_cast<unsigned>(core().parentsOf(core().nodeOf(node)).size());
+}
+
+VhObject* vh_node_parent_at(const VhObject* node, unsigned index) {
+  const std::vector<NodeId> parents = core().parentsOf(core().nodeOf(node));
+  return handOut(index < parents.size() ? core().nodeObject(parents[index]) : nullptr);
 }
 
 unsigned vh_node_child_count(const VhObject* node) {

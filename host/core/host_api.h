@@ -171,6 +171,9 @@ VH_API int VH_CALL vh_node_category(const VhObject* node);
 VH_API char* VH_CALL vh_node_name(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_by_name(const char* name);
 VH_API VhObject* VH_CALL vh_node_parent(const VhObject* node); /* null at the world */
+/* An instanced node's parents, in the order it was placed under them. */
+VH_API unsigned VH_CALL vh_node_parent_count(const VhObject* node);
+VH_API VhObject* VH_CALL vh_node_parent_at(const VhObject* node, unsigned index);
 VH_API unsigned VH_CALL vh_node_child_count(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_child(const VhObject* node, unsigned index);
 
@@ -192,8 +195,11 @@ VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's i
 VH_API int VH_CALL vh_plug_connections(const VhObject* plug, int asDestination, int asSource,
                                        VhObject* list);
 
-/* Plug elements of an array attribute, by logical index. */
+/* Plug elements of an array attribute, by logical index. A source found by vh_plug_connections
+ * is the element the connection comes from. */
 VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);
+/* The element's logical index; VH_INVALID_PARAMETER for a plug that is no element. */
+VH_API int VH_CALL vh_plug_logical_index(const VhObject* plug, unsigned* logicalIndex);
 
 /* DAG paths: the nodes from the world down to one instance of a node. A node's first path is
  * that of its first parent's first path; its paths in order are its instance numbers. */
@@ -210,6 +216,8 @@ VH_API int VH_CALL vh_dag_path_equal(const VhObject* a, const VhObject* b);
 VH_API int VH_CALL vh_dag_path_matrix(const VhObject* path, int inclusive, int inverse,
                                       double* values);
 VH_API unsigned VH_CALL vh_dag_path_instance_number(const VhObject* path);
+/* 1 while the path is one of its last node's paths (none of its nodes deleted or moved), else 0. */
+VH_API int VH_CALL vh_dag_path_is_valid(const VhObject* path);
 VH_API unsigned VH_CALL vh_node_path_count(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_path(const VhObject* node, unsigned instance);
 /* "|a|b|c", or the shortest unique partial name ("c", "b|c"). */
@@ -257,7 +265,8 @@ typedef struct VhView {
   void(VH_CALL* beginGL)(void* context);
   void(VH_CALL* endGL)(void* context);
   void* context;
-  /* The camera shape the view looks through, or null (a view with no camera). */
+  /* The path of the camera shape the view looks through (VH_DAG_PATH: one of its instances), or
+     null (a view with no camera). */
   VhObject* camera;
   /* M3dView::drawText at a point in world space; position is M3dView::TextPosition. */
   void(VH_CALL* drawText)(void* context, const char* text, double x, double y, double z,

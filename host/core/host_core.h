@@ -184,6 +184,8 @@ class VISTREL_CORE_EXPORT HostCore {
   // it feeds when asSource.
   std::vector<std::pair<NodeId, int>> connectionsOf(NodeId node, int attribute, bool asDestination,
                                                     bool asSource) const;
+  // The element of its source that feeds the destination's attribute; -1 when unconnected.
+  int sourceElement(NodeId destination, int attribute) const;
   int readDouble(NodeId node, int attribute, double& value) const;
   int readMatrix(NodeId node, int attribute, Matrix4& value) const {
     return readMatrix(node, attribute, 0, value);
@@ -264,6 +266,9 @@ class VISTREL_CORE_EXPORT HostCore {
   void claimName(const std::string& name, NodeId id);
   void releaseName(const std::string& name, NodeId id);
   void forgetParent(Node& node, NodeId parent);
+  // forgetParent for one of an instanced node's parents: the connections from the per-instance
+  // elements of the node and those below it follow their instances (transforms.cpp).
+  void forgetInstanceParent(Node& node, NodeId parent);
   void destroyDoneCommand(const DoneCommand& done);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,

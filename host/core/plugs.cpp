@@ -141,6 +141,18 @@ VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
   return handOut(element);
 }
 
+int vh_plug_logical_index(const VhObject* plug, unsigned* logicalIndex) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  const AttributeObject* attribute =
+      p != nullptr ? objectAs<AttributeObject>(core().attributeObject(p->node, p->attribute))
+                   : nullptr;
+  if (attribute == nullptr || !attribute->info.array) {
+    return VH_INVALID_PARAMETER;
+  }
+  *logicalIndex = static_cast<unsigned>(p->element);
+  return VH_SUCCESS;
+}
+
 int vh_plug_set_double(const VhObject* plug, double value) {
   const PlugObject* p = objectAs<PlugObject>(plug);
   const AttributeObject* attribute =

@@ -7,12 +7,18 @@
 // number i. A path's inclusive matrix is the product of its transforms' local matrices, the
 // lowest first; the exclusive one leaves out the last node's own. A shape's worldMatrix[i] is the
 // inclusive matrix of its i-th path.
+//
+// Deleting one instance renumbers the ones after it, and a connection from a per-instance element
+// (worldMatrix[i]) stays with its instance: it moves to the instance's new number, and goes with
+// a deleted instance. So the host documents instanced attributes, and so a shading assignment
+// through instObjGroups[i] follows its instance when another is deleted.
 #include "core_internal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vistrel_host {
@@ -81,6 +87,51 @@ int HostCore::instanceNumber(const DagPath& path) const {
   const std::vector<DagPath> paths = pathsTo(path.back());
   const auto found = std::find(paths.begin(), paths.end(), path);
   return found != paths.end() ? static_cast<int>(found - paths.begin()) : -1;
+}
+
+void HostCore::forgetInstanceParent(Node& node, NodeId parent) {
+  struct Held {
+    NodeId destination;
+    int attribute;
+    DagPath path;  // the instance it is fed from
+  };
+  std::vector<Held> held;
+  // The node and everything under it lose paths; each once, however many paths lead to it.
+  std::vector<NodeId> below(1, node.id);
+  std::unordered_set<NodeId> seen(below.begin(), below.end());
+  for (std::size_t next = 0; next < below.size(); ++next) {
+    const Node& n = *findNode(below[next]);
+    for (const NodeId child : n.children) {
+      if (seen.insert(child).second) {
+        below.push_back(child);
+      }
+    }
+    std::vector<DagPath> paths;
+    for (const Destination& d : n.outgoing) {
+      const Node* reader = findNode(d.node);
+      const Source& source = reader->incoming[d.attribute];
+      if (source.node != n.id || !attributeInfo(n, source.attribute)->worldMatrix) {
+        continue;
+      }
+      if (paths.empty()) {
+        paths = pathsTo(n.id);
+      }
+      if (source.element >= 0 && source.element < static_cast<int>(paths.size())) {
+        held.push_back({d.node, d.attribute, paths[source.element]});
+      }
+    }
+  }
+  forgetParent(node, parent);
+  for (const Held& h : held) {
+    Node& reader = *findNode(h.destination);
+    const std::vector<DagPath> paths = pathsTo(h.path.back());
+    const auto found = std::find(paths.begin(), paths.end(), h.path);
+    if (found != paths.end()) {
+      reader.incoming[h.attribute].element = static_cast<int>(found - paths.begin());
+    } else {
+      unlink(reader, h.attribute);
+    }
+  }
 }
 
 Matrix4 HostCore::localMatrix(NodeId id) const {

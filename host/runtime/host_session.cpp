@@ -469,9 +469,18 @@ bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
     return false;
   }
   const HostCore& core = HostCore::instance();
+  ObjectRef camera;
+  if (view.camera() >= 0) {
+    const std::vector<DagPath> cameraPaths = core.pathsTo(view.camera());
+    const auto instance = static_cast<std::size_t>(view.cameraInstance());
+    if (instance < cameraPaths.size()) {
+      auto* path = new DagPathObject;
+      path->path = cameraPaths[instance];
+      camera = ObjectRef(path);
+    }
+  }
   const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view),
-                          view.camera() >= 0 ? core.nodeObject(view.camera()) : nullptr,
-                          view.drawsText() ? drawTextTrampoline : nullptr};
+                          camera.get(), view.drawsText() ? drawTextTrampoline : nullptr};
   std::vector<DagPath> paths = core.pathsTo(node);
   if (paths.empty()) {
     paths.push_back({node});  // out of the scene: drawn where it would stand alone

@@ -69,9 +69,11 @@ MDagPath MDagPath::getAPathTo(const MObject& entity, MStatus* ReturnStatus) {
   return path;
 }
 
+// A path stays valid while it is one of its node's paths: a node on it deleted or moved away
+// leaves it invalid, and it has no instance number then.
 bool MDagPath::isValid(MStatus* ReturnStatus) const {
   MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  return vh_dag_path_size(MHostInternal::handle(*this)) > 0;
+  return vh_dag_path_is_valid(MHostInternal::handle(*this)) != 0;
 }
 
 MObject MDagPath::node(MStatus* ReturnStatus) const {
@@ -210,8 +212,10 @@ bool MDagPath::isInstanced(MStatus* ReturnStatus) const {
 }
 
 unsigned MDagPath::instanceNumber(MStatus* ReturnStatus) const {
-  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  return vh_dag_path_instance_number(MHostInternal::handle(*this));
+  const VhObject* path = MHostInternal::handle(*this);
+  MHostInternal::setStatus(ReturnStatus,
+                           vh_dag_path_is_valid(path) != 0 ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return vh_dag_path_instance_number(path);
 }
 
 MString MDagPath::fullPathName(MStatus* ReturnStatus) const {

@@ -31,6 +31,13 @@ MPlug MPlug::elementByLogicalIndex(unsigned logicalIndex, MStatus* ReturnStatus)
   return element;
 }
 
+unsigned MPlug::logicalIndex(MStatus* ReturnStatus) const {
+  unsigned index = 0;
+  MHostInternal::setStatus(ReturnStatus,
+                           vh_plug_logical_index(MHostInternal::handle(*this), &index));
+  return index;
+}
+
 MObject MPlug::attribute(MStatus* ReturnStatus) const {
   MObject attribute = MHostInternal::adopt(vh_plug_attribute(MHostInternal::handle(*this)));
   MHostInternal::setStatus(ReturnStatus, attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
