@@ -224,6 +224,8 @@ bool HostCore::destroyNode(NodeId id) {
     nodeBridge_->destroyNode(node.instance);
   }
   node.object.as<NodeObject>()->node = -1;
+  curves_.forget(id);
+  meshes_.forget(id);
   --node.type->liveNodes;
   nodes_.erase(found);
   for (const NodeId parent : parents) {
