@@ -326,8 +326,12 @@ FeedingCamera feedingCamera(const MObject& thisNode) {
 // The path is the camera instance's: a path to its shape (or to the transform directly above it)
 // with its instance number, the one path that has both.
 bool isInstancePath(MDagPath path, const FeedingCamera& camera) {
-  return path.extendToShape() && path.node() == camera.shape &&
-         path.instanceNumber() == camera.instance;
+  if (!path.extendToShape() || !(path.node() == camera.shape)) {
+    return false;
+  }
+  MStatus status;
+  const unsigned instance = path.instanceNumber(&status);
+  return status && instance == camera.instance;
 }
 
 // The camera counts as selected when its instance's shape or transform is on the active

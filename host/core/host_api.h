@@ -239,6 +239,11 @@ VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
 /* merge: nothing is added when the list holds the path already. */
 VH_API int VH_CALL vh_selection_list_add_path(VhObject* list, VhObject* path, int merge);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
+/* The list's items become the source's. */
+VH_API int VH_CALL vh_selection_list_copy(VhObject* list, const VhObject* source);
+VH_API int VH_CALL vh_selection_list_remove(VhObject* list, unsigned index);
+/* A node is in the list as itself or as a path's last node; a path as that path. */
+VH_API int VH_CALL vh_selection_list_has(const VhObject* list, const VhObject* item);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
 /* MGlobal::setActiveSelectionList: adjustment is MGlobal::ListAdjustment (replace 0, XOR 1,
  * add 2, remove 3). */

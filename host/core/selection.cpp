@@ -197,3 +197,44 @@ int vh_set_active_selection(const VhObject* list, int adjustment) {
   core().setActiveSelectionPaths(chosen);
   return VH_SUCCESS;
 }
+
+int vh_selection_list_copy(VhObject* list, const VhObject* source) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  const SelectionListObject* s = objectAs<SelectionListObject>(source);
+  if (l == nullptr || s == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  if (l != s) {
+    l->nodes = s->nodes;
+  }
+  return VH_SUCCESS;
+}
+
+int vh_selection_list_remove(VhObject* list, unsigned index) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr || index >= l->nodes.size()) {
+    return VH_INVALID_PARAMETER;
+  }
+  l->nodes.erase(l->nodes.begin() + index);
+  return VH_SUCCESS;
+}
+
+// A node is in the list as itself or as the last node of a path; a path as that path.
+int vh_selection_list_has(const VhObject* list, const VhObject* item) {
+  const SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr) {
+    return 0;
+  }
+  const DagPathObject* path = objectAs<DagPathObject>(item);
+  const NodeId node = core().nodeOf(item);
+  for (const vistrel_host::ObjectRef& held : l->nodes) {
+    const DagPathObject* heldPath = held.as<DagPathObject>();
+    if (path != nullptr ? heldPath != nullptr && heldPath->path == path->path
+                        : node >= 0 && (core().nodeOf(held.get()) == node ||
+                                        (heldPath != nullptr && !heldPath->path.empty() &&
+                                         heldPath->path.back() == node))) {
+      return 1;
+    }
+  }
+  return 0;
+}

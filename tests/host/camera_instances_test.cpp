@@ -144,6 +144,23 @@ TEST_F(CameraInstancesTest, EachLabelNamesItsInstancesTransform) {
   }
 }
 
+// A camera below an instanced group: its one transform stands on both instances' paths, so both
+// labels name it, though neither of its paths is the transform's first path plus the shape.
+TEST_F(CameraInstancesTest, BelowAnInstancedGroupBothLabelsNameTheOneTransform) {
+  run("group -name rig camera1; instance rig; vistrelFrustum rig|camera1 rig1|camera1");
+  ASSERT_TRUE(linked("cameraShape1.worldMatrix[1] -> camera1FrustumShape1.cameraMatrix"));
+  for (const char* frustum : {"camera1FrustumShape", "camera1FrustumShape1"}) {
+    run(std::string("setAttr ") + frustum + ".showLabel 1");
+    Lines texts;
+    for (const Call& call : draw(frustum)) {
+      if (call.name == "drawText") {
+        texts.push_back(call.text);
+      }
+    }
+    EXPECT_EQ(texts, Lines{"camera1"}) << frustum;
+  }
+}
+
 // Three instances, a frustum each; deleting camera2 renumbers camera3 from 2 to 1, and its
 // frustum's connection moves with it; camera2's frustum loses its camera's matrix, as the
 // instance is gone. Each frustum that is left draws from its own instance and names it.

@@ -19,6 +19,7 @@
 #include <maya/MPxNode.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -478,6 +479,55 @@ void checkCommand(Report& report, HostSession& host) {
   host.clearErrorOutput();
 }
 
+// An instanced camera, the module built for Windows: each frustum is its own instance's (the
+// label names the instance's transform, ending at far corner 1; a view through one instance
+// hides that instance's frustum alone), also once an instance before it is deleted.
+void checkInstances(Report& report, HostSession& host) {
+  report.section("an instanced camera");
+  std::string error;
+  const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
+  host.nodeNamed("defaultResolution");
+  host.clearErrorOutput();
+  const vistrel_host::CommandOutcome made = host.runMel(
+      "instance camera1; instance camera1; setAttr camera3.translate 0 0 40; "
+      "vistrelFrustum camera1 camera2 camera3; setAttr camera1FrustumShape.showLabel 1; "
+      "setAttr camera3FrustumShape.showLabel 1");
+  if (!report.expect(camera >= 0 && made.status == 0, "three instances, a frustum each",
+                     error + quoted(host.errorOutput()))) {
+    return;
+  }
+  host.destroyNode(host.nodeNamed("camera2"));
+  const struct {
+    const char* frustum;
+    const char* label;
+    int instance;  // of the camera, after camera2's was deleted
+  } cases[] = {{"camera1FrustumShape", "camera1", 0}, {"camera3FrustumShape", "camera3", 1}};
+  for (const auto& c : cases) {
+    std::string texts;
+    vistrel_host::HostView view = scenario::recordingView();
+    view.drawTextWith(
+        [&texts](const std::string& text, const std::array<double, 3>&, int position) {
+          texts += text + (position == 2 ? " ending at its point" : " placed otherwise");
+        });
+    view.lookThrough(camera, 1 - c.instance);
+    resetRecordedGL();
+    const bool drawn = host.draw(host.nodeNamed(c.frustum), view, kWireFrame);
+    report.expect(drawn && texts == std::string(c.label) + " ending at its point",
+                  std::string(c.frustum) + ": labelled with its own instance's transform",
+                  quoted(texts));
+    view.lookThrough(camera, c.instance);
+    const int begins = view.beginCount();
+    host.draw(host.nodeNamed(c.frustum), view, kWireFrame);
+    report.expect(view.beginCount() == begins,
+                  std::string(c.frustum) + ": hidden in the view through its own instance");
+  }
+  resetRecordedGL();
+  while (host.undo()) {
+  }
+  host.destroyNode(camera);
+  host.clearErrorOutput();
+}
+
 // Loaded with the UI: the module's own MEL, run by the host (built for Windows) under Wine, adds
 // the menu whose items make and select frusta, and defines the attribute editor's template.
 void checkUserInterface(Report& report, HostSession& host) {
@@ -675,6 +725,7 @@ int runScenario(const std::string& path) {
       checkNodes(report, host);
       checkDrawing(report, host);
       checkCommand(report, host);
+      checkInstances(report, host);
       checkUserInterface(report, host);
       checkRefusals(report, host, module);
       checkUninitializeAndReload(report, host, module, path);
