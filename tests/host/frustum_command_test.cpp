@@ -531,7 +531,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
             "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
   host.clearErrorOutput();
-  EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the command came back";
+  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the commands came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
   EXPECT_EQ(host.describeScene(), sceneWith({}));
