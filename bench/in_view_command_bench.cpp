@@ -42,8 +42,10 @@ HostSession& session() {
 int sceneBoxes = -1;
 bool sceneBehind = false;
 
-// camera1 at the origin looking down -z, and count boxes of size 1 in a grid 100 wide at depths
-// 5 to 5 + count / 10, about a third of them in view; or, behind, the same grid behind the camera.
+// camera1 at the origin looking down -z, and count boxes of size 1 in a grid 100 wide between the
+// depths 5 and 105, rows closer together for more boxes, so that the same share is in view at
+// either count; or, behind, the same grid behind the camera, where every box is tested at every
+// sample (a box in view is tested only until its first).
 bool buildScene(int count, bool behind = false) {
   HostSession& host = session();
   if (sceneBoxes == count && sceneBehind == behind) {
@@ -59,7 +61,8 @@ bool buildScene(int count, bool behind = false) {
   std::ostringstream mel;
   for (int i = 0; i < count; ++i) {
     mel << "polyCube -n box" << i << "; setAttr box" << i << ".translateX " << (i % 100) - 50
-        << "; setAttr box" << i << ".translateZ " << (behind ? 1 : -1) * (5 + i / 10) << ";\n";
+        << "; setAttr box" << i << ".translateZ "
+        << (behind ? 1 : -1) * (5 + (i / 100) * (10000.0 / count)) << ";\n";
   }
   if (host.runMel(mel.str()).status != 0) {
     return false;
@@ -75,7 +78,7 @@ std::string command(int samples) {
 
 void BM_InViewCommand(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  if (!buildScene(count)) {
+  if (!buildScene(count, state.range(1) != 0)) {
     state.SkipWithError("the scene was not built");
     return;
   }
@@ -95,8 +98,11 @@ void BM_InViewCommand(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InViewCommand)
-    ->Arg(kSmall)
-    ->Arg(kLarge)
+    ->ArgNames({"boxes", "behind"})
+    ->Args({kSmall, 0})
+    ->Args({kLarge, 0})
+    ->Args({kSmall, 1})
+    ->Args({kLarge, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
@@ -163,15 +169,21 @@ int main(int argc, char** argv) {
   }
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::string small = "BM_InViewCommand/" + std::to_string(kSmall);
-  const std::string large = "BM_InViewCommand/" + std::to_string(kLarge);
-  if (reporter.has(small) && reporter.has(large)) {
+  for (int behind = 0; behind <= 1; ++behind) {
+    const std::string tail = "/behind:" + std::to_string(behind);
+    const std::string small = "BM_InViewCommand/boxes:" + std::to_string(kSmall) + tail;
+    const std::string large = "BM_InViewCommand/boxes:" + std::to_string(kLarge) + tail;
+    if (!reporter.has(small) || !reporter.has(large)) {
+      continue;
+    }
     const double perSmall = reporter.seconds(small) / (double(kSmall) * kSamples);
     const double perLarge = reporter.seconds(large) / (double(kLarge) * kSamples);
-    std::printf("per box and sample: %.1f ns at %d boxes, %.1f ns at %d boxes (%d samples)\n",
-                perSmall * 1e9, kSmall, perLarge * 1e9, kLarge, kSamples);
-    printRatio("vistrelInView per box and sample, 10,000 boxes over 1,000", perLarge, perSmall,
-               1.2);
+    std::printf("%s: per box and sample %.1f ns at %d boxes, %.1f ns at %d boxes (%d samples)\n",
+                behind ? "boxes behind the camera" : "boxes in front", perSmall * 1e9, kSmall,
+                perLarge * 1e9, kLarge, kSamples);
+    printRatio(behind ? "per box and sample, 10,000 over 1,000, behind"
+                      : "per box and sample, 10,000 over 1,000, in front",
+               perLarge, perSmall, 1.2);
   }
   printCallsPerBoxAndSample();
   benchmark::Shutdown();

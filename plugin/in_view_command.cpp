@@ -350,62 +350,116 @@ bool isShownAt(const Shape& shape, const Scene& scene, MDGContext& context) {
   return true;
 }
 
-// Marks the transforms of the shapes in view at the context's time.
-MStatus testSample(const CameraFrustumReader& camera, const Options& options, MDGContext& context,
-                   Scene& scene) {
+// One time the command tests at: its context and the camera's frustum then.
+struct Sample {
+  explicit Sample(const MTime& time) : context(time) {}
+  MDGContext context;
+  FrustumSolid frustum;
+};
+
+// The samples are taken in runs of this many: each shape is tested at every sample of a run
+// before the next shape, so that what the host holds of one shape is read while it is at hand,
+// and the frustums of a run stay few however long the range.
+const long kRun = 64;
+
+MStatus readFrustum(const CameraFrustumReader& camera, const Options& options, MDGContext& context,
+                    FrustumSolid& frustum) {
   FrustumInputs inputs;
   FrustumLens lens;
-  MStatus status = camera.read(context, inputs, lens);
+  const MStatus status = camera.read(context, inputs, lens);
   if (!status) {
     reportError(Message() << "the host refused to read the camera; nothing was changed");
     return status;
   }
-  FrustumSolid frustum;
   makeRenderFrustumSolid(inputs, lens, options.padding, &frustum);
+  return status;
+}
+
+// Whether the shape is in view at the context's time; the host's status when it refuses its
+// world matrix.
+MStatus testShape(const Shape& shape, const Scene& scene, const Options& options,
+                  MDGContext& context, const FrustumSolid& frustum, bool& inView) {
+  inView = false;
+  if (!isShownAt(shape, scene, context)) {
+    return MStatus::kSuccess;
+  }
+  MObject data;
+  MStatus status = shape.worldMatrix.getValue(data, context);
+  if (!status || data.isNull()) {
+    reportError(Message() << "the host refused the world matrix of a shape under "
+                          << Quoted(scene.transforms[shape.transform].path.fullPathName())
+                          << "; nothing was changed");
+    return status ? MStatus(MStatus::kFailure) : status;
+  }
+  MFnMatrixData matrixData(data);
+  double matrix[4][4];
+  matrixData.matrix().get(matrix);
+  // A matrix that takes a corner to w <= 0 leaves the box unbounded: it counts as in view.
+  inView = frustumBoxTest(frustum, shape.boxMin, shape.boxMax, matrix, options.whole) !=
+           kFrustumBoxOutside;
+  return MStatus::kSuccess;
+}
+
+// Marks the transforms of the shapes in view at one of the samples.
+MStatus testRun(Sample* samples, long count, const Options& options, Scene& scene) {
   for (std::size_t i = 0; i < scene.shapes.size(); ++i) {
     const Shape& shape = scene.shapes[i];
     Transform& transform = scene.transforms[shape.transform];
-    if (transform.seen || !isShownAt(shape, scene, context)) {
-      continue;
-    }
-    MObject data;
-    status = shape.worldMatrix.getValue(data, context);
-    if (!status || data.isNull()) {
-      reportError(Message() << "the host refused the world matrix of a shape under "
-                            << Quoted(transform.path.fullPathName()) << "; nothing was changed");
-      return status ? MStatus(MStatus::kFailure) : status;
-    }
-    MFnMatrixData matrixData(data);
-    double matrix[4][4];
-    matrixData.matrix().get(matrix);
-    // A matrix that takes a corner to w <= 0 leaves the box unbounded: it counts as in view.
-    if (frustumBoxTest(frustum, shape.boxMin, shape.boxMax, matrix, options.whole) !=
-        kFrustumBoxOutside) {
-      transform.seen = true;
+    for (long k = 0; k < count && !transform.seen; ++k) {
+      const MStatus status =
+          testShape(shape, scene, options, samples[k].context, samples[k].frustum, transform.seen);
+      if (!status) {
+        return status;
+      }
     }
   }
   return MStatus::kSuccess;
 }
 
+MStatus testCurrentTime(const CameraFrustumReader& camera, const Options& options, Scene& scene) {
+  FrustumSolid frustum;
+  MStatus status = readFrustum(camera, options, MDGContext::fsNormal, frustum);
+  for (std::size_t i = 0; status && i < scene.shapes.size(); ++i) {
+    const Shape& shape = scene.shapes[i];
+    Transform& transform = scene.transforms[shape.transform];
+    if (!transform.seen) {
+      status = testShape(shape, scene, options, MDGContext::fsNormal, frustum, transform.seen);
+    }
+  }
+  return status;
+}
+
 MStatus testSamples(const CameraFrustumReader& camera, const Options& options, Scene& scene) {
   if (!options.hasStart) {
-    return testSample(camera, options, MDGContext::fsNormal, scene);
+    return testCurrentTime(camera, options, scene);
+  }
+  Sample* samples = static_cast<Sample*>(std::malloc(kRun * sizeof(Sample)));
+  if (samples == NULL) {
+    return outOfMemory();
   }
   const MTime::Unit unit = MTime::uiUnit();
   const long count = static_cast<long>(sampleCount(options));
-  for (long k = 0; k < count; ++k) {
-    double at = options.start + static_cast<double>(k) * options.by;
-    if (at > options.end) {
-      at = options.end;
+  MStatus status = MStatus::kSuccess;
+  for (long first = 0; status && first < count; first += kRun) {
+    const long run = count - first < kRun ? count - first : kRun;
+    long made = 0;
+    for (; status && made < run; ++made) {
+      double at = options.start + static_cast<double>(first + made) * options.by;
+      if (at > options.end) {
+        at = options.end;
+      }
+      Sample* sample = new (static_cast<void*>(samples + made)) Sample(MTime(at, unit));
+      status = readFrustum(camera, options, sample->context, sample->frustum);
     }
-    const MTime time(at, unit);
-    MDGContext context(time);
-    const MStatus status = testSample(camera, options, context, scene);
-    if (!status) {
-      return status;
+    if (status) {
+      status = testRun(samples, run, options, scene);
+    }
+    while (made > 0) {
+      samples[--made].~Sample();
     }
   }
-  return MStatus::kSuccess;
+  std::free(samples);
+  return status;
 }
 
 }  // namespace
