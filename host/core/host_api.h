@@ -104,6 +104,8 @@ VH_API char* VH_CALL vh_text_copy(const char* text, int length);
 VH_API char* VH_CALL vh_text_from_double(double value);
 VH_API void VH_CALL vh_text_free(char* text);
 VH_API unsigned VH_CALL vh_text_length(const char* text);
+/* A number as MEL writes one, the whole text ("2", "-0.5", "1e3"); nonzero when it is one. */
+VH_API int VH_CALL vh_text_to_double(const char* text, double* value);
 VH_API int VH_CALL vh_text_equal(const char* a, const char* b);
 
 /* Statuses and the host's error output. */
@@ -315,6 +317,10 @@ VH_API int VH_CALL vh_modifier_create_node(VhObject* modifier, const char* typeN
 VH_API int VH_CALL vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name);
 VH_API int VH_CALL vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
                                        const VhObject* destinationPlug);
+/* The node and what is below it only through it leave the scene (and come back on undo). */
+VH_API int VH_CALL vh_modifier_delete_node(VhObject* modifier, VhObject* node);
+/* Under the transform alone, or the world for null. */
+VH_API int VH_CALL vh_modifier_reparent(VhObject* modifier, VhObject* node, VhObject* parent);
 VH_API int VH_CALL vh_modifier_do(VhObject* modifier);
 VH_API int VH_CALL vh_modifier_undo(VhObject* modifier);
 

@@ -141,6 +141,10 @@ class VISTREL_CORE_EXPORT HostCore {
   NodeId duplicateTransform(NodeId transform, std::string* error);
   // Under the transform alone (-1: the world), keeping the node's name unless a sibling has it.
   bool reparent(NodeId child, NodeId parent, std::string* error);
+  // A modifier's deleteNode (modifiers.cpp): the node and what is below it only through it out
+  // of the scene, their connections with the rest broken; and back as they were.
+  bool takeOut(NodeId node, TakenOut& taken, std::string* error);
+  void putBack(const TakenOut& taken);
 
   // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
   int linearUnit() const { return linearUnit_; }
