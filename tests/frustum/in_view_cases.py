@@ -123,6 +123,10 @@ CASES = [
          size=(6.0, 0.2, 0.2), rotate=(0.0, 0.0, -45.0)),
     case('touching the far plane from beyond', box=((-1, -1, -102), (1, 1, -100))),
     case('clear of the far plane by 0.001', box=((-1, -1, -102), (1, 1, -100.001))),
+    # Its corners reach -100.000000001 only in double precision: single precision (an x87 left at
+    # 24 bits) rounds them onto the far plane.
+    case('clear of the far plane by 1e-9, through its matrix', box=((-1, -1, -1), (1, 1, 1)),
+         matrix=rotation(t=(0.0, 0.0, -101.000000001))),
     case('touching near corner 0 from outside, at one point',
          box=((NEAR0[0], NEAR0[1], -1.0), (NEAR0[0] + 1, NEAR0[1] + 1, 0.0))),
     case('a box holding the whole frustum', centre=(0, 0, -50), size=(300, 300, 300)),
