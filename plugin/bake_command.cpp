@@ -7,11 +7,11 @@
 #include "locator_node.h"
 #include "x87_double_precision.h"
 
+#include <maya/MDGModifier.h>
 #include <maya/MDagPath.h>
 #include <maya/MFloatPointArray.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnMesh.h>
-#include <maya/MGlobal.h>
 #include <maya/MIntArray.h>
 #include <maya/MObject.h>
 #include <maya/MSelectionList.h>
@@ -213,17 +213,19 @@ MStatus vistrelBake::make() {
   return MStatus::kSuccess;
 }
 
-// The meshes made go; the transforms are the modifier's to take back. The host deletes them as
-// its delete command does (not a step of the undo queue).
+// The meshes made go, then the modifier takes the transforms back: the meshes are deleted on
+// their own, as the host may or may not take a node's children with it on undo.
 void vistrelBake::removeMeshes() {
+  MDGModifier remove;
+  bool any = false;
   for (Baked* b = baked_; b != NULL; b = b->next) {
     if (!b->mesh.isNull() && !(b->mesh == b->transform)) {
-      MDagPath path;
-      if (MDagPath::getAPathTo(b->mesh, path)) {
-        MGlobal::executeCommand((Message() << "delete " << path.fullPathName().asChar()).text());
-      }
+      any = remove.deleteNode(b->mesh) || any;
     }
     b->mesh = MObject();
+  }
+  if (any) {
+    remove.doIt();
   }
 }
 

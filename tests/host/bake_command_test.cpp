@@ -239,8 +239,17 @@ TEST_F(BakeTest, UndoRedoNamesAndTheSelection) {
 
   outcome = host.runMel("vistrelBake camera1");
   EXPECT_EQ(outcome.result, Lines{"camera1FrustumMesh1"});
-  ASSERT_EQ(host.runMel("undo; undo").status, 0);
-  EXPECT_EQ(host.describeScene(), before);
+  ASSERT_EQ(host.runMel("undo").status, 0);
+
+  // A redo the host refuses says so and leaves the scene as it was.
+  host.clearErrorOutput();
+  host.injectFault(HostOperation::MeshCreate);
+  EXPECT_NE(host.runMel("redo").status, 0);
+  host.clearFaults();
+  EXPECT_EQ(host.errorOutput(),
+            "Error: could not redo vistrelBake: the host refused to make the meshes of "
+            "\"camera1\" again; the scene is as it was\n");
+  EXPECT_EQ(host.describeScene(), made);
 }
 
 // All or nothing: a bad name, or a step the host refuses, leaves no node and nothing to undo.
@@ -250,6 +259,7 @@ TEST_F(BakeTest, ARefusalLeavesNothing) {
     const char* command;
     HostOperation fault;  // ThisMObject: none
     const char* output;
+    int nth = 1;
   };
   const Case cases[] = {
       {"an unknown name after a camera", "vistrelBake camera1 nosuch", HostOperation::ThisMObject,
@@ -268,13 +278,18 @@ TEST_F(BakeTest, ARefusalLeavesNothing) {
       {"the host refusing a camera's plug", "vistrelBake camera1 camera2", HostOperation::FindPlug,
        "Error: vistrelBake: the host refused the plug \"cameraShape1.worldMatrix\" of the camera "
        "\"camera1\"; nothing was changed\n"},
+      {"the host refusing the second mesh: the first is deleted again",
+       "vistrelBake camera1 camera2", HostOperation::MeshCreate,
+       "Error: the host refused to make the meshes of the frustums of \"camera1\", \"camera2\": "
+       "nothing was made\n",
+       2},
   };
   const Lines before = host.describeScene();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     host.clearErrorOutput();
     if (c.fault != HostOperation::ThisMObject) {
-      host.injectFault(c.fault);
+      host.injectFault(c.fault, c.nth);
     }
     const CommandOutcome outcome = host.runMel(c.command);
     host.clearFaults();

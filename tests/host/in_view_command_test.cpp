@@ -351,6 +351,22 @@ TEST_F(InViewTest, EachErrorSaysWhatAndChangesNothing) {
   EXPECT_EQ(host.runMel("vistrelInView -st 1 -et 100000 camera1").status, 0) << host.errorOutput();
 }
 
+// The host refusing the new selection: an error, and the selection as it was.
+TEST_F(InViewTest, ARefusedSelectionLeavesTheOldOne) {
+  ASSERT_EQ(host.runMel(box("a", 0) + "; " + box("b", 30) + "; select -r b").status, 0)
+      << host.errorOutput();
+  host.clearErrorOutput();
+  host.injectFault(HostOperation::SetActiveSelection);
+  const CommandOutcome outcome = host.runMel("vistrelInView -select camera1");
+  host.clearFaults();
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_EQ(host.errorOutput(),
+            "Error: the host refused to select what the camera \"camera1\" sees; the selection is "
+            "as it was\n");
+  EXPECT_EQ(selection(), Lines{"|b"});
+  EXPECT_FALSE(host.undo());
+}
+
 // A plug the host refuses stops the command with an error, and the selection stays.
 TEST_F(InViewTest, ARefusedReadChangesNothing) {
   ASSERT_EQ(host.runMel(box("a", 0) + "; select -r a").status, 0) << host.errorOutput();
