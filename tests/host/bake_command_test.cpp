@@ -177,13 +177,18 @@ TEST_F(BakeTest, ANodesMeshIsWhatItDrawsBitForBit) {
               bits(drawn[4]).c_str());
 }
 
-// A camera's mesh is its render frustum to the far clip plane: with a film 1 inch wide fitted
-// horizontally, a 254 mm lens and a 2:1 resolution, the half-extents at depth d are
-// d * 0.5 / (254 * 0.03937) and half that (the host's inches per millimetre, 0.03937); the camera
-// stands at (1, 2, 3) looking down -z.
+// A camera's mesh is its render frustum to the far clip plane. A film 1 x 0.8 inches, a 254 mm
+// lens and a 2:1 resolution: fitted horizontally the window is 1 x 0.5 inches, fitted vertically
+// 1.6 x 0.8; a half-extent at depth d is d * (edge / 2) / (254 * 0.03937) (the host's inches per
+// millimetre). The camera stands at (1, 2, 3) looking down -z.
 TEST_F(BakeTest, ACamerasMeshIsItsRenderFrustum) {
+  const struct {
+    int filmFit;
+    double width, height;  // of the rendered window, in inches
+  } cases[] = {{1, 1.0, 0.5}, {2, 1.6, 0.8}};
   ASSERT_EQ(
-      host.runMel("setAttr cameraShape1.filmFit 1; setAttr cameraShape1.horizontalFilmAperture 1; "
+      host.runMel("setAttr cameraShape1.horizontalFilmAperture 1; "
+                  "setAttr cameraShape1.verticalFilmAperture 0.8; "
                   "setAttr cameraShape1.focalLength 254; setAttr cameraShape1.nearClipPlane 0.5; "
                   "setAttr cameraShape1.farClipPlane 100; "
                   "setAttr defaultResolution.deviceAspectRatio 2; "
@@ -192,25 +197,30 @@ TEST_F(BakeTest, ACamerasMeshIsItsRenderFrustum) {
           .status,
       0)
       << host.errorOutput();
-  const CommandOutcome outcome = host.runMel("vistrelBake camera1");
-  ASSERT_EQ(outcome.status, 0) << host.errorOutput();
-  ASSERT_EQ(outcome.result, Lines{"camera1FrustumMesh"});
-  Mesh mesh;
-  ASSERT_TRUE(meshUnder("camera1FrustumMesh", mesh));
-  ASSERT_EQ(mesh.points.size(), 8u);
-  // Corner order: (+x, +y), (-x, +y), (-x, -y), (+x, -y), near then far.
-  const double signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  const double slope = 0.5 / (254 * 0.03937);
-  for (int c = 0; c < 8; ++c) {
-    const double d = c < 4 ? 0.5 : 100;
-    const Point want = {static_cast<float>(1 + signs[c % 4][0] * slope * d),
-                        static_cast<float>(2 + signs[c % 4][1] * slope / 2 * d),
-                        static_cast<float>(3 - d)};
-    for (int a = 0; a < 3; ++a) {
-      EXPECT_FLOAT_EQ(mesh.points[c][a], want[a]) << "corner " << c << " axis " << a;
+  for (const auto& fit : cases) {
+    SCOPED_TRACE("filmFit " + std::to_string(fit.filmFit));
+    ASSERT_EQ(host.runMel("setAttr cameraShape1.filmFit " + std::to_string(fit.filmFit)).status, 0);
+    const CommandOutcome outcome = host.runMel("vistrelBake camera1");
+    ASSERT_EQ(outcome.status, 0) << host.errorOutput();
+    ASSERT_EQ(outcome.result, Lines{"camera1FrustumMesh"});
+    Mesh mesh;
+    ASSERT_TRUE(meshUnder("camera1FrustumMesh", mesh));
+    ASSERT_EQ(mesh.points.size(), 8u);
+    // Corner order: (+x, +y), (-x, +y), (-x, -y), (+x, -y), near then far.
+    const double signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (int c = 0; c < 8; ++c) {
+      const double d = c < 4 ? 0.5 : 100;
+      const Point want = {
+          static_cast<float>(1 + signs[c % 4][0] * d * fit.width / 2 / (254 * 0.03937)),
+          static_cast<float>(2 + signs[c % 4][1] * d * fit.height / 2 / (254 * 0.03937)),
+          static_cast<float>(3 - d)};
+      for (int a = 0; a < 3; ++a) {
+        EXPECT_FLOAT_EQ(mesh.points[c][a], want[a]) << "corner " << c << " axis " << a;
+      }
     }
+    EXPECT_EQ(outwardFault(mesh), "");
+    ASSERT_EQ(host.runMel("undo").status, 0);
   }
-  EXPECT_EQ(outwardFault(mesh), "");
 }
 
 // Undo deletes what the command made; redo makes it again under the same names; a second bake
