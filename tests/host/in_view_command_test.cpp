@@ -207,6 +207,12 @@ const Case kPaths[] = {
      "vistrelInView camera1",
      {}},
     {"behind the camera", box("a", 0) + "; setAttr a.translateZ 20", "vistrelInView camera1", {}},
+    // Orthographic, 4 wide fitted horizontally: half-width 2 at every depth.
+    {"orthographic: a box the perspective frustum misses",
+     box("a", 1.5) + "; " + box("b", 2.2) +
+         "; setAttr cameraShape1.orthographic 1; setAttr cameraShape1.orthographicWidth 4",
+     "vistrelInView camera1",
+     {"|a"}},
     {"the cameras and the frustum's own node are no objects",
      box("a", 0) + "; vistrelFrustum camera2",
      "vistrelInView camera1",
