@@ -10,7 +10,6 @@
 #include <maya/MDGModifier.h>
 #include <maya/MDagPath.h>
 #include <maya/MFloatPointArray.h>
-#include <maya/MFnDagNode.h>
 #include <maya/MFnMesh.h>
 #include <maya/MIntArray.h>
 #include <maya/MObject.h>
@@ -32,14 +31,6 @@ namespace {
 
 const char* const kUsage =
     "usage: vistrelBake [camera | vistrelNode ...] (none named: the selected ones)";
-
-// The transform of the camera's instance, as users call the camera.
-MString cameraTransformName(const MObject& shape, unsigned instance) {
-  MStatus status;
-  MFnDagNode camera(shape);
-  const MObject transform = camera.parent(instance, &status);
-  return status && !transform.isNull() ? nameOf(transform) : nameOf(shape);
-}
 
 // The corners and the name of one frustum: what the node draws, or the camera's render frustum.
 MStatus bakeTarget(const MDagPath& path, float corners[8][3], MString& cameraName) {

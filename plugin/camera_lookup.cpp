@@ -4,6 +4,7 @@
 #include "locator_node.h"
 
 #include <maya/MFn.h>
+#include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MGlobal.h>
 #include <maya/MPlug.h>
@@ -162,6 +163,13 @@ void addSelectedTargets(LookupKind kind, bool warn, MSelectionList& targets) {
   MSelectionList selection;
   MGlobal::getActiveSelectionList(selection);
   addTargets(selection, warn ? kWarn : kSkip, kind, NULL, targets);
+}
+
+MString cameraTransformName(const MObject& shape, unsigned instance) {
+  MStatus status;
+  MFnDagNode camera(shape);
+  const MObject transform = camera.parent(instance, &status);
+  return status && !transform.isNull() ? nameOf(transform) : nameOf(shape);
 }
 
 bool feedingCamera(const MObject& frustumNode, MObject& cameraShape, unsigned& instance) {

@@ -45,6 +45,10 @@ MStatus addNamedTargets(const MString& objectName, LookupKind kind, const char* 
 // warn is set.
 void addSelectedTargets(LookupKind kind, bool warn, MSelectionList& targets);
 
+// The name of the transform above the camera shape's instance, as users call the camera (the
+// shape's own when the host gives no such parent).
+MString cameraTransformName(const MObject& shape, unsigned instance);
+
 // The camera a vistrelNode's cameraMatrix is connected from: its shape and the worldMatrix element
 // (the instance) that feeds it; false when nothing feeds it.
 bool feedingCamera(const MObject& frustumNode, MObject& cameraShape, unsigned& instance);

@@ -185,7 +185,7 @@ MStatus findCamera(Options& options, CameraInstance& camera) {
                             << "; " << kUsage);
       return MStatus::kInvalidParameter;
     }
-    camera.name = nameOf(camera.shape);
+    camera.name = cameraTransformName(camera.shape, camera.instance);
   } else {
     camera.shape = path.node();
     camera.instance = path.instanceNumber();
