@@ -91,6 +91,11 @@ const Case kOverTime[] = {
      kMovingBox,
      "vistrelInView -st 5.5 -et 6 -by 0.5 camera1",
      {"|mover"}},
+    // At 30 frames a second, frame 7 is 7 / 30 s, film frame 5.6: the camera at x = 4.6.
+    {"frame 7 in the scene's time unit, NTSC",
+     kPanningCamera + "; currentUnit -time ntsc",
+     "vistrelInView -st 7 -et 7 camera1",
+     {"|mid"}},
 };
 
 class InViewTest : public CommandSceneTest {
@@ -130,13 +135,14 @@ TEST_F(InViewTest, OverTimeEachObjectSeenAtOneSampleOrMoreAndTheTimeUnchanged) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(host.runMel(c.scene).status, 0) << host.errorOutput();
     ASSERT_EQ(host.runMel("currentTime 1").status, 0);
+    const std::string timeBefore = currentTime();
     const Lines scene = host.describeScene();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel(c.command);
     EXPECT_EQ(outcome.status, 0) << host.errorOutput();
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(host.errorOutput(), "");
-    EXPECT_EQ(currentTime(), "1") << "the command changed the current time";
+    EXPECT_EQ(currentTime(), timeBefore) << "the command changed the current time";
     EXPECT_EQ(host.describeScene(), scene);
     EXPECT_FALSE(host.undo()) << "without -select the command is not undoable";
     std::printf("%s\n  -> [", c.command);
