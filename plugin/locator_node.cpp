@@ -554,16 +554,9 @@ bool vistrelNode::isBounded() const {
   return false;
 }
 
-void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
-                       M3dView::DisplayStatus status) {
-  // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
-  const X87DoublePrecision precision;
-  MObject thisNode = thisMObject();
+void readNodeFrustum(const MObject& thisNode, MMatrix& matrix, FrustumInputs& inputs,
+                     FrustumLens& lens) {
   MFnDependencyNode node(thisNode);
-
-  // Defined values first, so a read that fails draws the same thing every time.
-  MMatrix matrix;
-  FrustumInputs inputs = FrustumInputs();
   {
     MObject data;
     node.findPlug("cameraMatrix").getValue(data, MDGContext::fsNormal);
@@ -574,16 +567,6 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
     }
   }
   matrix.get(inputs.cameraMatrix);
-  Placement placement;
-  placement.placed = !isIdentity(path.inclusiveMatrix());
-  if (placement.placed) {
-    placement.worldToNode = path.inclusiveMatrixInverse();
-  }
-  MPoint eye;
-  eye *= matrix;
-  if (placement.placed) {
-    eye *= placement.worldToNode;
-  }
 
   // Distances read in the internal unit; the clipping distances used are those a
   // single-precision attribute would hold, as the node's first attributes were.
@@ -596,7 +579,6 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
   node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
   node.findPlug("focalLength").getValue(inputs.focalLength, MDGContext::fsNormal);
 
-  FrustumLens lens = defaultFrustumLens();
   short fit = kFrustumFilmFitFill;
   node.findPlug("filmFit").getValue(fit, MDGContext::fsNormal);
   lens.filmFit = fit;
@@ -608,6 +590,50 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
   node.findPlug("orthographic").getValue(lens.orthographic, MDGContext::fsNormal);
   node.findPlug("orthographicWidth").getValue(lens.orthographicWidth, MDGContext::fsNormal);
   node.findPlug("farDisplayLimit").getValue(lens.farDisplayLimit, MDGContext::fsNormal);
+}
+
+void nodeWorldCorners(const MObject& node, double corners[8][3]) {
+  const X87DoublePrecision precision;
+  MMatrix matrix;
+  FrustumInputs inputs = FrustumInputs();
+  FrustumLens lens = defaultFrustumLens();
+  readNodeFrustum(node, matrix, inputs, lens);
+  const FrustumPoints local = computeLocalLensPoints(inputs, lens);
+  const double* const order[8] = {local.near0, local.near1, local.near2, local.near3,
+                                  local.far0,  local.far1,  local.far2,  local.far3};
+  Placement world;
+  world.placed = false;
+  for (int c = 0; c < 8; ++c) {
+    double point[4];
+    transformCorner(order[c], matrix, world, point);
+    for (int a = 0; a < 3; ++a) {
+      corners[c][a] = point[a];
+    }
+  }
+}
+
+void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
+                       M3dView::DisplayStatus status) {
+  // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
+  const X87DoublePrecision precision;
+  MObject thisNode = thisMObject();
+  MFnDependencyNode node(thisNode);
+
+  // Defined values first, so a read that fails draws the same thing every time.
+  MMatrix matrix;
+  FrustumInputs inputs = FrustumInputs();
+  FrustumLens lens = defaultFrustumLens();
+  readNodeFrustum(thisNode, matrix, inputs, lens);
+  Placement placement;
+  placement.placed = !isIdentity(path.inclusiveMatrix());
+  if (placement.placed) {
+    placement.worldToNode = path.inclusiveMatrixInverse();
+  }
+  MPoint eye;
+  eye *= matrix;
+  if (placement.placed) {
+    eye *= placement.worldToNode;
+  }
 
   FrustumDrawOptions options = defaultFrustumDrawOptions();
   options.orthographic = lens.orthographic;

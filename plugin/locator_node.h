@@ -6,9 +6,13 @@
 #ifndef VISTREL_LOCATOR_NODE_H
 #define VISTREL_LOCATOR_NODE_H
 
+#include "frustum_geometry.h"
+#include "frustum_lens.h"
+
 #include <maya/M3dView.h>
 #include <maya/MDagPath.h>
 #include <maya/MDataBlock.h>
+#include <maya/MMatrix.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 #include <maya/MPxLocatorNode.h>
@@ -22,6 +26,17 @@
 #define VISTREL_NOTHROW noexcept
 #else
 #define VISTREL_NOTHROW throw()
+// The camera values a node draws from, read from its plugs at the current time as draw reads
+// them: a read that fails leaves the identity matrix, zero or the lens default, and the clipping
+// distances are those a single-precision attribute would hold.
+void readNodeFrustum(const MObject& node, MMatrix& matrix, FrustumInputs& inputs,
+                     FrustumLens& lens);
+
+// The eight corners the node draws, near0..near3 then far0..far3 (farDisplayLimit applied), in
+// world space: each local corner through the camera matrix by the host's point product, as draw
+// computes it before it takes the points into the node's own space.
+void nodeWorldCorners(const MObject& node, double corners[8][3]);
+
 #endif
 
 class vistrelNode : public MPxLocatorNode {
@@ -84,5 +99,16 @@ class vistrelNode : public MPxLocatorNode {
   static MObject edgeColor;
   static MObject showLabel;
 };
+
+// The camera values a node draws from, read from its plugs at the current time as draw reads
+// them: a read that fails leaves the identity matrix, zero or the lens default, and the clipping
+// distances are those a single-precision attribute would hold.
+void readNodeFrustum(const MObject& node, MMatrix& matrix, FrustumInputs& inputs,
+                     FrustumLens& lens);
+
+// The eight corners the node draws, near0..near3 then far0..far3 (farDisplayLimit applied), in
+// world space: each local corner through the camera matrix by the host's point product, as draw
+// computes it before it takes the points into the node's own space.
+void nodeWorldCorners(const MObject& node, double corners[8][3]);
 
 #endif

@@ -1,6 +1,8 @@
 #include "plugin_main.h"
 
+#include "bake_command.h"
 #include "frustum_command.h"
+#include "in_view_command.h"
 #include "locator_node.h"
 #include "plugin_ui.h"
 #include "vistrel_deliverable.h"
@@ -11,6 +13,52 @@
 #include <maya/MPxNode.h>
 #include <maya/MStringArray.h>
 
+namespace {
+
+struct Command {
+  const char* name;
+  void* (*creator)();
+};
+
+// The commands in the order they are registered; they are deregistered the other way round.
+const unsigned kCommandCount = 3;
+
+void commands(Command table[kCommandCount]) {
+  table[0].name = vistrelFrustum::name;
+  table[0].creator = vistrelFrustum::creator;
+  table[1].name = vistrelInView::name;
+  table[1].creator = vistrelInView::creator;
+  table[2].name = vistrelBake::name;
+  table[2].creator = vistrelBake::creator;
+}
+
+// Deregisters the first count commands, last first.
+void deregisterCommands(MFnPlugin& plugin, const Command table[kCommandCount], unsigned count) {
+  while (count > 0) {
+    --count;
+    plugin.deregisterCommand(table[count].name);
+  }
+}
+
+// Registers the commands from first on, in order; a refusal is reported with "perror" and the
+// ones registered here go again.
+MStatus registerCommands(MFnPlugin& plugin, const Command table[kCommandCount], unsigned first,
+                         unsigned last) {
+  for (unsigned i = first; i < last; ++i) {
+    const MStatus status = plugin.registerCommand(table[i].name, table[i].creator);
+    if (!status) {
+      status.perror("registerCommand");
+      for (unsigned j = i; j > first; --j) {
+        plugin.deregisterCommand(table[j - 1].name);
+      }
+      return status;
+    }
+  }
+  return MStatus::kSuccess;
+}
+
+}  // namespace
+
 MStatus initializePlugin(MObject obj) {
   MStatus status;
   MFnPlugin plugin(obj, VISTREL_VENDOR, "2.5", "Any");
@@ -20,9 +68,10 @@ MStatus initializePlugin(MObject obj) {
     status.perror("registerNode");
     return status;
   }
-  status = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
+  Command table[kCommandCount];
+  commands(table);
+  status = registerCommands(plugin, table, 0, kCommandCount);
   if (!status) {
-    status.perror("registerCommand");
     // The host is left as it was before the load.
     plugin.deregisterNode(vistrelNode::id);
     return status;
@@ -38,7 +87,7 @@ MStatus initializePlugin(MObject obj) {
     }
   }
   if (!status) {
-    plugin.deregisterCommand(vistrelFrustum::name);
+    deregisterCommands(plugin, table, kCommandCount);
     plugin.deregisterNode(vistrelNode::id);
   }
   return status;
@@ -68,24 +117,26 @@ void sayNodesRemain() {
 
 }  // namespace
 
-// Either both go or the plug-in stays whole, so that unloading can be tried again (for instance
+// Either all go or the plug-in stays whole, so that unloading can be tried again (for instance
 // once the scene's vistrelNodes are deleted).
 MStatus uninitializePlugin(MObject obj) {
   MStatus status;
   MFnPlugin plugin(obj, "Unknown", "Unknown", "Any");
-  status = plugin.deregisterCommand(vistrelFrustum::name);
-  if (!status) {
-    status.perror("deregisterCommand");
-    return status;
+  Command table[kCommandCount];
+  commands(table);
+  for (unsigned i = kCommandCount; i > 0; --i) {
+    status = plugin.deregisterCommand(table[i - 1].name);
+    if (!status) {
+      status.perror("deregisterCommand");
+      registerCommands(plugin, table, i, kCommandCount);
+      return status;
+    }
   }
   status = plugin.deregisterNode(vistrelNode::id);
   if (!status) {
     status.perror("deregisterNode");
     sayNodesRemain();
-    const MStatus restored = plugin.registerCommand(vistrelFrustum::name, vistrelFrustum::creator);
-    if (!restored) {
-      restored.perror("registerCommand");
-    }
+    registerCommands(plugin, table, 0, kCommandCount);
   }
   return status;
 }

@@ -51,8 +51,10 @@ const char kTemplate[] =
     "}\n";
 
 // A menu of the plug-in's own in the main window's menu bar, found there in every host version
-// and whatever menu set is showing, and removed whole. 5.0's registerUI has no batch-mode
-// procedures, so the creation procedure itself does nothing without the UI.
+// and whatever menu set is showing, and removed whole. Selecting what the camera sees asks the
+// host for its playback range when the item is chosen, in the time unit the command reads. 5.0's
+// registerUI has no batch-mode procedures, so the creation procedure itself does nothing without
+// the UI.
 const char kMenu[] =
     "global proc vistrelCreateMenu()\n"
     "{\n"
@@ -65,6 +67,11 @@ const char kMenu[] =
     "      -command \"vistrelFrustum -fg\" vistrelFilmGateFrustumItem;\n"
     "  menuItem -label \"Select All Frustums\" -command \"select -r `ls -type vistrelNode`\"\n"
     "      vistrelSelectFrustumsItem;\n"
+    "  menuItem -label \"Select What the Camera Sees\"\n"
+    "      -command \"vistrelInView -select -startTime `playbackOptions -q -min` -endTime "
+    "`playbackOptions -q -max`\"\n"
+    "      vistrelSelectInViewItem;\n"
+    "  menuItem -label \"Bake Frustum to Mesh\" -command \"vistrelBake\" vistrelBakeItem;\n"
     "  setParent -menu ..;\n"
     "}\n"
     "global proc vistrelDeleteMenu()\n"
