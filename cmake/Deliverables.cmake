@@ -11,7 +11,8 @@ set(VISTREL_DELIVERABLES_TABLE
 get_filename_component(VISTREL_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
 # The plug-in's own sources, in every module.
-set(VISTREL_PLUGIN_SOURCE_NAMES locator_node.cpp frustum_command.cpp plugin_ui.cpp plugin_main.cpp)
+set(VISTREL_PLUGIN_SOURCE_NAMES locator_node.cpp node_attributes.cpp frustum_command.cpp plugin_ui.cpp
+                                 plugin_main.cpp)
 list(TRANSFORM VISTREL_PLUGIN_SOURCE_NAMES PREPEND "${VISTREL_SOURCE_DIR}/plugin/"
      OUTPUT_VARIABLE VISTREL_PLUGIN_SOURCES)
 

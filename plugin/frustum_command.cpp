@@ -1,6 +1,7 @@
 #include "frustum_command.h"
 
 #include "locator_node.h"
+#include "node_attributes.h"
 #include "printable_text.h"
 
 #include <maya/MDagPath.h>
@@ -27,35 +28,6 @@ struct vistrelFrustum::Made {
 };
 
 namespace {
-
-// Where each input of the node is fed from: the camera's shape, or the render resolution.
-enum Source { kCameraShape, kDefaultResolution };
-
-struct Connection {
-  Source source;
-  const char* sourceAttribute;
-  bool element;  // the element of the camera's path (worldMatrix has one per instance)
-  MObject* input;
-};
-
-const Connection kConnections[] = {
-    {kCameraShape, "worldMatrix", true, &vistrelNode::cameraMatrix},
-    {kCameraShape, "nearClipPlane", false, &vistrelNode::nearClip},
-    {kCameraShape, "farClipPlane", false, &vistrelNode::farClip},
-    {kCameraShape, "horizontalFilmAperture", false, &vistrelNode::horizontalFilmAperture},
-    {kCameraShape, "verticalFilmAperture", false, &vistrelNode::verticalFilmAperture},
-    {kCameraShape, "focalLength", false, &vistrelNode::focalLength},
-    {kCameraShape, "filmFit", false, &vistrelNode::filmFit},
-    {kCameraShape, "lensSqueezeRatio", false, &vistrelNode::lensSqueezeRatio},
-    {kCameraShape, "horizontalFilmOffset", false, &vistrelNode::horizontalFilmOffset},
-    {kCameraShape, "verticalFilmOffset", false, &vistrelNode::verticalFilmOffset},
-    {kCameraShape, "cameraScale", false, &vistrelNode::cameraScale},
-    {kCameraShape, "orthographic", false, &vistrelNode::orthographic},
-    {kCameraShape, "orthographicWidth", false, &vistrelNode::orthographicWidth},
-    {kCameraShape, "focusDistance", false, &vistrelNode::focusDistance},
-    {kCameraShape, "fStop", false, &vistrelNode::fStop},
-    {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
-};
 
 // A name between double quotes in a message, or the plug "name.attribute".
 struct Quoted {
@@ -495,28 +467,34 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
     }
     render.setObject(resolution);
   }
-  for (unsigned i = 0; i < sizeof kConnections / sizeof kConnections[0]; ++i) {
-    const Connection& c = kConnections[i];
-    if (c.source == kDefaultResolution && filmGate) {
-      continue;
-    }
-    const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
-    MPlug source = from.findPlug(c.sourceAttribute, &status);
-    if (status && c.element) {
-      source = source.elementByLogicalIndex(instance, &status);
-    }
-    if (!status) {
-      reportError(
-          Message() << "the host refused the plug " << Quoted(from.name(), c.sourceAttribute)
-                    << " for the frustum of camera " << Quoted(cameraName) << ": nothing was made");
-      return status;
-    }
-    status = modifier_.connect(source, MPlug(node, *c.input));
-    if (!status) {
-      reportError(Message() << "could not connect " << Quoted(from.name(), c.sourceAttribute)
-                            << " to the frustum of camera " << Quoted(cameraName)
-                            << ": nothing was made");
-      return status;
+  // The inputs the camera feeds, then the one the render resolution feeds.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+      const NodeAttribute& row = kNodeAttributes[i];
+      const bool fromResolution = row.source == kFromDefaultResolution;
+      if (row.source == kNotConnected || fromResolution != (pass == 1) ||
+          (fromResolution && filmGate)) {
+        continue;
+      }
+      const MFnDependencyNode& from = fromResolution ? render : camera;
+      MPlug source = from.findPlug(row.sourceAttribute, &status);
+      if (status && row.source == kFromCameraInstance) {
+        source = source.elementByLogicalIndex(instance, &status);
+      }
+      if (!status) {
+        reportError(Message() << "the host refused the plug "
+                              << Quoted(from.name(), row.sourceAttribute)
+                              << " for the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
+      status = modifier_.connect(source, MPlug(node, *row.handle));
+      if (!status) {
+        reportError(Message() << "could not connect " << Quoted(from.name(), row.sourceAttribute)
+                              << " to the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
     }
   }
   return MStatus::kSuccess;

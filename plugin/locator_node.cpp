@@ -4,6 +4,7 @@
 #include "frustum_focus.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "node_attributes.h"
 #include "stored_double.h"
 #include "x87_double_precision.h"
 
@@ -60,185 +61,60 @@ MObject vistrelNode::showLabel;
 
 namespace {
 
-// A distance (MFnUnitAttribute, kDistance) holds its value in the host's internal unit, as the
-// camera's clipping planes and orthographic width do, so a connection from them needs no unit
-// conversion and the value arrives in centimetres whatever the working unit; its numeric type is
-// then unused.
-struct NumericInput {
-  const char* longName;
-  const char* shortName;
-  MFnNumericData::Type type;
-  double defaultValue;
-  MObject* handle;
-  bool distance;
-};
-
-// In creation order, after cameraMatrix.
-const NumericInput kNumericInputs[] = {
-    {"nearClip", "nc", MFnNumericData::kInvalid, 0.1, &vistrelNode::nearClip, true},
-    {"farClip", "fc", MFnNumericData::kInvalid, 1000.0, &vistrelNode::farClip, true},
-    {"horizontalFilmAperture", "hfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmAperture, false},
-    {"verticalFilmAperture", "vfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::verticalFilmAperture, false},
-    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength, false},
-};
-
-// In creation order, after filmFit; each default draws the film gate as the six inputs alone do.
-const NumericInput kLensInputs[] = {
-    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio,
-     false},
-    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio,
-     false},
-    {"horizontalFilmOffset", "hfo", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmOffset, false},
-    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset,
-     false},
-    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale, false},
-    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic, false},
-    {"orthographicWidth", "ow", MFnNumericData::kInvalid, 30.0, &vistrelNode::orthographicWidth,
-     true},
-};
-
-// The host camera's filmFit fields.
-const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Overscan"};
-
-// In creation order, after showFocus; each default draws what the lens alone draws.
-// The camera's depth of field, after faceOpacity: the focus distance is a distance, as the
-// camera's is.
-const NumericInput kFocusInputs[] = {
-    {"focusDistance", "fd", MFnNumericData::kInvalid, 5.0, &vistrelNode::focusDistance, true},
-    {"fStop", "fs", MFnNumericData::kDouble, 5.6, &vistrelNode::fStop, false},
-};
-
-const NumericInput kViewOptions[] = {
-    {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion,
-     false},
-    {"selectedOnly", "so", MFnNumericData::kBoolean, 0.0, &vistrelNode::selectedOnly, false},
-    {"hideInOwnView", "hov", MFnNumericData::kBoolean, 0.0, &vistrelNode::hideInOwnView, false},
-    {"lineWidth", "lw", MFnNumericData::kFloat, 1.0, &vistrelNode::lineWidth, false},
-    {"useEdgeColor", "uec", MFnNumericData::kBoolean, 0.0, &vistrelNode::useEdgeColor, false},
-};
-
-const char* const kShowFocusFields[] = {"Off", "Plane", "Range"};
-
-// The host's dormant locator colour in the default palette, as vistrel-view draws it.
-const float kDormantLocatorColor[3] = {0.0f, 0.016f, 0.376f};
-
-// Inputs are fed by connections and not saved with the scene.
-MStatus addInput(MFnAttribute& attribute, const MObject& handle) {
-  MStatus status = attribute.setStorable(false);
+// Inputs are fed by connections and not saved with the scene; display options are the user's
+// settings: saved with the scene, and not animated.
+MStatus addWithFlags(MFnAttribute& attribute, const NodeAttribute& row) {
+  const bool input = row.role == kCameraInput;
+  MStatus status = attribute.setStorable(!input);
   if (!status) {
     return status;
   }
-  status = attribute.setConnectable(true);
+  status = input ? attribute.setConnectable(true) : attribute.setKeyable(false);
   if (!status) {
     return status;
   }
-  return MPxNode::addAttribute(handle);
+  return MPxNode::addAttribute(*row.handle);
 }
 
-// Display options are the user's settings: saved with the scene, and not animated.
-MStatus addDisplayOption(MFnAttribute& attribute, const MObject& handle) {
-  MStatus status = attribute.setStorable(true);
-  if (!status) {
-    return status;
-  }
-  status = attribute.setKeyable(false);
-  if (!status) {
-    return status;
-  }
-  return MPxNode::addAttribute(handle);
-}
-
-typedef MStatus (*AddAttribute)(MFnAttribute& attribute, const MObject& handle);
-
-MStatus addNumericAttributes(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                             unsigned int count, AddAttribute add) {
+// Creates the row's attribute with the function set of its type and adds it. The typed and the
+// numeric function sets are the node's, one of each for every row; a distance and an enumeration
+// take one of their own. The first failing status is returned and nothing after it is tried.
+MStatus createAndAdd(const NodeAttribute& row, MFnTypedAttribute& typedAttribute,
+                     MFnNumericAttribute& numericAttribute) {
   MStatus status;
-  for (unsigned int i = 0; i < count; ++i) {
-    const NumericInput& input = inputs[i];
-    MFnUnitAttribute unitAttribute;
-    if (input.distance) {
-      *input.handle =
-          unitAttribute.create(input.longName, input.shortName, MFnUnitAttribute::kDistance,
-                               input.defaultValue, &status);
-    } else {
-      *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
-                                              input.defaultValue, &status);
+  switch (row.type) {
+    case kMatrixAttribute:
+      *row.handle = typedAttribute.create(row.longName, row.shortName, MFnData::kMatrix,
+                                          MObject::kNullObj, &status);
+      return status ? addWithFlags(typedAttribute, row) : status;
+    case kDistanceAttribute: {
+      MFnUnitAttribute unitAttribute;
+      *row.handle = unitAttribute.create(row.longName, row.shortName, MFnUnitAttribute::kDistance,
+                                         row.defaultValue, &status);
+      return status ? addWithFlags(unitAttribute, row) : status;
     }
-    if (!status) {
-      return status;
+    case kEnumAttribute: {
+      MFnEnumAttribute enumAttribute;
+      *row.handle = enumAttribute.create(row.longName, row.shortName, 0, &status);
+      for (short i = 0; status && i < row.fieldCount; ++i) {
+        status = enumAttribute.addField(row.fields[i], i);
+      }
+      return status ? addWithFlags(enumAttribute, row) : status;
     }
-    status = add(input.distance ? static_cast<MFnAttribute&>(unitAttribute)
-                                : static_cast<MFnAttribute&>(numericAttribute),
-                 *input.handle);
-    if (!status) {
-      return status;
-    }
+    case kColorAttribute:
+      *row.handle = numericAttribute.createColor(row.longName, row.shortName, &status);
+      if (status) {
+        status = numericAttribute.setDefault(row.floatDefaults[0], row.floatDefaults[1],
+                                             row.floatDefaults[2]);
+      }
+      return status ? addWithFlags(numericAttribute, row) : status;
+    case kNumberAttribute:
+      break;
   }
-  return MStatus::kSuccess;
-}
-
-MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                         unsigned int count) {
-  return addNumericAttributes(numericAttribute, inputs, count, addInput);
-}
-
-MStatus addEnum(const char* longName, const char* shortName, const char* const* fields, short count,
-                MObject& handle, AddAttribute add) {
-  MFnEnumAttribute enumAttribute;
-  MStatus status;
-  handle = enumAttribute.create(longName, shortName, 0, &status);
-  if (!status) {
-    return status;
-  }
-  for (short i = 0; i < count; ++i) {
-    status = enumAttribute.addField(fields[i], i);
-    if (!status) {
-      return status;
-    }
-  }
-  return add(enumAttribute, handle);
-}
-
-// focusDistance and fStop, then the display options of the focus, the selection, the view, the
-// edges and the label.
-MStatus addFocusAndViewOptions(MFnNumericAttribute& numericAttribute) {
-  MStatus status = addNumericInputs(numericAttribute, kFocusInputs,
-                                    sizeof kFocusInputs / sizeof kFocusInputs[0]);
-  if (!status) {
-    return status;
-  }
-  status =
-      addEnum("showFocus", "sf", kShowFocusFields, 3, vistrelNode::showFocus, addDisplayOption);
-  if (!status) {
-    return status;
-  }
-  status = addNumericAttributes(numericAttribute, kViewOptions,
-                                sizeof kViewOptions / sizeof kViewOptions[0], addDisplayOption);
-  if (!status) {
-    return status;
-  }
-  vistrelNode::edgeColor = numericAttribute.createColor("edgeColor", "ec", &status);
-  if (!status) {
-    return status;
-  }
-  status = numericAttribute.setDefault(kDormantLocatorColor[0], kDormantLocatorColor[1],
-                                       kDormantLocatorColor[2]);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, vistrelNode::edgeColor);
-  if (!status) {
-    return status;
-  }
-  vistrelNode::showLabel =
-      numericAttribute.create("showLabel", "sl", MFnNumericData::kBoolean, 0.0, &status);
-  if (!status) {
-    return status;
-  }
-  return addDisplayOption(numericAttribute, vistrelNode::showLabel);
+  *row.handle = numericAttribute.create(
+      row.longName, row.shortName, row.numericType,
+      row.floatDefaults != NULL ? row.floatDefaults[0] : row.defaultValue, &status);
+  return status ? addWithFlags(numericAttribute, row) : status;
 }
 
 template <typename T>
@@ -483,67 +359,13 @@ void vistrelNode::operator delete(void* instance, const std::nothrow_t&) VISTREL
 MStatus vistrelNode::initialize() {
   MFnTypedAttribute typedAttribute;
   MFnNumericAttribute numericAttribute;
-  MStatus status;
-
-  cameraMatrix =
-      typedAttribute.create("cameraMatrix", "cm", MFnData::kMatrix, MObject::kNullObj, &status);
-  if (!status) {
-    return status;
+  for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+    const MStatus status = createAndAdd(kNodeAttributes[i], typedAttribute, numericAttribute);
+    if (!status) {
+      return status;
+    }
   }
-  status = addInput(typedAttribute, cameraMatrix);
-  if (!status) {
-    return status;
-  }
-
-  status = addNumericInputs(numericAttribute, kNumericInputs,
-                            sizeof kNumericInputs / sizeof kNumericInputs[0]);
-  if (!status) {
-    return status;
-  }
-
-  status = addEnum("filmFit", "ff", kFilmFitFields, 4, filmFit, addInput);
-  if (!status) {
-    return status;
-  }
-  status =
-      addNumericInputs(numericAttribute, kLensInputs, sizeof kLensInputs / sizeof kLensInputs[0]);
-  if (!status) {
-    return status;
-  }
-
-  MFnUnitAttribute unitAttribute;
-  farDisplayLimit =
-      unitAttribute.create("farDisplayLimit", "fdl", MFnUnitAttribute::kDistance, 0.0, &status);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(unitAttribute, farDisplayLimit);
-  if (!status) {
-    return status;
-  }
-  faceColor = numericAttribute.createColor("faceColor", "fcl", &status);
-  if (!status) {
-    return status;
-  }
-  status =
-      numericAttribute.setDefault(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2]);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, faceColor);
-  if (!status) {
-    return status;
-  }
-  faceOpacity = numericAttribute.create("faceOpacity", "fop", MFnNumericData::kFloat,
-                                        kFrustumFaceColor[3], &status);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, faceOpacity);
-  if (!status) {
-    return status;
-  }
-  return addFocusAndViewOptions(numericAttribute);
+  return MStatus::kSuccess;
 }
 
 MStatus vistrelNode::compute(const MPlug&, MDataBlock&) {
