@@ -24,6 +24,9 @@
 #define VISTREL_NOTHROW throw()
 #endif
 
+// The node type's name, as the plug-in registers it and as MEL names it.
+#define VISTREL_NODE_TYPE_NAME "vistrelNode"
+
 class vistrelNode : public MPxLocatorNode {
  public:
   vistrelNode();

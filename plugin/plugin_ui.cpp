@@ -1,5 +1,6 @@
 #include "plugin_ui.h"
 
+#include "locator_node.h"
 #include "node_attributes.h"
 
 #include <maya/MGlobal.h>
@@ -39,10 +40,10 @@ void addLines(MString& mel, NodeAttributeEditorGroup group, const char* line) {
 // Every attribute of the catalogue is named once, shown or suppressed, so none is left to the
 // extra controls.
 MString editorTemplate() {
-  MString mel =
-      "global proc AEvistrelNodeTemplate(string $nodeName)\n"
-      "{\n"
-      "  editorTemplate -beginScrollLayout;\n";
+  MString mel = "global proc AE" VISTREL_NODE_TYPE_NAME
+                "Template(string $nodeName)\n"
+                "{\n"
+                "  editorTemplate -beginScrollLayout;\n";
   for (unsigned l = 0; l < sizeof kEditorLayouts / sizeof kEditorLayouts[0]; ++l) {
     const EditorLayout& layout = kEditorLayouts[l];
     mel += "  editorTemplate -beginLayout \"";
@@ -76,7 +77,9 @@ const char kMenu[] =
     "      vistrelFrustumItem;\n"
     "  menuItem -label \"Film Gate Frustum for Selected Cameras\"\n"
     "      -command \"vistrelFrustum -fg\" vistrelFilmGateFrustumItem;\n"
-    "  menuItem -label \"Select All Frustums\" -command \"select -r `ls -type vistrelNode`\"\n"
+    "  menuItem -label \"Select All Frustums\" -command \"select -r `ls "
+    "-type " VISTREL_NODE_TYPE_NAME
+    "`\"\n"
     "      vistrelSelectFrustumsItem;\n"
     "  setParent -menu ..;\n"
     "}\n"
