@@ -407,8 +407,8 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
     eye *= placement.worldToNode;
   }
 
-  // Distances read in the internal unit; the clipping distances used are those a
-  // single-precision attribute would hold, as the node's first attributes were.
+  // Distances read in the internal unit. The clipping distances drawn are their nearest floats:
+  // the frustum's corners are defined on single-precision clipping planes.
   node.findPlug("nearClip").getValue(inputs.nearClip, MDGContext::fsNormal);
   node.findPlug("farClip").getValue(inputs.farClip, MDGContext::fsNormal);
   inputs.nearClip = asSinglePrecision(inputs.nearClip);

@@ -1,8 +1,8 @@
 // vistrelNode: a locator that draws a camera's viewing frustum in the host's viewports. It is
 // fed by connectable, non-storable camera inputs (normally connected from a camera and the
-// render resolution) and has three storable display options; it computes nothing and reports
-// itself unbounded. Every new input's default draws what the six camera inputs alone draw.
-// Compiles as C++98.
+// render resolution) and has storable display options (node_attributes.h lists them all); it
+// computes nothing and reports itself unbounded. Every input beyond the six camera inputs, and
+// every display option, has a default that draws what the six alone draw. Compiles as C++98.
 #ifndef VISTREL_LOCATOR_NODE_H
 #define VISTREL_LOCATOR_NODE_H
 
