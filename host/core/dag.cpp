@@ -263,6 +263,8 @@ void HostCore::destroyAlone(Node& node) {
     nodeBridge_->destroyNode(node.instance);
   }
   node.object.as<NodeObject>()->node = -1;
+  curves_.forget(id);
+  meshes_.forget(id);
   --node.type->liveNodes;
   nodes_.erase(id);
   dagChanged();

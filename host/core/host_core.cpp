@@ -33,6 +33,9 @@ void HostCore::reset() {
   calls_.fill(0);
   nextNode_ = 1;
   defaultResolution_ = -1;
+  time_.reset();
+  curves_.clear();
+  meshes_.clear();
   addBuiltInTypes();
 }
 

@@ -10,12 +10,17 @@
 // types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
 // (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
 // (commands and undo), modifiers.cpp, faults.cpp, error_output.cpp, objects.cpp (reference
-// counts and texts) and scripts.cpp (MEL and registerUI).
+// counts and texts) and scripts.cpp (MEL and registerUI). Time, animation curves and meshes are
+// concerns of their own, each a small class with its rule in its header (scene_time.h,
+// anim_curves.h, meshes.h) that the core composes; dag_order.cpp walks the DAG as MItDag does.
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
+#include "anim_curves.h"
 #include "host_objects.h"
 #include "host_types.h"
+#include "meshes.h"
+#include "scene_time.h"
 
 #include <array>
 #include <map>
@@ -124,8 +129,10 @@ class VISTREL_CORE_EXPORT HostCore {
   // The DAG's instances and matrices (transforms.cpp).
   std::vector<DagPath> pathsTo(NodeId node) const;  // in instance order; none out of the scene
   int instanceNumber(const DagPath& path) const;    // -1 for what is not a path of its node
-  Matrix4 localMatrix(NodeId node) const;           // the identity for all but transforms
-  Matrix4 pathMatrix(const DagPath& path, bool inclusive) const;
+  // The identity for all but transforms; at the context's time.
+  Matrix4 localMatrix(NodeId node, const EvalContext& context = EvalContext()) const;
+  Matrix4 pathMatrix(const DagPath& path, bool inclusive,
+                     const EvalContext& context = EvalContext()) const;
   // The transform takes the whole matrix in place of its translate, rotate and scale.
   bool setTransformMatrix(NodeId transform, const Matrix4& matrix, std::string* error);
   // The node under one more transform (parent -add -shape): one more path, the last.
@@ -200,17 +207,43 @@ class VISTREL_CORE_EXPORT HostCore {
                                                     bool asSource) const;
   // The element of its source that feeds the destination's attribute; -1 when unconnected.
   int sourceElement(NodeId destination, int attribute) const;
-  int readDouble(NodeId node, int attribute, double& value) const;
-  int readMatrix(NodeId node, int attribute, Matrix4& value) const {
-    return readMatrix(node, attribute, 0, value);
+  // Reads at the context's time (the current time unless it names another).
+  int readDouble(NodeId node, int attribute, double& value,
+                 const EvalContext& context = EvalContext()) const;
+  int readMatrix(NodeId node, int attribute, Matrix4& value,
+                 const EvalContext& context = EvalContext()) const {
+    return readMatrix(node, attribute, 0, value, context);
   }
-  int readMatrix(NodeId node, int attribute, int element, Matrix4& value) const;
+  int readMatrix(NodeId node, int attribute, int element, Matrix4& value,
+                 const EvalContext& context = EvalContext()) const;
   int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
   // The built-in defaultResolution node, made the first time it is asked for (and again after
   // a reset).
   NodeId defaultResolution();
   NodeId nodeOf(const VhObject* object) const;  // -1 if not a live node
   int attributeIndexOf(NodeId node, const VhObject* attribute) const;
+
+  // The current time, the time unit and the playback range (scene_time.h).
+  SceneTime& time() { return time_; }
+  const SceneTime& time() const { return time_; }
+
+  // Keys the attribute at the time with the value (in its internal unit) through the curve
+  // connected to it, connecting a new curve the first time (anim_curves.h).
+  bool setKeyframe(NodeId node, const std::string& attribute, double ticks, double value,
+                   std::string* error);
+  NodeId curveOf(NodeId node, int attribute) const;  // the curve keying it; -1
+  const AnimCurves& curves() const { return curves_; }
+
+  // Meshes (meshes.h). createMesh answers what MFnMesh::create does: the new transform without
+  // a parent, else the shape; polyCube the transform.
+  NodeId createMesh(const Mesh& mesh, NodeId parent, std::string* error);
+  NodeId polyCube(double width, double height, double depth, const std::string& name,
+                  std::string* error);
+  const Mesh* meshOf(NodeId shape) const;  // null for what is not a mesh in the scene
+  Box boundingBox(NodeId node) const;
+
+  // Every path below the root (empty: the world), in MItDag's order (dag_order.cpp).
+  std::vector<DagPath> dagOrder(const DagPath& root, bool breadthFirst) const;
 
  private:
   struct NodeType {
@@ -270,6 +303,9 @@ class VISTREL_CORE_EXPORT HostCore {
 
   HostCore();
   void addBuiltInTypes();
+  void addCurveTypes();
+  void addMeshType();
+  int sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const;
   std::string freeName(const std::string& wanted) const;
   // The wanted name when no node beside this one (its siblings, or at the world every node there
   // and every dependency node) has it, else freeName's.
@@ -338,6 +374,9 @@ class VISTREL_CORE_EXPORT HostCore {
   int bridgeApiVersion_ = 0;
   NodeId defaultResolution_ = -1;
   const ScriptHost* scripts_ = nullptr;
+  SceneTime time_;
+  AnimCurves curves_;
+  Meshes meshes_;
 };
 
 }  // namespace vistrel_host

@@ -4,6 +4,8 @@
 #define VISTREL_HOST_OBJECTS_H
 
 #include "host_types.h"
+#include "meshes.h"
+#include "scene_time.h"
 
 #include <cstddef>
 #include <optional>
@@ -69,6 +71,27 @@ struct DagPathObject : VhObject {
   static const int kKind = VH_DAG_PATH;
   DagPathObject() : VhObject(kKind) {}
   DagPath path;  // empty for a path to nothing
+};
+
+// MDGContext: the time a read evaluates at.
+struct ContextObject : VhObject {
+  static const int kKind = VH_CONTEXT;
+  ContextObject() : VhObject(kKind) {}
+  EvalContext context;
+};
+// The vertices and faces MFnMesh::create is given, gathered before the mesh is made.
+struct MeshDataObject : VhObject {
+  static const int kKind = VH_MESH_DATA;
+  MeshDataObject() : VhObject(kKind) {}
+  Mesh mesh;
+};
+// MItDag: the paths of the walk, taken when it starts, and the next one to visit.
+struct DagIteratorObject : VhObject {
+  static const int kKind = VH_DAG_ITERATOR;
+  DagIteratorObject() : VhObject(kKind) {}
+  std::vector<DagPath> paths;
+  std::size_t next = 0;
+  std::size_t rootDepth = 0;
 };
 
 // An owning reference to a host object.

@@ -39,6 +39,8 @@ enum class HostOperation {
   RegisterUI = VH_OP_REGISTER_UI,
   ExecuteCommand = VH_OP_EXECUTE_COMMAND,
   UnitAttributeCreate = VH_OP_UNIT_ATTRIBUTE_CREATE,
+  MeshCreate = VH_OP_MESH_CREATE,
+  SetActiveSelection = VH_OP_SET_ACTIVE_SELECTION,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -95,6 +97,8 @@ struct AttributeInfo {
   int unitType = 0;
   // A DAG node's worldMatrix: computed, element i from the node's i-th path.
   bool worldMatrix = false;
+  // An animation curve's output: computed, the curve's value at the time of the read.
+  bool curveOutput = false;
 };
 
 using NodeId = int;

@@ -6,7 +6,8 @@
 // of parents from the world, in the order of its parents (and theirs); the i-th path is instance
 // number i. A path's inclusive matrix is the product of its transforms' local matrices, the
 // lowest first; the exclusive one leaves out the last node's own. A shape's worldMatrix[i] is the
-// inclusive matrix of its i-th path.
+// inclusive matrix of its i-th path. Each is computed at the time of the read that asks for it,
+// from the transforms' values at that time (keyed ones through their curves).
 //
 // Deleting one instance renumbers the ones after it, and a connection from a per-instance element
 // (worldMatrix[i]) stays with its instance: it moves to the instance's new number, and goes with
@@ -196,7 +197,7 @@ void HostCore::forgetInstanceParent(Node& node, NodeId parent) {
   }
 }
 
-Matrix4 HostCore::localMatrix(NodeId id) const {
+Matrix4 HostCore::localMatrix(NodeId id, const EvalContext& context) const {
   const Node* node = findNode(id);
   if (node == nullptr || node->type->info.category != VH_TRANSFORM_NODE) {
     return Matrix4();
@@ -206,7 +207,7 @@ Matrix4 HostCore::localMatrix(NodeId id) const {
   }
   double v[kTransformChannels];
   for (int i = 0; i < kTransformChannels; ++i) {
-    readDouble(id, i, v[i]);
+    readDouble(id, i, v[i], context);
   }
   Matrix4 local;
   for (int axis = 0; axis < 3; ++axis) {
@@ -227,13 +228,14 @@ Matrix4 HostCore::localMatrix(NodeId id) const {
 // Nodes whose local matrix is the identity, bit for bit, are left out of the product, so that a
 // path with one transform has that transform's matrix bit for bit (its signed zeros included,
 // which compare equal to the identity's).
-Matrix4 HostCore::pathMatrix(const DagPath& path, bool inclusive) const {
+Matrix4 HostCore::pathMatrix(const DagPath& path, bool inclusive,
+                             const EvalContext& context) const {
   static const Matrix4 kIdentity;
   Matrix4 matrix;
   bool any = false;
   const std::size_t count = inclusive || path.empty() ? path.size() : path.size() - 1;
   for (std::size_t i = count; i > 0; --i) {
-    const Matrix4 local = localMatrix(path[i - 1]);
+    const Matrix4 local = localMatrix(path[i - 1], context);
     if (std::memcmp(&local, &kIdentity, sizeof local) == 0) {
       continue;
     }
@@ -356,6 +358,9 @@ NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* erro
     }
     Node& copy = *findNode(copyId);
     copy.values = original->values;
+    if (const Mesh* mesh = meshes_.find(from)) {
+      meshes_.set(copyId, *mesh);
+    }
     copy.hasLocalMatrix = original->hasLocalMatrix;
     copy.localMatrix = original->localMatrix;
     if (under < 0) {

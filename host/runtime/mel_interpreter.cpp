@@ -92,28 +92,6 @@ CommandOutcome undoOrRedo(const MelWords& words, bool undo) {
   return outcome;
 }
 
-// `ls -type T...`: the names of the scene's nodes of those types, in the order they were made.
-// A type matches by its own name only: the stand-in's types derive from none of each other that
-// a script here asks for.
-CommandOutcome lsCommand(const MelWords& words) {
-  HostCore& core = HostCore::instance();
-  const MelCall split = splitMelFlags(words, {{"type", "typ", true}});
-  if (!split.objects.empty() || split.flags.empty()) {
-    throw MelUsageError{
-        "ls without -type, or of named objects, is beyond the stand-in's MEL "
-        "subset"};
-  }
-  std::vector<std::string> names;
-  for (const NodeId node : core.nodes()) {
-    const std::string type = core.typeNameOf(node);
-    if (std::any_of(split.flags.begin(), split.flags.end(),
-                    [&](const auto& f) { return f.second == type; })) {
-      names.push_back(core.nameOf(node));
-    }
-  }
-  return answer(names);
-}
-
 }  // namespace
 
 // A word is a flag when '-' and a letter start it (so "-1" and "-0.5" are numbers).
@@ -194,7 +172,6 @@ void MelInterpreter::addBuiltIns() {
   addCommand("select", selectCommand);
   addCommand("undo", [](const MelWords& words) { return undoOrRedo(words, true); });
   addCommand("redo", [](const MelWords& words) { return undoOrRedo(words, false); });
-  addCommand("ls", lsCommand);
   addCommand("about", [this](const MelWords& words) { return about(words); });
   addCommand("editorTemplate", [this](const MelWords& words) { return editorTemplate(words); });
   addCommand("menu", [this](const MelWords& words) { return menu(words); });

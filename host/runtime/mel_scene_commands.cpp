@@ -1,6 +1,7 @@
 #include "mel_scene_commands.h"
 
 #include "mel_interpreter.h"
+#include "mel_time_commands.h"
 
 #include <algorithm>
 #include <array>
@@ -301,7 +302,15 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
 
 CommandOutcome melGetAttr(const std::vector<std::string>& words) {
   HostCore& core = HostCore::instance();
-  const MelCall s = splitMelFlags(words, {});
+  const MelCall s = splitMelFlags(words, {{"time", "t", true}});
+  EvalContext context;
+  if (s.has("time")) {
+    double typed = 0;
+    if (!number(s.value("time"), typed)) {
+      throw MelUsageError{"getAttr: \"" + s.value("time") + "\" is not a time"};
+    }
+    context = EvalContext::at(SceneTime::toTicks(typed, core.time().uiUnit()));
+  }
   if (s.objects.size() != 1) {
     throw MelUsageError{"getAttr takes one plug"};
   }
@@ -314,7 +323,7 @@ CommandOutcome melGetAttr(const std::vector<std::string>& words) {
   for (const std::string& child : childrenOf(attribute)) {
     const int index = core.attributeIndex(node, child);
     double value = 0;
-    if (index < 0 || core.readDouble(node, index, value) != VH_SUCCESS) {
+    if (index < 0 || core.readDouble(node, index, value, context) != VH_SUCCESS) {
       return failure("getAttr: cannot read " + s.objects[0]);
     }
     result.push_back(text(value / typedToInternal(node, index)));
@@ -554,6 +563,81 @@ CommandOutcome melConnectAttr(const std::vector<std::string>& words) {
   return CommandOutcome();
 }
 
+CommandOutcome melPolyCube(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const MelCall s = splitMelFlags(
+      words,
+      {{"width", "w", true}, {"height", "h", true}, {"depth", "d", true}, {"name", "n", true}});
+  if (!s.objects.empty()) {
+    throw MelUsageError{"polyCube: unexpected argument '" + s.objects[0] + "'"};
+  }
+  const double unit = HostCore::centimetresPer(core.linearUnit());
+  double size[3] = {1, 1, 1};
+  const char* const kSizes[] = {"width", "height", "depth"};
+  for (int i = 0; i < 3; ++i) {
+    if (s.has(kSizes[i]) && !number(s.value(kSizes[i]), size[i])) {
+      throw MelUsageError{"polyCube: \"" + s.value(kSizes[i]) + "\" is not a " + kSizes[i]};
+    }
+  }
+  std::string error;
+  const NodeId cube =
+      core.polyCube(size[0] * unit, size[1] * unit, size[2] * unit, s.value("name"), &error);
+  if (cube < 0) {
+    return failure("polyCube: " + error);
+  }
+  return answer({core.nameOf(cube)});
+}
+
+CommandOutcome melLs(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const MelCall s = splitMelFlags(
+      words, {{"selection", "sl", false}, {"long", "l", false}, {"type", "typ", true}});
+  std::vector<DagPath> found;
+  if (s.has("selection")) {
+    found = core.activeSelectionPaths();
+  } else if (s.objects.empty()) {
+    for (const NodeId node : core.nodes()) {
+      const std::vector<DagPath> paths = core.pathsTo(node);
+      found.push_back(paths.empty() ? DagPath{node} : paths.front());
+    }
+  }
+  for (const std::string& name : s.objects) {
+    const std::vector<DagPath> named = core.matches(name);
+    if (!s.has("selection")) {
+      found.insert(found.end(), named.begin(), named.end());
+      continue;
+    }
+    // With -selection, the names keep the selected objects they match.
+    std::vector<DagPath> kept;
+    for (const DagPath& path : found) {
+      if (std::find(named.begin(), named.end(), path) != named.end()) {
+        kept.push_back(path);
+      }
+    }
+    found = kept;
+  }
+  std::vector<std::string> types;
+  for (const auto& [flag, value] : s.flags) {
+    if (flag == "type") {
+      types.push_back(value);
+    }
+  }
+  std::vector<std::string> names;
+  std::vector<DagPath> listed;
+  for (const DagPath& path : found) {
+    const std::string type = core.typeNameOf(path.back());
+    if ((!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) ||
+        std::find(listed.begin(), listed.end(), path) != listed.end()) {
+      continue;
+    }
+    listed.push_back(path);
+    const bool dag = core.categoryOf(path.back()) != VH_DEPENDENCY_NODE &&
+                     core.categoryOf(path.back()) != VH_PLUGIN_DEPENDENCY_NODE;
+    names.push_back(dag ? core.pathName(path, s.has("long")) : core.nameOf(path.back()));
+  }
+  return answer(names);
+}
+
 void addSceneCommands(MelInterpreter& mel) {
   mel.addCommand("currentUnit", melCurrentUnit);
   mel.addCommand("setAttr", melSetAttr);
@@ -566,6 +650,9 @@ void addSceneCommands(MelInterpreter& mel) {
   mel.addCommand("rename", melRename);
   mel.addCommand("createNode", melCreateNode);
   mel.addCommand("connectAttr", melConnectAttr);
+  mel.addCommand("polyCube", melPolyCube);
+  mel.addCommand("ls", melLs);
+  addTimeCommands(mel);
 }
 
 }  // namespace vistrel_host
