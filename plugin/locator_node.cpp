@@ -228,11 +228,8 @@ bool isSelectedCamera(const FeedingCamera& camera) {
 // selectedOnly: drawn while the node (its display status) or its camera instance is selected.
 // hideInOwnView: not drawn in a view that looks through the camera instance that feeds it. The
 // view and the selection are asked only when an option is on.
-bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus status) {
-  bool selectedOnly = false;
-  bool hideInOwnView = false;
-  readOption(thisNode, vistrelNode::selectedOnly, selectedOnly);
-  readOption(thisNode, vistrelNode::hideInOwnView, hideInOwnView);
+bool isShownIn(M3dView& view, const MObject& thisNode, bool selectedOnly, bool hideInOwnView,
+               M3dView::DisplayStatus status) {
   if (!selectedOnly && !hideInOwnView) {
     return true;
   }
@@ -291,46 +288,154 @@ void drawLabel(void* context) {
   label->view->drawText(label->text, label->position, M3dView::kRight);
 }
 
-// Reads the options that add to the edge pass: the focus rectangles (only the ones showFocus
-// asks for, and its inputs only then), the line width and, for a dormant frustum, the edge
-// colour.
-void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const FrustumLens& lens,
-                     const FrustumPoints& local, const MMatrix& matrix, const Placement& placement,
-                     M3dView::DisplayStatus status, FrustumDrawOptions& options) {
-  FrustumFocus focus = defaultFrustumFocus();
-  short showFocus = kFrustumShowFocusOff;
-  readOption(thisNode, vistrelNode::showFocus, showFocus);
-  focus.showFocus = showFocus;
-  if (focus.showFocus == kFrustumShowFocusPlane || focus.showFocus == kFrustumShowFocusRange) {
-    readOption(thisNode, vistrelNode::focusDistance, focus.focusDistance);
-    if (focus.showFocus == kFrustumShowFocusRange) {
-      readOption(thisNode, vistrelNode::fStop, focus.fStop);
-      readOption(thisNode, vistrelNode::circleOfConfusion, focus.circleOfConfusion);
-    }
-    const FrustumFocusRectangles rectangles =
-        computeLocalFocusRectangles(inputs, lens, local, focus);
-    options.focus.count = rectangles.count;
-    for (int r = 0; r < rectangles.count; ++r) {
-      for (int corner = 0; corner < 4; ++corner) {
-        transformCorner(rectangles.corners[r][corner], matrix, placement,
-                        options.focus.corners[r][corner]);
-      }
+// What one draw reads of the node, as plain values. Defined values first, so a read that fails
+// draws the same thing every time.
+struct NodeValues {
+  MMatrix matrix;  // the camera's world matrix
+  Placement placement;
+  MPoint eye;  // the camera's position, from the origin, in the node's space
+  FrustumInputs inputs;
+  FrustumLens lens;
+  FrustumFocus focus;
+  FrustumDrawOptions options;  // everything but the focus rectangles and the label
+  bool selectedOnly;
+  bool hideInOwnView;
+  bool showLabel;
+};
+
+// The plug of one of the node's attributes, found by its name.
+MPlug plugNamed(const MFnDependencyNode& node, const MObject& attribute) {
+  return node.findPlug(nodeAttribute(&attribute).longName);
+}
+
+// Every value the draw uses. The camera inputs and the lens are found by name and read in the
+// node's order, the eye placed right after the matrix is read and before any other plug; the
+// display options that add to the edge pass are read through their handles, and of those only
+// the ones that apply: the focus inputs that showFocus asks for, and the edge colour for a
+// dormant frustum (a selected one keeps the host's active colours, so the selection stays
+// visible).
+void readNode(const MObject& thisNode, const MDagPath& path, M3dView::DisplayStatus status,
+              NodeValues& v) {
+  MFnDependencyNode node(thisNode);
+  v.inputs = FrustumInputs();
+  {
+    MObject data;
+    plugNamed(node, vistrelNode::cameraMatrix).getValue(data, MDGContext::fsNormal);
+    // A read that fails hands back no data; a function set on nothing promises no matrix.
+    if (!data.isNull()) {
+      MFnMatrixData matrixData(data);
+      v.matrix = matrixData.matrix();
     }
   }
+  v.matrix.get(v.inputs.cameraMatrix);
+  v.placement.placed = !isIdentity(path.inclusiveMatrix());
+  if (v.placement.placed) {
+    v.placement.worldToNode = path.inclusiveMatrixInverse();
+  }
+  v.eye *= v.matrix;
+  if (v.placement.placed) {
+    v.eye *= v.placement.worldToNode;
+  }
 
-  double width = options.lineWidth;
+  // Distances read in the internal unit. The clipping distances drawn are their nearest floats:
+  // the frustum's corners are defined on single-precision clipping planes.
+  plugNamed(node, vistrelNode::nearClip).getValue(v.inputs.nearClip, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::farClip).getValue(v.inputs.farClip, MDGContext::fsNormal);
+  v.inputs.nearClip = asSinglePrecision(v.inputs.nearClip);
+  v.inputs.farClip = asSinglePrecision(v.inputs.farClip);
+  plugNamed(node, vistrelNode::horizontalFilmAperture)
+      .getValue(v.inputs.horizontalFilmAperture, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::verticalFilmAperture)
+      .getValue(v.inputs.verticalFilmAperture, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::focalLength).getValue(v.inputs.focalLength, MDGContext::fsNormal);
+
+  v.lens = defaultFrustumLens();
+  short fit = kFrustumFilmFitFill;
+  plugNamed(node, vistrelNode::filmFit).getValue(fit, MDGContext::fsNormal);
+  v.lens.filmFit = fit;
+  plugNamed(node, vistrelNode::deviceAspectRatio)
+      .getValue(v.lens.deviceAspectRatio, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::lensSqueezeRatio)
+      .getValue(v.lens.lensSqueezeRatio, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::horizontalFilmOffset)
+      .getValue(v.lens.horizontalFilmOffset, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::verticalFilmOffset)
+      .getValue(v.lens.verticalFilmOffset, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::cameraScale).getValue(v.lens.cameraScale, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::orthographic).getValue(v.lens.orthographic, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::orthographicWidth)
+      .getValue(v.lens.orthographicWidth, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::farDisplayLimit)
+      .getValue(v.lens.farDisplayLimit, MDGContext::fsNormal);
+
+  v.options = defaultFrustumDrawOptions();
+  v.options.orthographic = v.lens.orthographic;
+  {
+    MObject data;
+    plugNamed(node, vistrelNode::faceColor).getValue(data, MDGContext::fsNormal);
+    if (!data.isNull()) {
+      MFnNumericData color(data);
+      color.getData(v.options.faceColor[0], v.options.faceColor[1], v.options.faceColor[2]);
+    }
+  }
+  double opacity = v.options.faceColor[3];
+  plugNamed(node, vistrelNode::faceOpacity).getValue(opacity, MDGContext::fsNormal);
+  v.options.faceColor[3] = static_cast<float>(opacity);
+
+  v.focus = defaultFrustumFocus();
+  short showFocus = kFrustumShowFocusOff;
+  readOption(thisNode, vistrelNode::showFocus, showFocus);
+  v.focus.showFocus = showFocus;
+  if (v.focus.showFocus == kFrustumShowFocusPlane || v.focus.showFocus == kFrustumShowFocusRange) {
+    readOption(thisNode, vistrelNode::focusDistance, v.focus.focusDistance);
+    if (v.focus.showFocus == kFrustumShowFocusRange) {
+      readOption(thisNode, vistrelNode::fStop, v.focus.fStop);
+      readOption(thisNode, vistrelNode::circleOfConfusion, v.focus.circleOfConfusion);
+    }
+  }
+  double width = v.options.lineWidth;
   readOption(thisNode, vistrelNode::lineWidth, width);
-  options.lineWidth = static_cast<float>(width);
+  v.options.lineWidth = static_cast<float>(width);
   bool useEdgeColor = false;
   readOption(thisNode, vistrelNode::useEdgeColor, useEdgeColor);
-  // A selected frustum keeps the host's active colours, so the selection stays visible.
   if (useEdgeColor && status == M3dView::kDormant) {
     MObject data;
     readOption(thisNode, vistrelNode::edgeColor, data);
     if (!data.isNull()) {
       MFnNumericData color(data);
-      options.useEdgeColor =
-          color.getData(options.edgeColor[0], options.edgeColor[1], options.edgeColor[2]);
+      v.options.useEdgeColor =
+          color.getData(v.options.edgeColor[0], v.options.edgeColor[1], v.options.edgeColor[2]);
+    }
+  }
+  v.selectedOnly = false;
+  v.hideInOwnView = false;
+  v.showLabel = false;
+  readOption(thisNode, vistrelNode::selectedOnly, v.selectedOnly);
+  readOption(thisNode, vistrelNode::hideInOwnView, v.hideInOwnView);
+  readOption(thisNode, vistrelNode::showLabel, v.showLabel);
+}
+
+// The frustum's points and the focus rectangles, in the node's space.
+void computeFrustum(const NodeValues& v, FrustumPoints& points, FrustumDrawOptions& options) {
+  const FrustumPoints local = computeLocalLensPoints(v.inputs, v.lens);
+  copyPoint(v.eye, points.eye);
+  transformCorner(local.far0, v.matrix, v.placement, points.far0);
+  transformCorner(local.far1, v.matrix, v.placement, points.far1);
+  transformCorner(local.far2, v.matrix, v.placement, points.far2);
+  transformCorner(local.far3, v.matrix, v.placement, points.far3);
+  transformCorner(local.near0, v.matrix, v.placement, points.near0);
+  transformCorner(local.near1, v.matrix, v.placement, points.near1);
+  transformCorner(local.near2, v.matrix, v.placement, points.near2);
+  transformCorner(local.near3, v.matrix, v.placement, points.near3);
+  if (v.focus.showFocus == kFrustumShowFocusPlane || v.focus.showFocus == kFrustumShowFocusRange) {
+    const FrustumFocusRectangles rectangles =
+        computeLocalFocusRectangles(v.inputs, v.lens, local, v.focus);
+    options.focus.count = rectangles.count;
+    for (int r = 0; r < rectangles.count; ++r) {
+      for (int corner = 0; corner < 4; ++corner) {
+        transformCorner(rectangles.corners[r][corner], v.matrix, v.placement,
+                        options.focus.corners[r][corner]);
+      }
     }
   }
 }
@@ -380,91 +485,18 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
                        M3dView::DisplayStatus status) {
   // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
   const X87DoublePrecision precision;
-  MObject thisNode = thisMObject();
-  MFnDependencyNode node(thisNode);
-
-  // Defined values first, so a read that fails draws the same thing every time.
-  MMatrix matrix;
-  FrustumInputs inputs = FrustumInputs();
-  {
-    MObject data;
-    node.findPlug("cameraMatrix").getValue(data, MDGContext::fsNormal);
-    // A read that fails hands back no data; a function set on nothing promises no matrix.
-    if (!data.isNull()) {
-      MFnMatrixData matrixData(data);
-      matrix = matrixData.matrix();
-    }
-  }
-  matrix.get(inputs.cameraMatrix);
-  Placement placement;
-  placement.placed = !isIdentity(path.inclusiveMatrix());
-  if (placement.placed) {
-    placement.worldToNode = path.inclusiveMatrixInverse();
-  }
-  MPoint eye;
-  eye *= matrix;
-  if (placement.placed) {
-    eye *= placement.worldToNode;
-  }
-
-  // Distances read in the internal unit. The clipping distances drawn are their nearest floats:
-  // the frustum's corners are defined on single-precision clipping planes.
-  node.findPlug("nearClip").getValue(inputs.nearClip, MDGContext::fsNormal);
-  node.findPlug("farClip").getValue(inputs.farClip, MDGContext::fsNormal);
-  inputs.nearClip = asSinglePrecision(inputs.nearClip);
-  inputs.farClip = asSinglePrecision(inputs.farClip);
-  node.findPlug("horizontalFilmAperture")
-      .getValue(inputs.horizontalFilmAperture, MDGContext::fsNormal);
-  node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
-  node.findPlug("focalLength").getValue(inputs.focalLength, MDGContext::fsNormal);
-
-  FrustumLens lens = defaultFrustumLens();
-  short fit = kFrustumFilmFitFill;
-  node.findPlug("filmFit").getValue(fit, MDGContext::fsNormal);
-  lens.filmFit = fit;
-  node.findPlug("deviceAspectRatio").getValue(lens.deviceAspectRatio, MDGContext::fsNormal);
-  node.findPlug("lensSqueezeRatio").getValue(lens.lensSqueezeRatio, MDGContext::fsNormal);
-  node.findPlug("horizontalFilmOffset").getValue(lens.horizontalFilmOffset, MDGContext::fsNormal);
-  node.findPlug("verticalFilmOffset").getValue(lens.verticalFilmOffset, MDGContext::fsNormal);
-  node.findPlug("cameraScale").getValue(lens.cameraScale, MDGContext::fsNormal);
-  node.findPlug("orthographic").getValue(lens.orthographic, MDGContext::fsNormal);
-  node.findPlug("orthographicWidth").getValue(lens.orthographicWidth, MDGContext::fsNormal);
-  node.findPlug("farDisplayLimit").getValue(lens.farDisplayLimit, MDGContext::fsNormal);
-
-  FrustumDrawOptions options = defaultFrustumDrawOptions();
-  options.orthographic = lens.orthographic;
-  {
-    MObject data;
-    node.findPlug("faceColor").getValue(data, MDGContext::fsNormal);
-    if (!data.isNull()) {
-      MFnNumericData color(data);
-      color.getData(options.faceColor[0], options.faceColor[1], options.faceColor[2]);
-    }
-  }
-  double opacity = options.faceColor[3];
-  node.findPlug("faceOpacity").getValue(opacity, MDGContext::fsNormal);
-  options.faceColor[3] = static_cast<float>(opacity);
-
-  const FrustumPoints local = computeLocalLensPoints(inputs, lens);
-  FrustumPoints points;
-  copyPoint(eye, points.eye);
-  transformCorner(local.far0, matrix, placement, points.far0);
-  transformCorner(local.far1, matrix, placement, points.far1);
-  transformCorner(local.far2, matrix, placement, points.far2);
-  transformCorner(local.far3, matrix, placement, points.far3);
-  transformCorner(local.near0, matrix, placement, points.near0);
-  transformCorner(local.near1, matrix, placement, points.near1);
-  transformCorner(local.near2, matrix, placement, points.near2);
-  transformCorner(local.near3, matrix, placement, points.near3);
-  readEdgeOptions(thisNode, inputs, lens, local, matrix, placement, status, options);
-
-  if (!isShownIn(view, thisNode, status)) {
+  const MObject thisNode = thisMObject();
+  NodeValues values;
+  readNode(thisNode, path, status, values);
+  if (!isShownIn(view, thisNode, values.selectedOnly, values.hideInOwnView, status)) {
     return;
   }
-  bool showLabel = false;
-  readOption(thisNode, vistrelNode::showLabel, showLabel);
+
+  FrustumPoints points;
+  FrustumDrawOptions options = values.options;
+  computeFrustum(values, points, options);
   Label label = {&view, MString(), MPoint(points.far1[0], points.far1[1], points.far1[2])};
-  if (showLabel) {
+  if (values.showLabel) {
     const FeedingCamera camera = feedingCamera(thisNode);
     if (!camera.shape.isNull()) {
       label.text = instanceName(camera);

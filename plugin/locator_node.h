@@ -35,9 +35,10 @@ class vistrelNode : public MPxLocatorNode {
   // Nothing is computed: every plug answers kUnknownParameter.
   virtual MStatus compute(const MPlug& plug, MDataBlock& data);
 
-  // Reads every attribute, builds the frustum and draws it between beginGL and endGL. No status
-  // is examined; a read that fails leaves the identity matrix, zero or the attribute's default
-  // in its place.
+  // Reads the node's attributes, decides whether it is drawn in this view (selectedOnly,
+  // hideInOwnView), then builds the frustum and draws it between beginGL and endGL. No status is
+  // examined; a read that fails leaves the identity matrix, zero or the attribute's default in
+  // its place.
   virtual void draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
                     M3dView::DisplayStatus status);
 
