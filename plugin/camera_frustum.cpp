@@ -1,8 +1,8 @@
 #include "camera_frustum.h"
 
-#include "camera_connections.h"
 #include "command_message.h"
 #include "locator_node.h"
+#include "node_attributes.h"
 
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnMatrixData.h>
@@ -67,24 +67,24 @@ MStatus CameraFrustumReader::find(const CameraInstance& camera, const char* comm
   MFnDependencyNode shape(camera.shape);
   MFnDependencyNode render(resolution);
   count_ = 0;
-  for (unsigned i = 0; i < kCameraConnectionCount && count_ < 16; ++i) {
-    const CameraConnection& c = kCameraConnections[i];
-    if (isFocusInput(c.input)) {
+  for (unsigned i = 0; i < kNodeAttributeCount && count_ < 16; ++i) {
+    const NodeAttribute& row = kNodeAttributes[i];
+    if (row.source == kNotConnected || isFocusInput(row.handle)) {
       continue;
     }
-    const MFnDependencyNode& from = c.source == kCameraShape ? shape : render;
-    MPlug plug = from.findPlug(c.sourceAttribute, &status);
-    if (status && c.element) {
+    const MFnDependencyNode& from = row.source == kFromDefaultResolution ? render : shape;
+    MPlug plug = from.findPlug(row.sourceAttribute, &status);
+    if (status && row.source == kFromCameraInstance) {
       plug = plug.elementByLogicalIndex(camera.instance, &status);
     }
     if (!status) {
       reportError(Message() << command << ": the host refused the plug "
-                            << Quoted(from.name(), c.sourceAttribute) << " of the camera "
+                            << Quoted(from.name(), row.sourceAttribute) << " of the camera "
                             << Quoted(camera.name) << "; nothing was changed");
       return status;
     }
     plugs_[count_] = plug;
-    inputs_[count_] = c.input;
+    inputs_[count_] = row.handle;
     ++count_;
   }
   return MStatus::kSuccess;

@@ -1,5 +1,5 @@
 // A camera's render frustum at a time, read from the plugs that feed a vistrelNode
-// (camera_connections.h): the camera shape's lens values and the worldMatrix element of its
+// (node_attributes.h): the camera shape's lens values and the worldMatrix element of its
 // instance, and defaultResolution's deviceAspectRatio, each through an MDGContext, so that
 // nothing in the scene changes time. The focus values and the node's display limit take no part.
 // Compiles as C++98.

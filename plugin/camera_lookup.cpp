@@ -141,7 +141,7 @@ void reportNoMatch(const MString& objectName, const char* usage) {
 
 FrustumNodes::FrustumNodes() {
   MStringArray names;
-  if (MGlobal::executeCommand("ls -type vistrelNode", names)) {
+  if (MGlobal::executeCommand("ls -type " VISTREL_NODE_TYPE_NAME, names)) {
     for (unsigned i = 0; i < names.length(); ++i) {
       nodes_.add(names[i]);
     }

@@ -1,9 +1,9 @@
 #include "frustum_command.h"
 
-#include "camera_connections.h"
 #include "camera_lookup.h"
 #include "command_message.h"
 #include "locator_node.h"
+#include "node_attributes.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -192,28 +192,34 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
     }
     render.setObject(resolution);
   }
-  for (unsigned i = 0; i < kCameraConnectionCount; ++i) {
-    const CameraConnection& c = kCameraConnections[i];
-    if (c.source == kDefaultResolution && filmGate) {
-      continue;
-    }
-    const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
-    MPlug source = from.findPlug(c.sourceAttribute, &status);
-    if (status && c.element) {
-      source = source.elementByLogicalIndex(instance, &status);
-    }
-    if (!status) {
-      reportError(
-          Message() << "the host refused the plug " << Quoted(from.name(), c.sourceAttribute)
-                    << " for the frustum of camera " << Quoted(cameraName) << ": nothing was made");
-      return status;
-    }
-    status = modifier_.connect(source, MPlug(node, *c.input));
-    if (!status) {
-      reportError(Message() << "could not connect " << Quoted(from.name(), c.sourceAttribute)
-                            << " to the frustum of camera " << Quoted(cameraName)
-                            << ": nothing was made");
-      return status;
+  // The inputs the camera feeds, then the one the render resolution feeds.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+      const NodeAttribute& row = kNodeAttributes[i];
+      const bool fromResolution = row.source == kFromDefaultResolution;
+      if (row.source == kNotConnected || fromResolution != (pass == 1) ||
+          (fromResolution && filmGate)) {
+        continue;
+      }
+      const MFnDependencyNode& from = fromResolution ? render : camera;
+      MPlug source = from.findPlug(row.sourceAttribute, &status);
+      if (status && row.source == kFromCameraInstance) {
+        source = source.elementByLogicalIndex(instance, &status);
+      }
+      if (!status) {
+        reportError(Message() << "the host refused the plug "
+                              << Quoted(from.name(), row.sourceAttribute)
+                              << " for the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
+      status = modifier_.connect(source, MPlug(node, *row.handle));
+      if (!status) {
+        reportError(Message() << "could not connect " << Quoted(from.name(), row.sourceAttribute)
+                              << " to the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
     }
   }
   return MStatus::kSuccess;

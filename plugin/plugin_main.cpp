@@ -61,8 +61,8 @@ MStatus registerCommands(MFnPlugin& plugin, const Command table[kCommandCount], 
 
 MStatus initializePlugin(MObject obj) {
   MStatus status;
-  MFnPlugin plugin(obj, VISTREL_VENDOR, "2.5", "Any");
-  status = plugin.registerNode("vistrelNode", vistrelNode::id, vistrelNode::creator,
+  MFnPlugin plugin(obj, VISTREL_VENDOR, VISTREL_PLUGIN_VERSION, "Any");
+  status = plugin.registerNode(VISTREL_NODE_TYPE_NAME, vistrelNode::id, vistrelNode::creator,
                                vistrelNode::initialize, MPxNode::kLocatorNode);
   if (!status) {
     status.perror("registerNode");
@@ -100,7 +100,7 @@ namespace {
 // it); when the host cannot list them, the message goes without it.
 void sayNodesRemain() {
   MStringArray nodes;
-  const bool counted = MGlobal::executeCommand("ls -type vistrelNode", nodes);
+  const bool counted = MGlobal::executeCommand("ls -type " VISTREL_NODE_TYPE_NAME, nodes);
   if (counted && nodes.length() == 0) {
     return;
   }
@@ -109,8 +109,9 @@ void sayNodesRemain() {
     text += static_cast<int>(nodes.length());
     text += " ";
   }
-  text += counted && nodes.length() == 1 ? "vistrelNode node is still in the scene: delete it"
-                                         : "vistrelNode nodes are still in the scene: delete them";
+  text += VISTREL_NODE_TYPE_NAME;
+  text += counted && nodes.length() == 1 ? " node is still in the scene: delete it"
+                                         : " nodes are still in the scene: delete them";
   text += " before unloading the plug-in";
   MGlobal::displayError(text);
 }

@@ -495,7 +495,7 @@ TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
 
 TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
   const NodeId own = host.createNode("vistrelNode");
-  ASSERT_TRUE(host.connectCamera(host.nodeNamed("cameraShape1"), own));
+  ASSERT_TRUE(connectCamera(host, host.nodeNamed("cameraShape1"), own));
   const Lines before = host.describeScene();
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   Lines after = host.describeScene();

@@ -228,7 +228,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
     ASSERT_GE(node, 0);
     const CameraValues values = skewCamera();
     setCamera(host, camera, values);
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     const FrustumInputs fromCamera = inputsThroughNode(values);
 
     if (f.phase == kDrawing) {
@@ -264,7 +264,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
       const NodeId later = host.createNode("vistrelNode");
       ASSERT_GE(later, 0);
       setCamera(host, laterCamera, values);
-      ASSERT_TRUE(host.connectCamera(laterCamera, later, &error)) << error;
+      ASSERT_TRUE(connectCamera(host, laterCamera, later, &error)) << error;
       EXPECT_EQ(checkDraw(host, later, fromCamera), "") << "a node made after the refusal";
       ASSERT_TRUE(host.destroyNode(later));
       ASSERT_TRUE(host.destroyNode(laterCamera));

@@ -11,6 +11,7 @@
 // the last cycle; more growth than K KiB between the two is a failure. With --commands it prints
 // what vistrelInView and vistrelBake give on one scene instead, for the comparison of a Windows
 // module under Wine with the Linux module of its host version (compare_commands.sh).
+#include "camera_wiring.h"
 #include "expected_camera_connections.h"
 #include "expected_deliverables.h"
 #include "scenario_support.h"
@@ -332,8 +333,8 @@ void checkDrawing(Report& report, HostSession& host) {
     const NodeId first = host.createNode("vistrelNode", &error);
     const NodeId second = host.createNode("vistrelNode", &error);
     const bool ready = camera >= 0 && first >= 0 && second >= 0 &&
-                       host.connectCamera(camera, first, &error) &&
-                       host.connectCamera(camera, second, &error);
+                       connectCamera(host, camera, first, &error) &&
+                       connectCamera(host, camera, second, &error);
     if (!report.expect(ready, std::string(c.name) + ": camera and two connected nodes", error)) {
       continue;
     }
@@ -427,8 +428,8 @@ void checkCommand(Report& report, HostSession& host) {
 
   // The node the command made draws what a node wired by hand draws.
   const NodeId byHand = host.createNode("vistrelNode", &error);
-  const bool wired = byHand >= 0 && host.connectCamera(camera, byHand, &error) &&
-                     host.connectCameraLens(camera, byHand, &error) &&
+  const bool wired = byHand >= 0 && connectCamera(host, camera, byHand, &error) &&
+                     connectCameraLens(host, camera, byHand, &error) &&
                      host.connect(host.nodeNamed("defaultResolution"), "deviceAspectRatio", byHand,
                                   "deviceAspectRatio", &error);
   bool drawn = false;
@@ -875,7 +876,7 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   const NodeId node = host.createNode("vistrelNode", &error);
   bool drawn = false;
   std::string difference = "no node";
-  if (camera >= 0 && node >= 0 && host.connectCamera(camera, node, &error)) {
+  if (camera >= 0 && node >= 0 && connectCamera(host, camera, node, &error)) {
     const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, node));
     const auto calls = recordedDraw(host, node, kGouraudShaded, &drawn);
     difference = drawn ? firstDifference(expectedDraw(points, 2), calls) : "draw refused";
@@ -945,7 +946,7 @@ std::string cycle(const std::string& path) {
   const NodeId camera = scenario::createCamera(host, c, &error);
   const NodeId a = host.createNode("vistrelNode", &error);
   const NodeId b = host.createNode("vistrelNode", &error);
-  if (camera < 0 || a < 0 || b < 0 || !host.connectCamera(camera, a, &error)) {
+  if (camera < 0 || a < 0 || b < 0 || !connectCamera(host, camera, a, &error)) {
     return "nodes: " + error;
   }
   for (NodeId node : {a, b}) {
