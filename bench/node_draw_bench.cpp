@@ -73,13 +73,13 @@ std::vector<ViewCamera> latticeCameras() {
     const double aim[3] = {x + std::cos(turn), 0.3, z + std::sin(turn)};
     ViewCamera camera;
     lookAtCameraMatrix(eye, aim, camera.worldMatrix);
-    camera.nearClipPlane = 0.1;
-    camera.farClipPlane = 0.8;
-    camera.horizontalFilmAperture = 1.417;
-    camera.verticalFilmAperture = 0.945;
-    camera.focalLength = 35.0;
+    camera.lens.nearClipPlane = 0.1;
+    camera.lens.farClipPlane = 0.8;
+    camera.lens.horizontalFilmAperture = 1.417;
+    camera.lens.verticalFilmAperture = 0.945;
+    camera.lens.focalLength = 35.0;
     // Between the clips, so that a focus range on (BM_NodeDrawAllOptions) draws its rectangles.
-    camera.display.focusDistance = 0.5;
+    camera.lens.display.focusDistance = 0.5;
     camera.active = false;
     cameras.push_back(camera);
   }

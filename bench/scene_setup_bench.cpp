@@ -26,11 +26,11 @@ std::vector<ViewCamera> rowOfCameras(int count) {
     const double aim[3] = {eye[0] + 1.0, 0.3, eye[2] + 0.5};
     ViewCamera& camera = cameras[static_cast<std::size_t>(i)];
     lookAtCameraMatrix(eye, aim, camera.worldMatrix);
-    camera.nearClipPlane = kDefaultNearClip;
-    camera.farClipPlane = kDefaultFarClip;
-    camera.horizontalFilmAperture = kDefaultHorizontalFilmAperture;
-    camera.verticalFilmAperture = kDefaultVerticalFilmAperture;
-    camera.focalLength = kDefaultFocalLength;
+    camera.lens.nearClipPlane = kDefaultNearClip;
+    camera.lens.farClipPlane = kDefaultFarClip;
+    camera.lens.horizontalFilmAperture = kDefaultHorizontalFilmAperture;
+    camera.lens.verticalFilmAperture = kDefaultVerticalFilmAperture;
+    camera.lens.focalLength = kDefaultFocalLength;
     camera.active = false;
   }
   return cameras;

@@ -83,6 +83,7 @@ function(vistrel_add_microsoft_mode_deliverable name texts_dir)
   vistrel_msvc_add_dll(${name} NAME ${name}.mll OUTPUT_DIR "${CMAKE_BINARY_DIR}/modules"
     SOURCES ${VISTREL_PLUGIN_SOURCES} "${frustum}/frustum_draw.cpp" "${frustum}/frustum_geometry.cpp"
             "${frustum}/frustum_lens.cpp" "${frustum}/frustum_focus.cpp"
+            "${frustum}/frustum_in_view.cpp"
     INCLUDES "${VISTREL_SOURCE_DIR}/plugin" "${frustum}" "${texts_dir}" ${sdk_includes}
     DEFINES ${VISTREL_MSVC_MODULE_DEFINES}
     LINK ${sdk_libs} vistrel_msvc_opengl32)

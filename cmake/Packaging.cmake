@@ -10,6 +10,9 @@ foreach(name IN LISTS VISTREL_DELIVERABLES)
   set(VISTREL_MODULE "${name}")
   set(VISTREL_HOST_VERSION "${VISTREL_${name}_HOST_VERSION}")
   set(VISTREL_API_VERSION "${VISTREL_${name}_API_VERSION}")
+  # The title's underline, as long as the title the README.txt opens with.
+  string(LENGTH "vistrel ${VISTREL_VERSION} for Maya ${VISTREL_HOST_VERSION} on Windows" title)
+  string(REPEAT "=" ${title} VISTREL_TITLE_UNDERLINE)
   set(package "vistrel-${PROJECT_VERSION}-maya${VISTREL_HOST_VERSION}-win32")
   set(readme "${CMAKE_BINARY_DIR}/packaging/${name}/README.txt")
   configure_file("${VISTREL_SOURCE_DIR}/packaging/README.txt.in" "${readme}" @ONLY

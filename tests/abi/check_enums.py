@@ -6,8 +6,11 @@
 The expected values come from ABI_DIR only: every MFn::Type enumerator of mfn_type_<api>.txt,
 and every enumerator that the FACTS*.md files give a value ("kWireFrame=3", "kLong=kInt=7",
 "kObject=kPreTransform (2)", "kNextPos = 0xff", the per-version tables, "500/600: ..." prefixes),
-taken as belonging to the enumeration last named (`enum X`, or "`X`: kA=0" and "(600+) `X`: ...")
-under the same heading and to the class that heading names. A table cell "—" means the version has no such enumerator.
+taken as belonging to the enumeration last named (`enum X`, or "`X`: kA=0", "(600+) `X`: ...",
+"`C::X` (a remark): ...", "with X kA=0") under the same heading and to the class that heading names
+(or that a bullet opens with, "- **C**: ..."). A table cell "—" means the version has no such
+enumerator, as does "700 adds kA=9" for the versions before it; a table's row may list
+enumerators with their values and say per version whether it has them.
 
 Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h for each class
 and, per enumerator, measures its value as an array bound and asserts its enumeration's type.
@@ -26,9 +29,14 @@ from abi_files import Usage, read
 OFFSET = 1 << 20
 HEADING = re.compile(r"^#+ (.*)$")
 ENUM_NAME = re.compile(r"\benum (\w+)|\benum \{")
-# An enumeration named in backticks right before its values ("`TextPosition`: kLeft=0"), perhaps
-# with the first version that has it ("(600+) `RendererName`: ...").
-NAMED_VALUES = re.compile(r"(?:\((\d+)\+\) )?`(\w+)`: (?=k\w+=)")
+# An enumeration named right before its values, perhaps in backticks and bold, perhaps with its
+# class, a remark in parentheses and a colon ("`TextPosition`: kLeft=0", "with FilmFit
+# kFillFilmFit=0", "**`MFnAnimCurve::TangentType`** (from ...): kTangentGlobal=0"), perhaps with
+# the first version that has it ("(600+) `RendererName`: ...").
+NAMED_VALUES = re.compile(r"(?:\((\d+)\+\) )?(?<![\w:])\**`?(?:(\w+)::)?([A-Z]\w*)`?\**"
+                          r"(?: \([^()]*\))?:? (?=k\w+=)")
+# Values that a version and the later ones add ("700 adds kTangentPlateau=9").
+VERSION_ADDS = re.compile(r"(?<![\w/–.-])(\d+) adds (?=k\w+=)")
 VERSION_PREFIX = re.compile(r"(?<![\w/–.-])(\d+(?:/\d+)*): ")
 PAIR = re.compile(r"\b(k\w+)((?:=k\w+)*)=(k\w+ \((-?\d+)\)|-?0x[0-9a-fA-F]+|-?\d+)(?!\w|\.\d)"
                   r"|\b(k\w+) = (0x[0-9a-fA-F]+|\d+)\b")
@@ -83,36 +91,65 @@ def read_facts(path, api, classes, expected):
     last_heading = None
     for heading, lines in paragraphs(read(path)):
         if heading != last_heading:
-            last_heading, owner, enum, columns = heading, owner_of(heading, classes), None, None
+            last_heading, heading_owner, columns = heading, owner_of(heading, classes), None
+            enum_owner, enum = None, None
+        text = " ".join(lines)
+        # A bullet may open with the class it is about ("- **MFnCamera**: ...").
+        lead = re.match(r"^- \*\*(M\w+)\*\*:", text)
+        owner = lead.group(1) if lead and lead.group(1) in classes else heading_owner
         if owner is None:
             continue
-        text = " ".join(lines)
+        if enum_owner != owner:
+            enum = None
         if text.startswith("|"):
+            # A table of values per version: a column per version or versions ("600 / 650"); a
+            # row per enumerator with its value in each column, or a row that lists enumerators
+            # with their values ("k2FPS=12, k3FPS=13") and says in each column whether the
+            # version has them ("yes", "—").
             cells = [c.strip().strip("`*") for c in text.strip("|").split("|")]
-            if cells and cells[0] == "enumerator":
-                columns = {i: c for i, c in enumerate(cells) if c.isdigit()}
-            elif columns and enum is not None and re.fullmatch(r"k\w+", cells[0]):
-                for index, version in columns.items():
-                    if version == api and index < len(cells):
-                        cell = cells[index]
+            if cells and cells[0].startswith("enumerator"):
+                columns = {i: [v.strip() for v in c.split("/")] for i, c in enumerate(cells)
+                           if re.fullmatch(r"\d+( */ *\d+)*", c)}
+            elif columns and enum is not None:
+                listed = [(m.group(1), int(m.group(2), 0))
+                          for m in re.finditer(r"\b(k\w+)=(-?\d+)", cells[0])]
+                for index, versions in columns.items():
+                    if api not in versions or index >= len(cells):
+                        continue
+                    cell = cells[index]
+                    if re.fullmatch(r"k\w+", cells[0]):
                         value = None if cell in ("—", "-") else int(cell, 0)
                         expected.add(owner, enum, cells[0], value, origin)
+                    elif listed:
+                        for name, value in listed:
+                            expected.add(owner, enum, name,
+                                         None if cell in ("—", "-") else value, origin)
             continue
-        versions = None
+        versions, absent = None, False
         events = [(m.start(), "enum", m) for m in ENUM_NAME.finditer(text)]
         events += [(m.start(), "pair", m) for m in PAIR.finditer(text)]
         events += [(m.start(), "versions", m) for m in VERSION_PREFIX.finditer(text)]
+        events += [(m.start(), "adds", m) for m in VERSION_ADDS.finditer(text)]
         events += [(m.start(), "named", m) for m in NAMED_VALUES.finditer(text)]
         for _, kind, match in sorted(events, key=lambda e: e[0]):
             if kind == "enum":
-                enum = match.group(1) or ""
+                enum, enum_owner = match.group(1) or "", owner
                 versions = None
+                absent = False
             elif kind == "named":
-                enum = match.group(2)
+                enum = match.group(3)
+                if match.group(2):
+                    owner = match.group(2)
+                enum_owner = owner
                 since = match.group(1)
                 versions = None if since is None else [api] if int(api) >= int(since) else []
+                absent = False
+            elif kind == "adds":
+                # Before that version the values are absent, not unknown.
+                absent = int(api) < int(match.group(1))
             elif kind == "versions":
                 versions = match.group(1).split("/")
+                absent = False
             elif enum is not None and (versions is None or api in versions):
                 if match.group(5):
                     names, value = [match.group(5)], int(match.group(6), 0)
@@ -120,7 +157,7 @@ def read_facts(path, api, classes, expected):
                     names = [match.group(1)] + [n for n in match.group(2).split("=") if n]
                     value = int(match.group(4) if match.group(4) else match.group(3), 0)
                 for name in names:
-                    expected.add(owner, enum, name, value, origin)
+                    expected.add(owner, enum, name, None if absent else value, origin)
 
 
 def read_mfn_types(path, expected):

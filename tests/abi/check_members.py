@@ -3,11 +3,11 @@
 
     check_members.py CLANG ABI_DIR API_VERSION -- COMPILE_ARGS...
 
-Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h for every class
-that ABI_DIR/members_<api>.txt names, and reads the Microsoft-mangled name of every member each
-class declares from clang's JSON AST dump. The mangled name carries what the host's DLLs bind:
-the name, the parameter and return types, const, static, virtual and the access. Then, class by
-class, with the expected values from ABI_DIR only:
+Compiles a probe in Microsoft mode with COMPILE_ARGS that includes maya/<Class>.h, where it
+exists, for every class that ABI_DIR/members_<api>.txt names, and reads the Microsoft-mangled name
+of every member each class declares from clang's JSON AST dump. The mangled name carries what
+the host's DLLs bind: the name, the parameter and return types, const, static, virtual and the
+access. Then, class by class, with the expected values from ABI_DIR only:
 - every member members_<api>.txt lists for the class is declared, in the order listed, with the
   default arguments listed (as the list writes them: 0 for NULL, True and False, a named
   constant by its name);
@@ -155,7 +155,10 @@ def main(argv):
         with tempfile.TemporaryDirectory() as work:
             probe = os.path.join(work, "members_probe.cpp")
             with open(probe, "w", encoding="utf-8") as f:
-                f.write("".join("#include <maya/%s.h>\n" % c for c in sorted(expected)))
+                # A class may be declared in another's header (MMeshIsectAccelParams in
+                # MFnMesh.h); one that no header declares is reported below.
+                f.write("".join("#if __has_include(<maya/%s.h>)\n#include <maya/%s.h>\n#endif\n"
+                                % (c, c) for c in sorted(expected)))
             command = [clang] + compile_args + ["-fsyntax-only", "-Xclang", "-ast-dump=json",
                                                 probe]
             try:

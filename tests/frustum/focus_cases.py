@@ -80,7 +80,28 @@ CASES = [
     case('f-stop 0: the plane only', camera=DEEP, n=0.0),
     case('focus nearer than the focal length: the plane only', camera=dict(near=1.0), s=3.0),
     case('focus at the near clip', camera=dict(near=10.0, far=2000.0), s=10.0, n=1.4),
+    # 40 mm at f/2 with c 0.0625 mm (0.625 / 10, exact in binary): H = 4 * 4 / (2 * 0.0625) + 4 =
+    # 132 exactly, so the focus is at the hyperfocal distance to the last bit and the far limit
+    # is unbounded: never drawn, even within an infinite far clip.
+    case('focus exactly at the hyperfocal distance, an infinite far clip',
+         camera=dict(fl=40.0, far=float('inf')), s=132.0, n=2.0, coc=0.625),
+    # The drawn bounds are included: the far clip plus its margin, the near clip less its margin,
+    # each to the last bit as the drawing computes it.
+    case('focus exactly on the drawn far bound', camera=dict(far=1000.0), show=PLANE,
+         s=1000.0 + 0.001),
+    case('focus exactly on the drawn near bound', camera=dict(near=10.0, far=2000.0), show=PLANE,
+         s=10.0 - 0.001),
+    # The node's circle of confusion reaches the limits: 0.1 mm against the default 0.03 moves
+    # them from 87.9 and 115.3 to 69.4 and 178.9 (the node's Range case in tests/host).
+    case('circle of confusion 0.1 mm, focused at 100', camera=DEEP, s=100.0, coc=0.1),
 ]
+
+
+def literal(value):
+    """A double as C++ reads it back: repr, or HUGE_VAL for an infinity."""
+    if value == float('inf'):
+        return 'HUGE_VAL'
+    return repr(value)
 
 
 def write_inc():
@@ -91,8 +112,7 @@ def write_inc():
         unbounded = dof is not None and far is None
         drawn = rectangles(cam, lens, focus)
         print('    {"%s",' % name)
-        print('     {%r, %r, %r, %r, %r},' % (cam['near'], cam['far'], cam['hfa'], cam['vfa'],
-                                              cam['fl']))
+        print('     {%s},' % ', '.join(literal(cam[k]) for k in ('near', 'far', 'hfa', 'vfa', 'fl')))
         print('     {%d, %r, %r, %r, %r, %r, %s, %r, %r},' % (
             lens['fit'], lens['dar'], lens['lsr'], lens['hfo'], lens['vfo'], lens['cs'],
             'true' if lens['ortho'] else 'false', lens['ow'], lens['fdl']))

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <maya/M3dView.h>
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -261,6 +262,43 @@ TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
   ASSERT_TRUE(host.setDouble(camera, "focusDistance", 0.05, &error)) << error;
   set("showFocus", 2);
   expectSame(base, drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant), "focus before near");
+}
+
+// The node's own circleOfConfusion sets the limits that Range draws: 0.1 mm instead of 0.03, the
+// camera focused at 100, moves them from 87.9 and 115.3 to 69.4 and 178.9. Each rectangle's
+// vertices are its corners, x and y the cross-section's extents at its depth, all as worked by
+// focus_cases.py ("circle of confusion 0.1 mm, focused at 100"), in single precision.
+TEST_F(DisplayOptionsTest, RangeDrawsTheLimitsOfTheNodesCircleOfConfusion) {
+  CameraValues identity = {
+      {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 2000, 1.417, 0.945, 35};
+  setCamera(host, camera, identity);
+  std::string error;
+  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 100, &error)) << error;
+  const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
+  set("showFocus", 2);
+  set("circleOfConfusion", 0.1);
+  const struct {
+    const char* what;
+    float depth, x, y;
+  } rectangles[] = {
+      {"the focus plane", 100.0f, 51.416961669921875f, 34.290069580078125f},
+      {"the near limit", 69.38937377929688f, 35.67790603637695f, 23.793663024902344f},
+      {"the far limit", 178.9365997314453f, 92.0037612915039f, 61.35748291015625f},
+  };
+  const std::vector<Call> got = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
+  ASSERT_EQ(got.size(), base.size() + 24) << "three rectangles of eight vertices";
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (int v = 0; v < 8; ++v) {
+      // beginGL, glBegin and the 24 edge vertices come first.
+      const Call& vertex = got[26 + 8 * r + static_cast<std::size_t>(v)];
+      ASSERT_EQ(vertex.name, "glVertex3f") << rectangles[r].what << " vertex " << v;
+      EXPECT_EQ(std::fabs(vertex.args[0]), rectangles[r].x)
+          << rectangles[r].what << " vertex " << v;
+      EXPECT_EQ(std::fabs(vertex.args[1]), rectangles[r].y)
+          << rectangles[r].what << " vertex " << v;
+      EXPECT_EQ(vertex.args[2], -rectangles[r].depth) << rectangles[r].what << " vertex " << v;
+    }
+  }
 }
 
 // vistrelFrustum hides the frustums it makes in their own camera's view, through undo and redo;

@@ -176,4 +176,27 @@ TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) 
       "");
 }
 
+// The README's examples that set a node's attribute by name (its frustum's and its camera's, after
+// the command line it leads with) name attributes that are in that scene: a node the host would
+// not find is an error for the user who copies the line.
+TEST_F(InitializedModuleTest, TheReadmesNamedSetAttrLinesNameAttributesOfTheScene) {
+  const NodeId camera = host.createNode("camera");
+  ASSERT_EQ(host.nameOf(host.parentOf(camera)), "camera1");
+  ASSERT_EQ(host.runMel(readmeCommandLine()).status, 0) << host.errorOutput();
+  const std::string readme = readmeText();
+  const std::regex line(R"re(\nsetAttr ([A-Za-z][A-Za-z0-9]*\.[A-Za-z]+) )re");
+  int lines = 0;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), line), end; it != end; ++it) {
+    ++lines;
+    const std::string plug = (*it)[1].str();
+    const std::string::size_type dot = plug.find('.');
+    const NodeId node = host.nodeNamed(plug.substr(0, dot));
+    ASSERT_GE(node, 0) << "the README sets " << plug << ": no node " << plug.substr(0, dot);
+    const std::string attribute = plug.substr(dot + 1);
+    EXPECT_TRUE(host.readDouble(node, attribute) || host.readColor(node, attribute))
+        << "the README sets " << plug << ": no such attribute";
+  }
+  EXPECT_GE(lines, 10) << "the README's focus example";
+}
+
 }  // namespace

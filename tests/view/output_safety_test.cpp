@@ -456,23 +456,30 @@ TEST(ViewOutputIsNoInput, AModuleThatIsNotLoadedIsReplacedLikeAnyFile) {
 }
 
 // A library the engine needs that is broken (a picture written over it by an older vistrel-view,
-// a disk error) stops the run with one line that names the library, not the module.
+// a disk error) stops the run with one line that names the library, not the module, whether the
+// picture goes to a file or to standard output: with no file open, the front end's descriptors
+// are fewer and lower, and each must still be above the engine's own before it is handed on, or
+// the loader's raw line reaches the user with a second one blaming the module.
 TEST(ViewOutputIsNoInput, ABrokenLibraryIsNamedInOneLine) {
-  for (const char* library :
-       {"host/sdk-" VISTREL_VIEW_API "/lib/libFoundation.so", "host/lib/libvistrel_host_core.so",
-        "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMaya.so",
-        "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMayaUI.so"}) {
-    const CopiedTree tree;
-    ASSERT_FALSE(tree.folder.path.empty());
-    spill(tree.folder.path + "/" + library, kOldContents);
-    const ProgramResult result =
-        runProgram(tree.program, {"--size", "32x24", "--output", "out.png"}, tree.setup);
-    const std::string name = std::filesystem::path(library).filename().string();
-    expectOneLine(result, 1, name, library);
-    EXPECT_EQ(result.err.find(VISTREL_DEFAULT_MODULE_NAME), std::string::npos)
-        << library << ": blames the module: " << result.err;
-    EXPECT_NE(result.err.find(tree.folder.path + "/" + library), std::string::npos)
-        << library << ": not named by its path: " << result.err;
+  for (const char* output : {"out.png", "-"}) {
+    for (const char* library :
+         {"host/sdk-" VISTREL_VIEW_API "/lib/libFoundation.so", "host/lib/libvistrel_host_core.so",
+          "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMaya.so",
+          "host/sdk-" VISTREL_VIEW_API "/lib/libOpenMayaUI.so"}) {
+      const std::string why = std::string(library) + " with --output " + output;
+      const CopiedTree tree;
+      ASSERT_FALSE(tree.folder.path.empty());
+      spill(tree.folder.path + "/" + library, kOldContents);
+      const ProgramResult result =
+          runProgram(tree.program, {"--size", "32x24", "--output", output}, tree.setup);
+      const std::string name = std::filesystem::path(library).filename().string();
+      expectOneLine(result, 1, name, why);
+      EXPECT_EQ(result.err.find(VISTREL_DEFAULT_MODULE_NAME), std::string::npos)
+          << why << ": blames the module: " << result.err;
+      EXPECT_NE(result.err.find(tree.folder.path + "/" + library), std::string::npos)
+          << why << ": not named by its path: " << result.err;
+      EXPECT_EQ(result.out, "") << why << ": a picture or a part of one";
+    }
   }
 }
 

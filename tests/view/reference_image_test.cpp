@@ -12,6 +12,7 @@
 // tests/view/reference/reference_scene.png and docs/vistrel-view.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -250,6 +251,173 @@ TEST(ViewLookThrough, HideInOwnViewHidesTheFrustumOfTheCameraLookedThrough) {
   EXPECT_GE(pixelsOf(shown, 255, 0, 0), 20) << "the other camera";
   // Every red pixel stays; where the hidden frustum's lines crossed the red ones, more show.
   EXPECT_GE(pixelsOf(gone, 255, 0, 0), pixelsOf(shown, 255, 0, 0));
+}
+
+// Where pixels of a colour (within 2) lie: their count, their bounding box and how many lie
+// more than `margin` pixels inside every side of the picture.
+struct Spread {
+  int count = 0;
+  int minX = -1, maxX = -1, minY = -1, maxY = -1;  // rows counted from the top
+  int inside = 0;
+};
+
+Spread spreadOf(const RgbImage& image, int r, int g, int b, int margin) {
+  Spread s;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
+      if (std::abs(p[0] - r) > 2 || std::abs(p[1] - g) > 2 || std::abs(p[2] - b) > 2) {
+        continue;
+      }
+      if (s.count++ == 0) {
+        s.minX = s.maxX = x;
+        s.minY = s.maxY = y;
+      }
+      s.minX = std::min(s.minX, x);
+      s.maxX = std::max(s.maxX, x);
+      s.minY = std::min(s.minY, y);
+      s.maxY = std::max(s.maxY, y);
+      s.inside +=
+          x >= margin && x < image.width - margin && y >= margin && y < image.height - margin;
+    }
+  }
+  return s;
+}
+
+// The view through a camera is that camera's projection, so its own gate fills its view: the
+// gate's edges lie on the picture's border (drawn there or not, as the rasterizer rounds), never
+// inside it, whatever moves or scales the window. Overscan keeps the film's width and shows the
+// whole gate, the rest of the view above and below it: 160 x 120 is 4:3 and the film
+// 1.417 x 0.945, so the gate is 0.945 / (1.417 / (4/3)) = 0.8892 of the view's height, centred
+// with its offset: rows 60 -+ 53.35, 6.6 and 113.4.
+TEST(ViewLookThrough, ACameraGateFillsItsOwnView) {
+  const struct {
+    const char* why;
+    std::vector<std::string> lens;
+    bool gateInside;  // overscan: two rows inside the picture
+  } cases[] = {
+      {"the film gate as it is", {}, false},
+      {"a film offset", {"--film-offset", "0.3,0.2"}, false},
+      {"a film offset and a camera scale",
+       {"--film-offset", "0.3,0.2", "--camera-scale", "2"},
+       false},
+      {"a squeezed lens, fitted vertically", {"--squeeze", "2", "--film-fit", "vertical"}, false},
+      {"an orthographic camera with a film offset",
+       {"--ortho", "8", "--film-offset", "0.5,-0.5"},
+       false},
+      {"overscan with a film offset", {"--film-fit", "overscan", "--film-offset", "0,0.05"}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--camera", "0,1,6,0,1,0"};
+    args.insert(args.end(), c.lens.begin(), c.lens.end());
+    args.insert(args.end(), {"--look-through", "0", "--style", "wireframe", "--size", "160x120"});
+    const RgbImage image = render(args, kBuildDir + "/own_gate.png");
+    ASSERT_FALSE(image.pixels.empty()) << c.why;
+    const Spread gate = spreadOf(image, 0, 4, 96, 3);
+    if (!c.gateInside) {
+      EXPECT_EQ(gate.inside, 0) << c.why << ": gate edges inside the view, within rows "
+                                << gate.minY << " to " << gate.maxY << ", columns " << gate.minX
+                                << " to " << gate.maxX;
+    } else {
+      EXPECT_GE(gate.minY, 6) << c.why;
+      EXPECT_LE(gate.minY, 7) << c.why;
+      EXPECT_GE(gate.maxY, 112) << c.why;
+      EXPECT_LE(gate.maxY, 114) << c.why;
+      EXPECT_EQ(gate.minX, 0) << c.why;
+      EXPECT_EQ(gate.maxX, 159) << c.why;
+    }
+  }
+}
+
+// The film offset moves the view with the gate. Camera 0 (film offset 0.3,0.2 inches, 35 mm,
+// film 1.417 x 0.945, fitted by Fill to 4:3, so its height kept) sees the film from x -0.33 to
+// 0.93 and y -0.2725 to 0.6725 inches. Camera 1 (red) stands where it does, looks the same way
+// with the same lens and no offset: its gate's right edge, x 0.7085, falls on column
+// (0.7085 + 0.33) / 1.26 * 160 = 131.9, its top edge, y 0.4725, on row
+// (0.6725 - 0.4725) / 0.945 * 120 = 25.4 from the top; its left and bottom edges are out of view.
+TEST(ViewLookThrough, AFilmOffsetMovesTheViewWithTheGate) {
+  const RgbImage image = render({"--camera", "0,1,6,0,1,0", "--film-offset", "0.3,0.2", "--camera",
+                                 "0,1,6,0,1,0", "--edge-colour", "1,0,0", "--look-through", "0",
+                                 "--style", "wireframe", "--size", "160x120"},
+                                kBuildDir + "/look_through_offset.png");
+  ASSERT_FALSE(image.pixels.empty());
+  const Spread gate = spreadOf(image, 255, 0, 0, 0);
+  EXPECT_GE(gate.count, 100);
+  EXPECT_EQ(gate.minX, 0);
+  EXPECT_NEAR(gate.maxX, 131.9, 1);
+  EXPECT_NEAR(gate.minY, 25.4, 1);
+  EXPECT_EQ(gate.maxY, 119);
+}
+
+// Through an orthographic camera nothing converges. Camera 0 is orthographic, 8 wide, looking
+// down -z: on a 160 x 120 panel its window is x -4 to 4 and y -3 to 3, 20 pixels a unit.
+// Camera 1, orthographic and 2 wide at x = 1, looks the same way: its frustum is a box over
+// x 0 to 2 and y -1 to 1, whose near and far rectangles fall on one square, columns 80 to 120
+// and rows 40 to 80. Seen in perspective the near one would be larger than the far one.
+TEST(ViewLookThrough, AnOrthographicCameraSeesParallelEdgesAsOne) {
+  const RgbImage image =
+      render({"--camera", "0,0,10,0,0,0", "--ortho", "8", "--camera", "1,0,5,1,0,0", "--ortho", "2",
+              "--far", "3", "--edge-colour", "1,0,0", "--look-through", "0", "--style", "wireframe",
+              "--size", "160x120"},
+             kBuildDir + "/look_through_ortho.png");
+  ASSERT_FALSE(image.pixels.empty());
+  const Spread box = spreadOf(image, 255, 0, 0, 0);
+  EXPECT_GE(box.count, 100);
+  EXPECT_NEAR(box.minX, 80, 1);
+  EXPECT_NEAR(box.maxX, 120, 1);
+  EXPECT_NEAR(box.minY, 40, 1);
+  EXPECT_NEAR(box.maxY, 80, 1);
+  // The square's edges only: nothing of a second, smaller rectangle inside it.
+  int within = 0;
+  for (int y = 43; y <= 77; ++y) {
+    for (int x = 83; x <= 117; ++x) {
+      const unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
+      within += p[0] >= 253 && p[1] <= 2 && p[2] <= 2;
+    }
+  }
+  EXPECT_EQ(within, 0) << "edges inside the square: the box's rectangles do not coincide";
+}
+
+// --box draws its twelve edges in the dormant colour. Through an orthographic camera 8 wide looking
+// down -z (20 pixels a unit on 160 x 120, x = 0 at column 80, y = 0 at row 60), a cube of side 2
+// at x = 1 is the square of columns 80 to 120 and rows 40 to 80; a cube of side 1 at x = -2,
+// turned 45 degrees about z, is a diamond reaching 0.7071 from its centre: columns 25.9 to 54.1,
+// rows 45.9 to 74.1.
+TEST(ViewBoxes, DrawnAsTheirEdgesWhereTheyAre) {
+  const RgbImage image =
+      render({"--camera", "0,0,10,0,0,0", "--ortho", "8", "--hide-in-own-view", "--box",
+              "1,0,0,2,2,2", "--box", "-2,0,0,1,1,1,0,0,45", "--look-through", "0", "--style",
+              "wireframe", "--size", "160x120"},
+             kBuildDir + "/boxes.png");
+  ASSERT_FALSE(image.pixels.empty());
+  RgbImage left = image;
+  RgbImage right = image;
+  // Each half of the picture holds one box.
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      unsigned char* p = &(x < 65 ? right : left).pixels[(std::size_t(y) * image.width + x) * 3];
+      p[0] = p[1] = p[2] = 255;
+    }
+  }
+  // A diagonal line may stop a pixel short of the diamond's points.
+  const struct {
+    const char* what;
+    const RgbImage& half;
+    double minX, maxX, minY, maxY;
+    int minPixels;
+    double within;
+  } boxes[] = {
+      {"the square", right, 80, 120, 40, 80, 150, 1},
+      {"the diamond", left, 25.9, 54.1, 45.9, 74.1, 50, 1.5},
+  };
+  for (const auto& b : boxes) {
+    const Spread edges = spreadOf(b.half, 0, 4, 96, 0);
+    EXPECT_GE(edges.count, b.minPixels) << b.what;
+    EXPECT_NEAR(edges.minX, b.minX, b.within) << b.what;
+    EXPECT_NEAR(edges.maxX, b.maxX, b.within) << b.what;
+    EXPECT_NEAR(edges.minY, b.minY, b.within) << b.what;
+    EXPECT_NEAR(edges.maxY, b.maxY, b.within) << b.what;
+  }
 }
 
 // --far-limit 0 is the help's "at the far clip": the same picture as a limit beyond the far clip,

@@ -26,11 +26,11 @@ TEST(ViewOptions, DefaultsAreTheHostCameraLensAndOneSmoothPanel) {
   const ViewOptions options = parsed({});
   ASSERT_EQ(options.cameras.size(), 1u);
   const ViewCamera& camera = options.cameras[0];
-  EXPECT_EQ(camera.focalLength, 35.0);
-  EXPECT_EQ(camera.horizontalFilmAperture, 1.417);
-  EXPECT_EQ(camera.verticalFilmAperture, 0.945);
-  EXPECT_EQ(camera.nearClipPlane, 0.1);
-  EXPECT_EQ(camera.farClipPlane, kDefaultFarClip);
+  EXPECT_EQ(camera.lens.focalLength, 35.0);
+  EXPECT_EQ(camera.lens.horizontalFilmAperture, 1.417);
+  EXPECT_EQ(camera.lens.verticalFilmAperture, 0.945);
+  EXPECT_EQ(camera.lens.nearClipPlane, 0.1);
+  EXPECT_EQ(camera.lens.farClipPlane, kDefaultFarClip);
   EXPECT_FALSE(camera.active);
   EXPECT_EQ(options.styles, std::vector<int>{kViewSmoothShaded});
   EXPECT_EQ(options.modulePath, "");
@@ -50,11 +50,11 @@ TEST(ViewOptions, LensFlagsBeforeAnyCameraSetDefaultsAfterOneChangeOnlyIt) {
   };
   for (int i = 0; i < 3; ++i) {
     const ViewCamera& c = options.cameras[i];
-    EXPECT_EQ(c.focalLength, expected[i].focal) << "camera " << i;
-    EXPECT_EQ(c.nearClipPlane, expected[i].nearClip) << "camera " << i;
-    EXPECT_EQ(c.farClipPlane, expected[i].farClip) << "camera " << i;
-    EXPECT_EQ(c.horizontalFilmAperture, expected[i].hfa) << "camera " << i;
-    EXPECT_EQ(c.verticalFilmAperture, expected[i].vfa) << "camera " << i;
+    EXPECT_EQ(c.lens.focalLength, expected[i].focal) << "camera " << i;
+    EXPECT_EQ(c.lens.nearClipPlane, expected[i].nearClip) << "camera " << i;
+    EXPECT_EQ(c.lens.farClipPlane, expected[i].farClip) << "camera " << i;
+    EXPECT_EQ(c.lens.horizontalFilmAperture, expected[i].hfa) << "camera " << i;
+    EXPECT_EQ(c.lens.verticalFilmAperture, expected[i].vfa) << "camera " << i;
   }
 }
 
@@ -68,27 +68,27 @@ TEST(ViewOptions, TheNewLensFlagsFollowTheCameraRule) {
        "--size",        "480x100"});
   ASSERT_EQ(options.cameras.size(), 2u);
   const ViewCamera& a = options.cameras[0];
-  EXPECT_EQ(a.filmFit, 3);
-  EXPECT_EQ(a.lensSqueezeRatio, 2.0);
-  EXPECT_EQ(a.horizontalFilmOffset, 0.25);
-  EXPECT_EQ(a.verticalFilmOffset, -0.125);
-  EXPECT_EQ(a.cameraScale, 1.0);
-  EXPECT_FALSE(a.orthographic);
-  EXPECT_EQ(a.farDisplayLimit, 0.0);
-  EXPECT_EQ(a.faceOpacity, 0.5f);
-  EXPECT_EQ(a.faceColor[1], 0.6f) << "the node's own green";
+  EXPECT_EQ(a.lens.filmFit, 3);
+  EXPECT_EQ(a.lens.lensSqueezeRatio, 2.0);
+  EXPECT_EQ(a.lens.horizontalFilmOffset, 0.25);
+  EXPECT_EQ(a.lens.verticalFilmOffset, -0.125);
+  EXPECT_EQ(a.lens.cameraScale, 1.0);
+  EXPECT_FALSE(a.lens.orthographic);
+  EXPECT_EQ(a.lens.farDisplayLimit, 0.0);
+  EXPECT_EQ(a.lens.faceOpacity, 0.5f);
+  EXPECT_EQ(a.lens.faceColor[1], 0.6f) << "the node's own green";
   const ViewCamera& b = options.cameras[1];
-  EXPECT_EQ(b.filmFit, 2);
-  EXPECT_EQ(b.lensSqueezeRatio, 1.0);
-  EXPECT_EQ(b.horizontalFilmOffset, 0.0);
-  EXPECT_TRUE(b.orthographic);
-  EXPECT_EQ(b.orthographicWidth, 12.0);
-  EXPECT_EQ(b.cameraScale, 1.5);
-  EXPECT_EQ(b.farDisplayLimit, 40.0);
-  EXPECT_EQ(b.faceColor[0], 1.0f);
-  EXPECT_EQ(b.faceColor[1], 0.5f);
-  EXPECT_EQ(b.faceColor[2], 0.0f);
-  EXPECT_EQ(b.faceOpacity, 0.5f);
+  EXPECT_EQ(b.lens.filmFit, 2);
+  EXPECT_EQ(b.lens.lensSqueezeRatio, 1.0);
+  EXPECT_EQ(b.lens.horizontalFilmOffset, 0.0);
+  EXPECT_TRUE(b.lens.orthographic);
+  EXPECT_EQ(b.lens.orthographicWidth, 12.0);
+  EXPECT_EQ(b.lens.cameraScale, 1.5);
+  EXPECT_EQ(b.lens.farDisplayLimit, 40.0);
+  EXPECT_EQ(b.lens.faceColor[0], 1.0f);
+  EXPECT_EQ(b.lens.faceColor[1], 0.5f);
+  EXPECT_EQ(b.lens.faceColor[2], 0.0f);
+  EXPECT_EQ(b.lens.faceOpacity, 0.5f);
   EXPECT_EQ(options.resolutionWidth, 1920);
   EXPECT_EQ(options.resolutionHeight, 1080);
   EXPECT_EQ(options.panelWidth, 480);
@@ -124,14 +124,14 @@ TEST(ViewOptions, TheDisplayFlagsFollowTheCameraRule) {
                                       "--look-through",
                                       "1"});
   ASSERT_EQ(options.cameras.size(), 2u);
-  const ViewDisplay& a = options.cameras[0].display;
+  const ViewDisplay& a = options.cameras[0].lens.display;
   EXPECT_EQ(a.showFocus, 2);
   EXPECT_EQ(a.focusDistance, 250.0);
   EXPECT_EQ(a.fStop, 2.8);
   EXPECT_EQ(a.circleOfConfusion, 0.05);
   EXPECT_EQ(a.lineWidth, 1.0);
   EXPECT_FALSE(a.useEdgeColor || a.showLabel || a.selectedOnly || a.hideInOwnView);
-  const ViewDisplay& b = options.cameras[1].display;
+  const ViewDisplay& b = options.cameras[1].lens.display;
   EXPECT_EQ(b.showFocus, 1) << "the default set before the first camera";
   EXPECT_EQ(b.focusDistance, 5.0) << "the host camera's";
   EXPECT_EQ(b.fStop, 5.6);
@@ -157,7 +157,78 @@ TEST(ViewOptions, MatrixFormKeepsEveryValueInPlace) {
 
 TEST(ViewOptions, ASubnormalNumberIsAValue) {
   const ViewOptions options = parsed({"--near", "1e-320"});
-  EXPECT_EQ(options.cameras[0].nearClipPlane, 1e-320);
+  EXPECT_EQ(options.cameras[0].lens.nearClipPlane, 1e-320);
+}
+
+// --box keeps its values as given, in the order given: six numbers are a box that is not turned.
+TEST(ViewOptions, BoxesKeepTheirValuesInOrder) {
+  const ViewOptions options =
+      parsed({"--box", "1,2,3,4,5,6", "--camera", "0,0,5,0,0,0", "--box=-1,0.5,0,2,2,2,10,-20,30"});
+  ASSERT_EQ(options.boxes.size(), 2u);
+  const double want[2][9] = {{1, 2, 3, 4, 5, 6, 0, 0, 0}, {-1, 0.5, 0, 2, 2, 2, 10, -20, 30}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const ViewBox& box = options.boxes[i];
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(box.centre[j], want[i][j]) << "box " << i << " centre " << j;
+      EXPECT_EQ(box.size[j], want[i][3 + j]) << "box " << i << " size " << j;
+      EXPECT_EQ(box.rotation[j], want[i][6 + j]) << "box " << i << " rotation " << j;
+    }
+  }
+  EXPECT_TRUE(parsed({}).boxes.empty());
+}
+
+// A box's corners in the host's xyz rotate order, worked by hand with row vectors: about x by 90
+// degrees (x, y, z) goes to (x, -z, y), about y to (z, y, -x), about z to (-y, x, z). Corner i
+// is (i & 1, i & 2, i & 4 ? + : -) half the size. Turning by 90, 90, 90 takes corner 0 of a cube
+// of side 2, (-1, -1, -1), to (-1, 1, -1), (-1, 1, 1), then (-1, -1, 1); the order zyx would give
+// (-1, 1, -1), yxz (1, -1, -1).
+TEST(ViewBoxCorners, WorkedCornersInTheXyzRotateOrder) {
+  const struct {
+    const char* why;
+    ViewBox box;
+    int corner;
+    double want[3];
+  } cases[] = {
+      {"not turned, corner 7 is centre plus half the size",
+       {{1, 2, 3}, {2, 4, 6}, {0, 0, 0}},
+       7,
+       {2, 4, 6}},
+      {"90 about x, corner 7: (1, 2, 3) to (1, -3, 2), moved by the centre",
+       {{1, 2, 3}, {2, 4, 6}, {90, 0, 0}},
+       7,
+       {2, -1, 5}},
+      {"90 about z, corner 1: (1, -0.5, -0.5) to (0.5, 1, -0.5)",
+       {{0, 0, 0}, {2, 1, 1}, {0, 0, 90}},
+       1,
+       {0.5, 1, -0.5}},
+      {"90, 90, 90: x first, then y, then z", {{0, 0, 0}, {2, 2, 2}, {90, 90, 90}}, 0, {-1, -1, 1}},
+  };
+  for (const auto& c : cases) {
+    double corners[8][3];
+    boxCorners(c.box, corners);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(corners[c.corner][j], c.want[j], 1e-12) << c.why << ", component " << j;
+    }
+  }
+  // Every edge joins corners one size apart along one of the box's own axes, turned or not.
+  const ViewBox turned = {{0.5, -1, 2}, {1, 2, 3}, {17, -40, 123}};
+  double corners[8][3];
+  boxCorners(turned, corners);
+  for (const auto& edge : kBoxEdges) {
+    const int axis = edge[0] ^ edge[1];
+    ASSERT_TRUE(axis == 1 || axis == 2 || axis == 4) << edge[0] << "-" << edge[1];
+    double length = 0;
+    for (int j = 0; j < 3; ++j) {
+      const double d = corners[edge[1]][j] - corners[edge[0]][j];
+      length += d * d;
+    }
+    EXPECT_NEAR(std::sqrt(length),
+                turned.size[axis == 1   ? 0
+                            : axis == 2 ? 1
+                                        : 2],
+                1e-12)
+        << "edge " << edge[0] << "-" << edge[1];
+  }
 }
 
 TEST(ViewOptions, ActiveAndStylesInOrder) {

@@ -2,7 +2,8 @@
 """Makes the downloads with CPack into a folder of their own and holds each to what a user is
 promised: the ZIP holds exactly its folder, its .mll and its README.txt; the .mll is the build's,
 byte for byte; README.txt names its own host version, module and the project's version, and no
-other host's, with Windows line endings throughout. Unpacks each .mll for the Wine runs.
+other host's, its title underlined to its length, no line wider than 76 columns, with Windows
+line endings throughout. Unpacks each .mll for the Wine runs.
 
 usage: check_packages.py CPACK CONFIG PACKAGE_DIR UNPACK_DIR VERSION NAME|HOST|API|MLL...
 """
@@ -13,9 +14,12 @@ import sys
 import zipfile
 
 
+class PackageError(Exception):
+    """What a package breaks of its promise, in one line."""
+
+
 def fail(message):
-    print(f"check_packages: {message}", file=sys.stderr)
-    sys.exit(1)
+    raise PackageError(message)
 
 
 def check_readme(text, name, host, api, version, other_hosts):
@@ -28,6 +32,10 @@ def check_readme(text, name, host, api, version, other_hosts):
     lines = readme.split("\r\n")
     if lines[0] != f"vistrel {version} for Maya {host} on Windows":
         fail(f"{name}: README.txt's title is {lines[0]!r}")
+    underline = lines[1] if len(lines) > 1 else ""
+    if underline != "=" * len(lines[0]):
+        fail(f"{name}: README.txt's title is {len(lines[0])} columns and its underline "
+             f"{underline!r} is not as many '='")
     for wanted in (f"{name}.mll", f"(API {api})", "Plug-in Manager", "auto load",
                    "MAYA_PLUG_IN_PATH", "Maya.env", "vistrelFrustum", "Undo",
                    "Windows 2000 and Windows XP", "Vistrel menu"):
@@ -39,6 +47,26 @@ def check_readme(text, name, host, api, version, other_hosts):
     long_lines = [line for line in lines if len(line) > 76]
     if long_lines:
         fail(f"{name}: README.txt has lines wider than 76 columns: {long_lines[0]!r}")
+
+
+def check_package(path, name, host, api, mll, version, other_hosts):
+    """Holds the ZIP at path to its promise; returns the .mll it holds."""
+    folder = path.name[: -len(".zip")]
+    with zipfile.ZipFile(path) as archive:
+        entries = archive.infolist()
+        print(path.name)
+        for entry in entries:
+            print(f"  {entry.file_size:8d}  {entry.filename}")
+        listed = sorted(entry.filename for entry in entries)
+        wanted = sorted([f"{folder}/", f"{folder}/README.txt", f"{folder}/{name}.mll"])
+        if listed != wanted:
+            fail(f"{path.name} holds {listed}, not {wanted}")
+        module = archive.read(f"{folder}/{name}.mll")
+        if module != pathlib.Path(mll).read_bytes():
+            fail(f"{path.name}: {name}.mll differs from the build's {mll}")
+        check_readme(archive.read(f"{folder}/README.txt"), name, host, api, version,
+                     other_hosts)
+    return module
 
 
 def main(argv):
@@ -63,26 +91,17 @@ def main(argv):
     hosts = [host for _, host, _, _ in rows]
     for zip_name in sorted(expected):
         name, host, api, mll = expected[zip_name]
-        folder = zip_name[: -len(".zip")]
-        with zipfile.ZipFile(package_dir / zip_name) as archive:
-            entries = archive.infolist()
-            print(zip_name)
-            for entry in entries:
-                print(f"  {entry.file_size:8d}  {entry.filename}")
-            listed = sorted(entry.filename for entry in entries)
-            wanted = sorted([f"{folder}/", f"{folder}/README.txt", f"{folder}/{name}.mll"])
-            if listed != wanted:
-                fail(f"{zip_name} holds {listed}, not {wanted}")
-            module = archive.read(f"{folder}/{name}.mll")
-            if module != pathlib.Path(mll).read_bytes():
-                fail(f"{zip_name}: {name}.mll differs from the build's {mll}")
-            check_readme(archive.read(f"{folder}/README.txt"), name, host, api, version,
-                         [other for other in hosts if other != host])
-            target = unpack_dir / name
-            target.mkdir(parents=True)
-            (target / f"{name}.mll").write_bytes(module)
+        module = check_package(package_dir / zip_name, name, host, api, mll, version,
+                               [other for other in hosts if other != host])
+        target = unpack_dir / name
+        target.mkdir(parents=True)
+        (target / f"{name}.mll").write_bytes(module)
     print(f"{len(expected)} packages as promised")
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    try:
+        main(sys.argv)
+    except PackageError as error:
+        print(f"check_packages: {error}", file=sys.stderr)
+        sys.exit(1)

@@ -23,6 +23,8 @@ import subprocess
 import sys
 
 HOST_DLLS = ("Foundation.dll", "OpenMaya.dll", "OpenMayaUI.dll")
+# The host's other libraries, which the modules do not link.
+UNLINKED_HOST_DLLS = ("OpenMayaAnim.dll",)
 OTHER_DLLS = ("opengl32.dll", "msvcrt.dll")
 EXPECTED_EXPORTS = ["MApiVersion", "initializePlugin", "uninitializePlugin"]
 DEFAULT_EXPORTS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -270,6 +272,9 @@ def check(tool, module, api, exports_dir):
                     failures.append("imports the cross compiler's runtime DLL %s" % dll)
                 elif lower.startswith("vistrel_"):
                     failures.append("imports another deliverable, %s" % dll)
+                elif lower in (h.lower() for h in UNLINKED_HOST_DLLS):
+                    failures.append("imports %s, a host library the modules do not link (only "
+                                    "%s)" % (dll, ", ".join(HOST_DLLS)))
                 else:
                     failures.append("imports %s, which is neither a host library, opengl32.dll "
                                     "nor msvcrt.dll" % dll)

@@ -39,6 +39,12 @@ class __declspec(dllimport) M3dView {
  public:
   MStatus beginGL();
 };
+#ifdef PE_SAMPLE_IMPORTS_ANIM
+class __declspec(dllimport) MAnimControl {
+ public:
+  static bool isPlaying();
+};
+#endif
 #ifdef PE_SAMPLE_STRAY_IMPORT
 // copyInternalData returning MStatus, as a wrong header would declare it: the host has none.
 class __declspec(dllimport) MPxNode {
@@ -65,6 +71,9 @@ extern "C" __declspec(dllexport) int PE_SAMPLE_CALL initializePlugin(void* plugi
   status += peSampleScale * 3.0 > 4.0;
 #ifdef PE_SAMPLE_STRAY_IMPORT
   static_cast<MPxNode*>(plugin)->MPxNode::copyInternalData(0);
+#endif
+#ifdef PE_SAMPLE_IMPORTS_ANIM
+  status += MAnimControl::isPlaying();
 #endif
 #ifdef PE_SAMPLE_MMX
   // One MMX instruction, which a Pentium Pro lacks: as the compiler never emits it here, by hand.

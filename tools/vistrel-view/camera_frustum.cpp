@@ -21,25 +21,25 @@ const Setting kSettings[] = {
          c.worldMatrix[i][i] = 1.0;
        }
      }},
-    {"--near", [](ViewCamera& c, double&) { c.nearClipPlane = kDefaultNearClip; }},
-    {"--far", [](ViewCamera& c, double&) { c.farClipPlane = kDefaultFarClip; }},
-    {"--focal-length", [](ViewCamera& c, double&) { c.focalLength = kDefaultFocalLength; }},
+    {"--near", [](ViewCamera& c, double&) { c.lens.nearClipPlane = kDefaultNearClip; }},
+    {"--far", [](ViewCamera& c, double&) { c.lens.farClipPlane = kDefaultFarClip; }},
+    {"--focal-length", [](ViewCamera& c, double&) { c.lens.focalLength = kDefaultFocalLength; }},
     {"--film-aperture",
      [](ViewCamera& c, double&) {
-       c.horizontalFilmAperture = kDefaultHorizontalFilmAperture;
-       c.verticalFilmAperture = kDefaultVerticalFilmAperture;
+       c.lens.horizontalFilmAperture = kDefaultHorizontalFilmAperture;
+       c.lens.verticalFilmAperture = kDefaultVerticalFilmAperture;
      }},
-    {"--film-fit", [](ViewCamera& c, double&) { c.filmFit = 0; }},
-    {"--squeeze", [](ViewCamera& c, double&) { c.lensSqueezeRatio = 1.0; }},
+    {"--film-fit", [](ViewCamera& c, double&) { c.lens.filmFit = 0; }},
+    {"--squeeze", [](ViewCamera& c, double&) { c.lens.lensSqueezeRatio = 1.0; }},
     {"--film-offset",
-     [](ViewCamera& c, double&) { c.horizontalFilmOffset = c.verticalFilmOffset = 0.0; }},
-    {"--camera-scale", [](ViewCamera& c, double&) { c.cameraScale = 1.0; }},
+     [](ViewCamera& c, double&) { c.lens.horizontalFilmOffset = c.lens.verticalFilmOffset = 0.0; }},
+    {"--camera-scale", [](ViewCamera& c, double&) { c.lens.cameraScale = 1.0; }},
     {"--ortho",
      [](ViewCamera& c, double&) {
-       c.orthographic = false;
-       c.orthographicWidth = kDefaultOrthographicWidth;
+       c.lens.orthographic = false;
+       c.lens.orthographicWidth = kDefaultOrthographicWidth;
      }},
-    {"--far-limit", [](ViewCamera& c, double&) { c.farDisplayLimit = 0.0; }},
+    {"--far-limit", [](ViewCamera& c, double&) { c.lens.farDisplayLimit = 0.0; }},
     {"--resolution", [](ViewCamera&, double& deviceAspectRatio) { deviceAspectRatio = 0; }},
 };
 const std::size_t kSettingCount = sizeof kSettings / sizeof kSettings[0];
@@ -64,7 +64,7 @@ bool draws(ViewCamera camera, double deviceAspectRatio) {
       return false;
     }
   }
-  return camera.orthographic || finiteAsDrawn(p.eye);
+  return camera.lens.orthographic || finiteAsDrawn(p.eye);
 }
 
 bool drawsWithDefaults(const ViewCamera& camera, double deviceAspectRatio,
@@ -113,25 +113,25 @@ std::vector<bool> culprits(const ViewCamera& camera, double deviceAspectRatio) {
 FrustumInputs frustumInputsOf(const ViewCamera& camera) {
   FrustumInputs inputs;
   std::memcpy(inputs.cameraMatrix, camera.worldMatrix, sizeof inputs.cameraMatrix);
-  inputs.nearClip = camera.nearClipPlane;
-  inputs.farClip = camera.farClipPlane;
-  inputs.horizontalFilmAperture = camera.horizontalFilmAperture;
-  inputs.verticalFilmAperture = camera.verticalFilmAperture;
-  inputs.focalLength = camera.focalLength;
+  inputs.nearClip = camera.lens.nearClipPlane;
+  inputs.farClip = camera.lens.farClipPlane;
+  inputs.horizontalFilmAperture = camera.lens.horizontalFilmAperture;
+  inputs.verticalFilmAperture = camera.lens.verticalFilmAperture;
+  inputs.focalLength = camera.lens.focalLength;
   return inputs;
 }
 
 FrustumLens frustumLensOf(const ViewCamera& camera, double deviceAspectRatio) {
   FrustumLens lens;
-  lens.filmFit = camera.filmFit;
+  lens.filmFit = camera.lens.filmFit;
   lens.deviceAspectRatio = deviceAspectRatio > 0 ? deviceAspectRatio : 0;
-  lens.lensSqueezeRatio = camera.lensSqueezeRatio;
-  lens.horizontalFilmOffset = camera.horizontalFilmOffset;
-  lens.verticalFilmOffset = camera.verticalFilmOffset;
-  lens.cameraScale = camera.cameraScale;
-  lens.orthographic = camera.orthographic;
-  lens.orthographicWidth = camera.orthographicWidth;
-  lens.farDisplayLimit = camera.farDisplayLimit;
+  lens.lensSqueezeRatio = camera.lens.lensSqueezeRatio;
+  lens.horizontalFilmOffset = camera.lens.horizontalFilmOffset;
+  lens.verticalFilmOffset = camera.lens.verticalFilmOffset;
+  lens.cameraScale = camera.lens.cameraScale;
+  lens.orthographic = camera.lens.orthographic;
+  lens.orthographicWidth = camera.lens.orthographicWidth;
+  lens.farDisplayLimit = camera.lens.farDisplayLimit;
   return lens;
 }
 
@@ -157,4 +157,22 @@ bool checkCameraDraws(const ViewCamera& camera, std::size_t index, double device
           " its frustum's corners beyond the numbers OpenGL draws (single precision, up to "
           "about 3.4e38; try values nearer the defaults)";
   return false;
+}
+
+bool hasInverse(const double m[4][4]) {
+  // The determinant by the 2 x 2 minors of the first two rows and of the last two.
+  const double a01 = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+  const double a02 = m[0][0] * m[1][2] - m[0][2] * m[1][0];
+  const double a03 = m[0][0] * m[1][3] - m[0][3] * m[1][0];
+  const double a12 = m[0][1] * m[1][2] - m[0][2] * m[1][1];
+  const double a13 = m[0][1] * m[1][3] - m[0][3] * m[1][1];
+  const double a23 = m[0][2] * m[1][3] - m[0][3] * m[1][2];
+  const double b01 = m[2][0] * m[3][1] - m[2][1] * m[3][0];
+  const double b02 = m[2][0] * m[3][2] - m[2][2] * m[3][0];
+  const double b03 = m[2][0] * m[3][3] - m[2][3] * m[3][0];
+  const double b12 = m[2][1] * m[3][2] - m[2][2] * m[3][1];
+  const double b13 = m[2][1] * m[3][3] - m[2][3] * m[3][1];
+  const double b23 = m[2][2] * m[3][3] - m[2][3] * m[3][2];
+  const double determinant = a01 * b23 - a02 * b13 + a03 * b12 + a12 * b03 - a13 * b02 + a23 * b01;
+  return determinant != 0 && std::isfinite(determinant) && std::isfinite(1 / determinant);
 }

@@ -22,4 +22,7 @@ FrustumLens frustumLensOf(const ViewCamera& camera, double deviceAspectRatio);
 bool checkCameraDraws(const ViewCamera& camera, std::size_t index, double deviceAspectRatio,
                       std::string& error);
 
+// Whether a camera-to-world matrix has an inverse that doubles hold: a view can look through it.
+bool hasInverse(const double matrix[4][4]);
+
 #endif

@@ -7,10 +7,10 @@
 FrustumDrawOptions frustumDrawOptionsOf(const ViewCamera& camera) {
   FrustumDrawOptions options;
   for (int i = 0; i < 3; ++i) {
-    options.faceColor[i] = camera.faceColor[i];
+    options.faceColor[i] = camera.lens.faceColor[i];
   }
-  options.faceColor[3] = camera.faceOpacity;
-  options.orthographic = camera.orthographic;
+  options.faceColor[3] = camera.lens.faceOpacity;
+  options.orthographic = camera.lens.orthographic;
   return options;
 }
 

@@ -78,21 +78,23 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     }
     const bool set =
         host.placeCamera(cameraNode, camera.worldMatrix, &reason) &&
-        host.setDouble(cameraNode, "nearClipPlane", camera.nearClipPlane, &reason) &&
-        host.setDouble(cameraNode, "farClipPlane", camera.farClipPlane, &reason) &&
-        host.setDouble(cameraNode, "horizontalFilmAperture", camera.horizontalFilmAperture,
+        host.setDouble(cameraNode, "nearClipPlane", camera.lens.nearClipPlane, &reason) &&
+        host.setDouble(cameraNode, "farClipPlane", camera.lens.farClipPlane, &reason) &&
+        host.setDouble(cameraNode, "horizontalFilmAperture", camera.lens.horizontalFilmAperture,
                        &reason) &&
-        host.setDouble(cameraNode, "verticalFilmAperture", camera.verticalFilmAperture, &reason) &&
-        host.setDouble(cameraNode, "focalLength", camera.focalLength, &reason) &&
-        host.setDouble(cameraNode, "filmFit", camera.filmFit, &reason) &&
-        host.setDouble(cameraNode, "lensSqueezeRatio", camera.lensSqueezeRatio, &reason) &&
-        host.setDouble(cameraNode, "horizontalFilmOffset", camera.horizontalFilmOffset, &reason) &&
-        host.setDouble(cameraNode, "verticalFilmOffset", camera.verticalFilmOffset, &reason) &&
-        host.setDouble(cameraNode, "cameraScale", camera.cameraScale, &reason) &&
-        host.setDouble(cameraNode, "orthographic", camera.orthographic ? 1 : 0, &reason) &&
-        host.setDouble(cameraNode, "orthographicWidth", camera.orthographicWidth, &reason) &&
-        host.setDouble(cameraNode, "focusDistance", camera.display.focusDistance, &reason) &&
-        host.setDouble(cameraNode, "fStop", camera.display.fStop, &reason);
+        host.setDouble(cameraNode, "verticalFilmAperture", camera.lens.verticalFilmAperture,
+                       &reason) &&
+        host.setDouble(cameraNode, "focalLength", camera.lens.focalLength, &reason) &&
+        host.setDouble(cameraNode, "filmFit", camera.lens.filmFit, &reason) &&
+        host.setDouble(cameraNode, "lensSqueezeRatio", camera.lens.lensSqueezeRatio, &reason) &&
+        host.setDouble(cameraNode, "horizontalFilmOffset", camera.lens.horizontalFilmOffset,
+                       &reason) &&
+        host.setDouble(cameraNode, "verticalFilmOffset", camera.lens.verticalFilmOffset, &reason) &&
+        host.setDouble(cameraNode, "cameraScale", camera.lens.cameraScale, &reason) &&
+        host.setDouble(cameraNode, "orthographic", camera.lens.orthographic ? 1 : 0, &reason) &&
+        host.setDouble(cameraNode, "orthographicWidth", camera.lens.orthographicWidth, &reason) &&
+        host.setDouble(cameraNode, "focusDistance", camera.lens.display.focusDistance, &reason) &&
+        host.setDouble(cameraNode, "fStop", camera.lens.display.fStop, &reason);
     if (!set) {
       error = "the host refused a camera value: " + reason;
       return nullptr;
@@ -113,14 +115,14 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
       return nullptr;
     }
     const vistrel_host::NodeId node = host.nodeNamed(made.result[0]);
-    const std::array<double, 3> color = {camera.faceColor[0], camera.faceColor[1],
-                                         camera.faceColor[2]};
-    const ViewDisplay& d = camera.display;
+    const std::array<double, 3> color = {camera.lens.faceColor[0], camera.lens.faceColor[1],
+                                         camera.lens.faceColor[2]};
+    const ViewDisplay& d = camera.lens.display;
     const std::array<double, 3> edge = {d.edgeColor[0], d.edgeColor[1], d.edgeColor[2]};
     // Every option as the flags say, hideInOwnView included (the command turns it on).
-    if (!host.setDouble(node, "farDisplayLimit", camera.farDisplayLimit, &reason) ||
+    if (!host.setDouble(node, "farDisplayLimit", camera.lens.farDisplayLimit, &reason) ||
         !host.setColor(node, "faceColor", color, &reason) ||
-        !host.setDouble(node, "faceOpacity", camera.faceOpacity, &reason) ||
+        !host.setDouble(node, "faceOpacity", camera.lens.faceOpacity, &reason) ||
         !host.setDouble(node, "showFocus", d.showFocus, &reason) ||
         !host.setDouble(node, "circleOfConfusion", d.circleOfConfusion, &reason) ||
         !host.setDouble(node, "lineWidth", d.lineWidth, &reason) ||

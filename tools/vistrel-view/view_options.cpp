@@ -13,105 +13,8 @@
 #include <sstream>
 
 namespace {
-
-struct Lens {
-  double nearClipPlane = kDefaultNearClip;
-  double farClipPlane = kDefaultFarClip;
-  double horizontalFilmAperture = kDefaultHorizontalFilmAperture;
-  double verticalFilmAperture = kDefaultVerticalFilmAperture;
-  double focalLength = kDefaultFocalLength;
-  int filmFit = 0;
-  double lensSqueezeRatio = 1.0;
-  double horizontalFilmOffset = 0.0;
-  double verticalFilmOffset = 0.0;
-  double cameraScale = 1.0;
-  bool orthographic = false;
-  double orthographicWidth = kDefaultOrthographicWidth;
-  double farDisplayLimit = 0.0;
-  float faceColor[3] = {kDefaultFaceColor[0], kDefaultFaceColor[1], kDefaultFaceColor[2]};
-  float faceOpacity = kDefaultFaceOpacity;
-  ViewDisplay display;
-};
-
 const char* const kFilmFitNames[] = {"fill", "horizontal", "vertical", "overscan"};
-
-// The flags that describe one camera: before any --camera they set the defaults.
-const char* const kLensFlags[] = {
-    "--near",          "--far",           "--focal-length",
-    "--film-aperture", "--film-fit",      "--squeeze",
-    "--film-offset",   "--camera-scale",  "--ortho",
-    "--far-limit",     "--face-colour",   "--face-opacity",
-    "--focus",         "--f-stop",        "--show-focus",
-    "--coc",           "--line-width",    "--edge-colour",
-    "--label",         "--selected-only", "--hide-in-own-view",
-};
-
-// Lens flags that take no value: each turns its option on.
-const char* const kSwitchFlags[] = {"--label", "--selected-only", "--hide-in-own-view"};
-
-bool isSwitch(const std::string& flag) {
-  for (const char* name : kSwitchFlags) {
-    if (flag == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
 const char* const kShowFocusNames[] = {"off", "plane", "range"};
-
-bool isLensFlag(const std::string& flag) {
-  for (const char* name : kLensFlags) {
-    if (flag == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
-void copyLensToCamera(const Lens& lens, ViewCamera& camera) {
-  camera.nearClipPlane = lens.nearClipPlane;
-  camera.farClipPlane = lens.farClipPlane;
-  camera.horizontalFilmAperture = lens.horizontalFilmAperture;
-  camera.verticalFilmAperture = lens.verticalFilmAperture;
-  camera.focalLength = lens.focalLength;
-  camera.filmFit = lens.filmFit;
-  camera.lensSqueezeRatio = lens.lensSqueezeRatio;
-  camera.horizontalFilmOffset = lens.horizontalFilmOffset;
-  camera.verticalFilmOffset = lens.verticalFilmOffset;
-  camera.cameraScale = lens.cameraScale;
-  camera.orthographic = lens.orthographic;
-  camera.orthographicWidth = lens.orthographicWidth;
-  camera.farDisplayLimit = lens.farDisplayLimit;
-  for (int i = 0; i < 3; ++i) {
-    camera.faceColor[i] = lens.faceColor[i];
-  }
-  camera.faceOpacity = lens.faceOpacity;
-  camera.display = lens.display;
-}
-
-Lens lensOfCamera(const ViewCamera& camera) {
-  Lens lens;
-  lens.nearClipPlane = camera.nearClipPlane;
-  lens.farClipPlane = camera.farClipPlane;
-  lens.horizontalFilmAperture = camera.horizontalFilmAperture;
-  lens.verticalFilmAperture = camera.verticalFilmAperture;
-  lens.focalLength = camera.focalLength;
-  lens.filmFit = camera.filmFit;
-  lens.lensSqueezeRatio = camera.lensSqueezeRatio;
-  lens.horizontalFilmOffset = camera.horizontalFilmOffset;
-  lens.verticalFilmOffset = camera.verticalFilmOffset;
-  lens.cameraScale = camera.cameraScale;
-  lens.orthographic = camera.orthographic;
-  lens.orthographicWidth = camera.orthographicWidth;
-  lens.farDisplayLimit = camera.farDisplayLimit;
-  for (int i = 0; i < 3; ++i) {
-    lens.faceColor[i] = camera.faceColor[i];
-  }
-  lens.faceOpacity = camera.faceOpacity;
-  lens.display = camera.display;
-  return lens;
-}
 
 const struct {
   const char* name;
@@ -236,7 +139,7 @@ ViewCamera cameraWithLens(const Lens& lens) {
   for (int i = 0; i < 4; ++i) {
     camera.worldMatrix[i][i] = 1.0;
   }
-  copyLensToCamera(lens, camera);
+  camera.lens = lens;
   camera.active = false;
   return camera;
 }
@@ -287,138 +190,6 @@ bool inRange(const std::string& flag, const std::string& value, double number, d
   }
   return true;
 }
-
-// The lens flags: before any --camera they set the defaults, after one they change that camera.
-bool applyLensFlag(const std::string& flag, const std::string& value, Lens& lens,
-                   std::vector<ViewCamera>& cameras, std::string& error) {
-  double number = 0;
-  std::vector<double> values;
-  Lens one = cameras.empty() ? lens : lensOfCamera(cameras.back());
-  if (flag == "--film-aperture") {
-    if (!parseCount(flag, value, "horizontal,vertical", 2, values, error)) {
-      return false;
-    }
-    one.horizontalFilmAperture = values[0];
-    one.verticalFilmAperture = values[1];
-  } else if (flag == "--film-offset") {
-    if (!parseCount(flag, value, "horizontal,vertical in inches", 2, values, error)) {
-      return false;
-    }
-    one.horizontalFilmOffset = values[0];
-    one.verticalFilmOffset = values[1];
-  } else if (flag == "--face-colour") {
-    if (!parseCount(flag, value, "red,green,blue", 3, values, error)) {
-      return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-      if (!inRange(flag, value, values[i], 0, 1, "each 0 to 1", error)) {
-        return false;
-      }
-      one.faceColor[i] = static_cast<float>(values[i]);
-    }
-  } else if (flag == "--edge-colour") {
-    if (!parseCount(flag, value, "red,green,blue", 3, values, error)) {
-      return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-      if (!inRange(flag, value, values[i], 0, 1, "each 0 to 1", error)) {
-        return false;
-      }
-      one.display.edgeColor[i] = static_cast<float>(values[i]);
-    }
-    one.display.useEdgeColor = true;
-  } else if (flag == "--show-focus") {
-    int mode = -1;
-    for (int i = 0; i < 3; ++i) {
-      if (value == kShowFocusNames[i]) {
-        mode = i;
-      }
-    }
-    if (mode < 0) {
-      error = "--show-focus: unknown mode " + quoted(value) + " (one of off, plane, range)";
-      return false;
-    }
-    one.display.showFocus = mode;
-  } else if (flag == "--label") {
-    one.display.showLabel = true;
-  } else if (flag == "--selected-only") {
-    one.display.selectedOnly = true;
-  } else if (flag == "--hide-in-own-view") {
-    one.display.hideInOwnView = true;
-  } else if (flag == "--film-fit") {
-    int fit = -1;
-    for (int i = 0; i < 4; ++i) {
-      if (value == kFilmFitNames[i]) {
-        fit = i;
-      }
-    }
-    if (fit < 0) {
-      error = "--film-fit: unknown film fit " + quoted(value) +
-              " (one of fill, horizontal, vertical, overscan)";
-      return false;
-    }
-    one.filmFit = fit;
-  } else {
-    if (!parseScalar(flag, value, number, error)) {
-      return false;
-    }
-    if (flag == "--near") {
-      one.nearClipPlane = number;
-    } else if (flag == "--far") {
-      one.farClipPlane = number;
-    } else if (flag == "--focal-length") {
-      one.focalLength = number;
-    } else if (flag == "--squeeze") {
-      if (!inRange(flag, value, number, 1e-3, 1e3, "0.001 to 1000", error)) {
-        return false;
-      }
-      one.lensSqueezeRatio = number;
-    } else if (flag == "--camera-scale") {
-      if (!inRange(flag, value, number, 1e-3, 1e3, "0.001 to 1000", error)) {
-        return false;
-      }
-      one.cameraScale = number;
-    } else if (flag == "--ortho") {
-      if (!(number > 0)) {
-        error = flag + ": " + quoted(value) + " is not a width above 0";
-        return false;
-      }
-      one.orthographic = true;
-      one.orthographicWidth = number;
-    } else if (flag == "--focus" || flag == "--f-stop" || flag == "--coc") {
-      if (!(number > 0)) {
-        error = flag + ": " + quoted(value) + " is not above 0";
-        return false;
-      }
-      (flag == "--focus"    ? one.display.focusDistance
-       : flag == "--f-stop" ? one.display.fStop
-                            : one.display.circleOfConfusion) = number;
-    } else if (flag == "--line-width") {
-      if (!inRange(flag, value, number, 0.5, 20, "0.5 to 20 pixels", error)) {
-        return false;
-      }
-      one.display.lineWidth = number;
-    } else if (flag == "--far-limit") {
-      if (number < 0) {
-        error = flag + ": " + quoted(value) + " is below 0 (0 draws to the far clip)";
-        return false;
-      }
-      one.farDisplayLimit = number;
-    } else {
-      if (!inRange(flag, value, number, 0, 1, "0 to 1", error)) {
-        return false;
-      }
-      one.faceOpacity = static_cast<float>(number);
-    }
-  }
-  if (cameras.empty()) {
-    lens = one;
-  } else {
-    copyLensToCamera(one, cameras.back());
-  }
-  return true;
-}
-
 bool parseResolution(const std::string& text, int& width, int& height, std::string& error) {
   const std::vector<std::string> parts = split(text, 'x');
   long w = 0;
@@ -477,7 +248,7 @@ std::string number(double value) {
 
 // A lens that no host camera can have: the preview is there to show a camera, so it refuses
 // what the node would draw inverted, backwards or not at all.
-bool checkLens(const ViewCamera& camera, std::size_t index, std::string& error) {
+bool checkLens(const Lens& camera, std::size_t index, std::string& error) {
   const std::string which = "camera " + std::to_string(index) + "'s ";
   if (!(camera.focalLength > 0)) {
     error = "--focal-length: " + which + "focal length " + number(camera.focalLength) +
@@ -497,22 +268,578 @@ bool checkLens(const ViewCamera& camera, std::size_t index, std::string& error) 
   error += " (try --help)";
   return false;
 }
-
-bool takesValue(const std::string& flag) {
-  static const char* const kValueFlags[] = {
-      "--module",        "--camera",       "--near",        "--far",          "--focal-length",
-      "--film-aperture", "--active",       "--style",       "--size",         "--output",
-      "--overview",      "--film-fit",     "--squeeze",     "--film-offset",  "--camera-scale",
-      "--ortho",         "--far-limit",    "--face-colour", "--face-opacity", "--resolution",
-      "--focus",         "--f-stop",       "--show-focus",  "--coc",          "--line-width",
-      "--edge-colour",   "--look-through",
-  };
-  for (const char* name : kValueFlags) {
-    if (flag == name) {
-      return true;
+// A box of 6 or 9 numbers: centre, size and rotation. Its size must be above 0 on every axis,
+// and its corners numbers that OpenGL draws (single precision).
+bool parseBox(const std::string& text, std::size_t index, ViewBox& box, std::string& error) {
+  std::vector<double> values;
+  if (!parseNumberList("--box", text, values, error)) {
+    return false;
+  }
+  if (values.size() != 6 && values.size() != 9) {
+    error = "--box: expected 6 numbers (centre, size) or 9 (centre, size, rotation), got " +
+            std::to_string(values.size()) + " in " + quoted(text);
+    return false;
+  }
+  values.resize(9, 0.0);
+  for (int j = 0; j < 3; ++j) {
+    box.centre[j] = values[j];
+    box.size[j] = values[3 + j];
+    box.rotation[j] = values[6 + j];
+  }
+  if (!(box.size[0] > 0 && box.size[1] > 0 && box.size[2] > 0)) {
+    error = "--box: box " + std::to_string(index) + "'s size " + number(box.size[0]) + "," +
+            number(box.size[1]) + "," + number(box.size[2]) + " in " + quoted(text) +
+            " is not above 0 on every axis";
+    return false;
+  }
+  double corners[8][3];
+  boxCorners(box, corners);
+  for (const double* corner : corners) {
+    for (int j = 0; j < 3; ++j) {
+      if (!std::isfinite(static_cast<float>(corner[j]))) {
+        error = "--box: box " + std::to_string(index) + " in " + quoted(text) +
+                " has corners beyond the numbers OpenGL draws (single precision, up to about "
+                "3.4e38)";
+        return false;
+      }
     }
   }
-  return false;
+  return true;
+}
+
+// What a run's flags build up: the options, the camera flags' values before the first --camera
+// (every camera that follows starts from them), and the values read once every camera is known.
+struct ParseState {
+  ViewOptions& options;
+  Lens defaults;
+  std::vector<std::string> active;
+  std::string lookThrough;
+  bool lookThroughGiven = false;
+  // The camera flags given for the camera given last (or before the first): once each.
+  std::set<std::string> cameraFlagsGiven;
+  // The camera flags change the camera given last, or the defaults before the first.
+  Lens& lens() { return options.cameras.empty() ? defaults : options.cameras.back().lens; }
+};
+
+// How often a flag may be given. A camera flag, once per camera (or once before the first); a run
+// flag, once; a repeatable one, any number of times. --help may come anywhere, any number of
+// times, and takes no value.
+enum FlagScope { kCameraFlag, kRunFlag, kRepeatable, kHelpFlag };
+
+// One way to write a flag's value, and what it means, as --help shows it: a line break in the
+// help continues the text in the help's column.
+struct FlagForm {
+  const char* value;  // the value's name, such as D or X,Y,Z; "" for a switch
+  std::string help;
+};
+
+using ApplyFlag = bool (*)(const std::string& flag, const std::string& value, ParseState& state,
+                           std::string& error);
+// For a camera flag whose value is one number: stores it in the camera's lens.
+using StoreNumber = void (*)(Lens& lens, double number);
+
+// What such a number must be, and what the message says of it.
+enum NumberKind { kAnyNumber, kAboveZero, kNotNegative, kWithin };
+struct NumberRule {
+  NumberKind kind;
+  double low, high;  // kWithin's range, both included
+  const char* says;  // kAboveZero: what it is not; kNotNegative: why; kWithin: the range
+};
+
+// A row per flag, in the order of --help: what it is called, how often it may be given, its
+// values and what they mean, and how its value is read and stored: by apply, or as one number
+// that its rule checks and store keeps.
+struct FlagRow {
+  const char* name;
+  FlagScope scope;
+  std::vector<FlagForm> forms;
+  ApplyFlag apply = nullptr;
+  StoreNumber store = nullptr;
+  NumberRule rule = {kAnyNumber, 0, 0, ""};
+  const char* alias = nullptr;  // a short spelling
+};
+
+bool isSwitch(const FlagRow& row) {
+  return row.forms[0].value[0] == '\0';
+}
+
+bool followsRule(const std::string& flag, const std::string& value, double number,
+                 const NumberRule& rule, std::string& error) {
+  switch (rule.kind) {
+    case kAboveZero:
+      if (!(number > 0)) {
+        error = flag + ": " + quoted(value) + " is not " + rule.says;
+        return false;
+      }
+      return true;
+    case kNotNegative:
+      if (number < 0) {
+        error = flag + ": " + quoted(value) + " is below 0 " + rule.says;
+        return false;
+      }
+      return true;
+    case kWithin:
+      return inRange(flag, value, number, rule.low, rule.high, rule.says, error);
+    default:
+      return true;
+  }
+}
+
+bool parseColour(const std::string& flag, const std::string& value, float colour[3],
+                 std::string& error) {
+  std::vector<double> values;
+  if (!parseCount(flag, value, "red,green,blue", 3, values, error)) {
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!inRange(flag, value, values[i], 0, 1, "each 0 to 1", error)) {
+      return false;
+    }
+    colour[i] = static_cast<float>(values[i]);
+  }
+  return true;
+}
+
+// The index of value among count names, or -1.
+int indexOf(const char* const names[], int count, const std::string& value) {
+  for (int i = 0; i < count; ++i) {
+    if (value == names[i]) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+const std::vector<FlagRow>& flagTable() {
+  static const std::vector<FlagRow> table = {
+      {"--module",
+       kRunFlag,
+       {{"PATH",
+         "the module file to load, as a path (a bare name is in the\n"
+         "current folder; default: modules/vistrel_win_7.so of this\n"
+         "build, found next to the bin/ folder that holds vistrel-view)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         if (value.empty()) {
+           error = "--module needs a path";
+           return false;
+         }
+         state.options.modulePath = value;
+         return true;
+       }},
+      {"--camera",
+       kRepeatable,
+       {{"X,Y,Z,AX,AY,AZ",
+         "a camera at position X,Y,Z looking at the aim point AX,AY,AZ,\n"
+         "+y up; when it looks within 0.08 degrees of straight up or down,\n"
+         "-z up (repeatable: one node per camera, numbered from 0)"},
+        {"M00,M01,...,M33",
+         "a camera given by its 16-value camera-to-world matrix, row by\n"
+         "row, points as row vectors, translation in the last row"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         ViewCamera camera;
+         if (!parseCamera(value, state.defaults, camera, error)) {
+           return false;
+         }
+         state.options.cameras.push_back(camera);
+         state.cameraFlagsGiven.clear();
+         return true;
+       }},
+      {"--near",
+       kCameraFlag,
+       {{"D", "near clip plane distance (default " + number(kDefaultNearClip) + ")"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.nearClipPlane = number; }},
+      {"--far",
+       kCameraFlag,
+       {{"D", "far clip plane distance (default " + number(kDefaultFarClip) +
+                  ", so that the frustum\n"
+                  "fills the picture; the node's own farClip defaults to 1000\n"
+                  "and a new host camera's to 10000, but the preview sets every\n"
+                  "camera's value and the node reads it through its connection)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.farClipPlane = number; }},
+      {"--focal-length",
+       kCameraFlag,
+       {{"MM", "focal length in millimetres (default " + number(kDefaultFocalLength) + ")"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.focalLength = number; }},
+      {"--film-aperture",
+       kCameraFlag,
+       {{"H,V", "horizontal and vertical film aperture in inches (default " +
+                    number(kDefaultHorizontalFilmAperture) + "," +
+                    number(kDefaultVerticalFilmAperture) + ")"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) {
+         std::vector<double> values;
+         if (!parseCount(flag, value, "horizontal,vertical", 2, values, error)) {
+           return false;
+         }
+         state.lens().horizontalFilmAperture = values[0];
+         state.lens().verticalFilmAperture = values[1];
+         return true;
+       }},
+      {"--film-fit",
+       kCameraFlag,
+       {{"FIT",
+         "how the film gate meets the render resolution: fill,\n"
+         "horizontal, vertical or overscan (default fill; used only\n"
+         "with --resolution)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         const int fit = indexOf(kFilmFitNames, 4, value);
+         if (fit < 0) {
+           error = "--film-fit: unknown film fit " + quoted(value) +
+                   " (one of fill, horizontal, vertical, overscan)";
+           return false;
+         }
+         state.lens().filmFit = fit;
+         return true;
+       }},
+      {"--squeeze",
+       kCameraFlag,
+       {{"R", "lens squeeze ratio, widening the film (default 1)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.lensSqueezeRatio = number; },
+       {kWithin, 1e-3, 1e3, "0.001 to 1000"}},
+      {"--film-offset",
+       kCameraFlag,
+       {{"H,V",
+         "film offset in inches, moving the rectangle on the film\n"
+         "(default 0,0)"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) {
+         std::vector<double> values;
+         if (!parseCount(flag, value, "horizontal,vertical in inches", 2, values, error)) {
+           return false;
+         }
+         state.lens().horizontalFilmOffset = values[0];
+         state.lens().verticalFilmOffset = values[1];
+         return true;
+       }},
+      {"--camera-scale",
+       kCameraFlag,
+       {{"S",
+         "camera scale; the focal length is divided by it, an\n"
+         "orthographic camera's window multiplied by it (default 1)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.cameraScale = number; },
+       {kWithin, 1e-3, 1e3, "0.001 to 1000"}},
+      {"--ortho",
+       kCameraFlag,
+       {{"WIDTH",
+         "an orthographic camera of that width in scene units: a box,\n"
+         "not a pyramid (default: perspective). It has no lens, so it\n"
+         "ignores --focal-length, --film-aperture and --squeeze;\n"
+         "--film-offset moves its window and --camera-scale scales it"}},
+       nullptr,
+       [](Lens& lens, double number) {
+         lens.orthographic = true;
+         lens.orthographicWidth = number;
+       },
+       {kAboveZero, 0, 0, "a width above 0"}},
+      {"--far-limit",
+       kCameraFlag,
+       {{"D",
+         "draw the far rectangle at D when it is nearer than the far\n"
+         "clip (default 0: at the far clip)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.farDisplayLimit = number; },
+       {kNotNegative, 0, 0, "(0 draws to the far clip)"}},
+      {"--face-colour",
+       kCameraFlag,
+       {{"R,G,B", "the faces' colour, each 0 to 1 (default 0.05,0.6,0.2)"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) { return parseColour(flag, value, state.lens().faceColor, error); }},
+      {"--face-opacity",
+       kCameraFlag,
+       {{"A", "the faces' opacity, 0 to 1 (default 0.2)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.faceOpacity = static_cast<float>(number); },
+       {kWithin, 0, 1, "0 to 1"}},
+      {"--focus",
+       kCameraFlag,
+       {{"D", "the camera's focus distance, above 0 (default 5)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.display.focusDistance = number; },
+       {kAboveZero, 0, 0, "above 0"}},
+      {"--f-stop",
+       kCameraFlag,
+       {{"N", "the camera's f-stop, above 0 (default 5.6)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.display.fStop = number; },
+       {kAboveZero, 0, 0, "above 0"}},
+      {"--show-focus",
+       kCameraFlag,
+       {{"MODE",
+         "off, plane (a rectangle at the focus distance) or range (and\n"
+         "the near and far limits of acceptable sharpness; default off)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         const int mode = indexOf(kShowFocusNames, 3, value);
+         if (mode < 0) {
+           error = "--show-focus: unknown mode " + quoted(value) + " (one of off, plane, range)";
+           return false;
+         }
+         state.lens().display.showFocus = mode;
+         return true;
+       }},
+      {"--coc",
+       kCameraFlag,
+       {{"MM", "the circle of confusion in millimetres, above 0 (default 0.03)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.display.circleOfConfusion = number; },
+       {kAboveZero, 0, 0, "above 0"}},
+      {"--line-width",
+       kCameraFlag,
+       {{"W", "the edges' width in pixels, 0.5 to 20 (default 1)"}},
+       nullptr,
+       [](Lens& lens, double number) { lens.display.lineWidth = number; },
+       {kWithin, 0.5, 20, "0.5 to 20 pixels"}},
+      {"--edge-colour",
+       kCameraFlag,
+       {{"R,G,B",
+         "a dormant frustum's edges in this colour, each 0 to 1 (default:\n"
+         "the host's dormant colour)"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) {
+         if (!parseColour(flag, value, state.lens().display.edgeColor, error)) {
+           return false;
+         }
+         state.lens().display.useEdgeColor = true;
+         return true;
+       }},
+      {"--label",
+       kCameraFlag,
+       {{"", "the camera's name at far corner 1, in the edges' colour"}},
+       [](const std::string&, const std::string&, ParseState& state, std::string&) {
+         state.lens().display.showLabel = true;
+         return true;
+       }},
+      {"--selected-only",
+       kCameraFlag,
+       {{"", "drawn only while the node or its camera is selected (--active)"}},
+       [](const std::string&, const std::string&, ParseState& state, std::string&) {
+         state.lens().display.selectedOnly = true;
+         return true;
+       }},
+      {"--hide-in-own-view",
+       kCameraFlag,
+       {{"", "not drawn in the view through its own camera (--look-through)"}},
+       [](const std::string&, const std::string&, ParseState& state, std::string&) {
+         state.lens().display.hideInOwnView = true;
+         return true;
+       }},
+      {"--box",
+       kRepeatable,
+       {{"CX,CY,CZ,SX,SY,SZ[,RX,RY,RZ]",
+         "a box centred at CX,CY,CZ, SX by SY by SZ (each above 0),\n"
+         "turned RX, RY and RZ degrees about x, then y, then z, the\n"
+         "host's xyz rotate order (default 0,0,0), drawn as its twelve\n"
+         "edges in the host's dormant colour (repeatable: numbered from 0)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         ViewBox box;
+         if (!parseBox(value, state.options.boxes.size(), box, error)) {
+           return false;
+         }
+         state.options.boxes.push_back(box);
+         return true;
+       }},
+      {"--resolution",
+       kRunFlag,
+       {{"WxH",
+         "the render resolution, once: defaultResolution's\n"
+         "deviceAspectRatio becomes W/H and is connected to every node,\n"
+         "so each frustum is what its camera renders at that size; the\n"
+         "panels take its aspect, keeping their width (default: none,\n"
+         "the frustum is the film gate)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         return parseResolution(value, state.options.resolutionWidth,
+                                state.options.resolutionHeight, error);
+       }},
+      {"--look-through",
+       kRunFlag,
+       {{"K",
+         "the picture through camera K instead of the overview: its\n"
+         "own projection, orthographic for an orthographic camera, its\n"
+         "film fitted to the panel by its film fit, moved by its film\n"
+         "offset and scaled by its camera scale (once; not with\n"
+         "--overview)"}},
+       // A camera number: read once every camera is known.
+       [](const std::string&, const std::string& value, ParseState& state, std::string&) {
+         state.lookThrough = value;
+         state.lookThroughGiven = true;
+         return true;
+       }},
+      {"--active",
+       kRepeatable,
+       {{"LIST",
+         "cameras drawn as selected, in the host's active colour: numbers\n"
+         "such as 0,2, or all, or none (repeatable, the lists add up;\n"
+         "default none: every camera in the dormant colour)"}},
+       // Camera numbers: read once every camera is known.
+       [](const std::string&, const std::string& value, ParseState& state, std::string&) {
+         state.active.push_back(value);
+         return true;
+       }},
+      {"--style",
+       kRepeatable,
+       {{"LIST",
+         "display styles, one panel each, left to right: boundingBox,\n"
+         "flat, smooth, wireframe, points (repeatable, the lists add up;\n"
+         "default smooth). The node draws the twelve edges in every style\n"
+         "and the faces only in flat and smooth, so boundingBox, points\n"
+         "and wireframe panels show the edges only."}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         return parseStyles(value, state.options.styles, error);
+       }},
+      {"--size",
+       kRunFlag,
+       {{"WxH", "size of each panel in pixels, 16 to " + std::to_string(kMaxPanelSide) +
+                    " a side (default 640x480)"}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         return parseSize(value, state.options.panelWidth, state.options.panelHeight, error);
+       }},
+      {"--output",
+       kRunFlag,
+       {{"PATH",
+         "the PNG to write, or - for standard output (default\n"
+         "vistrel-view.png). It is written to a temporary file beside\n"
+         "it (beside a symbolic link's target) and renamed into place,\n"
+         "so a failed run leaves PATH as it was; a PATH that exists and\n"
+         "is not a regular file is refused, and so is one that is (after\n"
+         "links) the module, vistrel-view, one of its engines or any\n"
+         "library an engine loads."}},
+       [](const std::string&, const std::string& value, ParseState& state, std::string& error) {
+         if (value.empty()) {
+           error = "--output needs a path";
+           return false;
+         }
+         state.options.outputPath = value;
+         return true;
+       }},
+      {"--overview",
+       kRunFlag,
+       {{"X,Y,Z,AX,AY,AZ",
+         "where the overview camera stands and looks (default: framed\n"
+         "around every camera's frustum; not with --look-through)"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) {
+         std::vector<double> values;
+         if (!parseNumberList(flag, value, values, error)) {
+           return false;
+         }
+         if (values.size() != 6) {
+           error = "--overview: expected 6 numbers (position, aim point), got " +
+                   std::to_string(values.size()) + " in " + quoted(value);
+           return false;
+         }
+         ViewOptions& options = state.options;
+         for (int j = 0; j < 3; ++j) {
+           options.overviewEye[j] = values[j];
+           options.overviewAim[j] = values[3 + j];
+         }
+         double unused[4][4];
+         if (!lookAtCameraMatrix(options.overviewEye, options.overviewAim, unused)) {
+           error = "--overview: position and aim point coincide in " + quoted(value);
+           return false;
+         }
+         options.hasOverview = true;
+         return true;
+       }},
+      {"--help",
+       kHelpFlag,
+       {{"", "print this text and exit"}},
+       [](const std::string&, const std::string&, ParseState& state, std::string&) {
+         state.options.help = true;
+         return true;
+       },
+       nullptr,
+       {kAnyNumber, 0, 0, ""},
+       "-h"},
+  };
+  return table;
+}
+
+const FlagRow* findFlag(const std::string& flag) {
+  for (const FlagRow& row : flagTable()) {
+    if (flag == row.name || (row.alias != nullptr && flag == row.alias)) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// The names of the rows of one scope, as a sentence lists them: "--a, --b and --c".
+std::string namesOf(FlagScope scope) {
+  std::vector<std::string> names;
+  for (const FlagRow& row : flagTable()) {
+    if (row.scope == scope) {
+      names.push_back(row.name);
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return list;
+}
+
+// Words filled into lines of at most width columns.
+std::string wrapped(const std::string& text, std::size_t width) {
+  std::istringstream words(text);
+  std::string out;
+  std::string line;
+  for (std::string word; words >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return out + line + "\n";
+}
+
+// The column a flag's help starts in; a flag and value that reach it put the help on the next
+// line.
+const std::size_t kHelpColumn = 25;
+
+// Each line of a help text after the first starts in the help's column.
+std::string helpLines(const std::string& help) {
+  std::string out;
+  std::istringstream in(help);
+  bool first = true;
+  for (std::string line; std::getline(in, line); first = false) {
+    out += (first ? "" : std::string(kHelpColumn, ' ')) + line + "\n";
+  }
+  return out;
+}
+
+std::string flagUsage(const FlagRow& row, const FlagForm& form) {
+  std::string lead = "  ";
+  if (row.alias != nullptr) {
+    lead += std::string(row.alias) + ", ";
+  }
+  lead += row.name;
+  if (form.value[0] != '\0') {
+    lead += std::string(" ") + form.value;
+  }
+  if (lead.size() < kHelpColumn - 1) {
+    return lead + std::string(kHelpColumn - lead.size(), ' ') + helpLines(form.help);
+  }
+  return lead + "\n" + std::string(kHelpColumn, ' ') + helpLines(form.help);
+}
+
+// What every camera flag has in common, after the last of them.
+std::string cameraFlagsNote(const FlagRow& first, const FlagRow& last) {
+  return helpLines(std::string("The camera's flags (") + first.name + " to " + last.name +
+                   ") change the camera\n"
+                   "given last; before any --camera they set the values of every\n"
+                   "camera that follows. The lens values, --focus and --f-stop go\n"
+                   "to the host camera, connected to the node; the rest from\n"
+                   "--far-limit on are the node's own.\n"
+                   "A focal length, apertures and near clip must be positive and\n"
+                   "the far clip beyond the near clip: no host camera has others;\n"
+                   "and the frustum's corners must be numbers OpenGL can draw\n"
+                   "(single precision): a camera that would draw nothing is refused\n"
+                   "with the flags that put it out of range.");
 }
 
 }  // namespace
@@ -587,12 +914,8 @@ const char* displayStyleName(int style) {
 bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
                       std::string& error) {
   options = ViewOptions();
-  Lens lens;
-  std::vector<std::string> active;
-  std::string lookThrough;
-  // Flags given once per run, and lens flags given once per camera (or once before the first).
-  std::set<std::string> given;
-  std::set<std::string> lensGiven;
+  ParseState state{options, Lens(), {}, "", false, {}};
+  std::set<std::string> given;  // the run flags, each once
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::string value;
@@ -603,12 +926,13 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       flag = flag.substr(0, equals);
       hasValue = true;
     }
-    if (flag == "--help" || flag == "-h") {
+    const FlagRow* row = findFlag(flag);
+    if (row != nullptr && row->scope == kHelpFlag) {
       if (hasValue) {
-        error = "--help takes no value";
+        error = std::string(row->name) + " takes no value";
         return false;
       }
-      options.help = true;
+      row->apply(flag, value, state, error);
       continue;
     }
     if (hasValue && equals == 2) {
@@ -619,25 +943,22 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       error = "unexpected argument " + quoted(flag) + " (flags start with --; try --help)";
       return false;
     }
-    const bool switchFlag = isSwitch(flag);
-    if (!takesValue(flag) && !switchFlag) {
+    if (row == nullptr) {
       error = "unknown flag " + quoted(flag) + " (try --help)";
       return false;
     }
-    if (switchFlag && hasValue) {
+    if (isSwitch(*row) && hasValue) {
       error = flag + " takes no value (try --help)";
       return false;
     }
-    if (!hasValue && !switchFlag) {
+    if (!hasValue && !isSwitch(*row)) {
       if (i + 1 >= args.size() || args[i + 1].compare(0, 2, "--") == 0) {
         error = flag + " needs a value (try --help)";
         return false;
       }
       value = args[++i];
     }
-    const bool lensFlag = isLensFlag(flag);
-    const bool repeatable = flag == "--camera" || flag == "--style" || flag == "--active";
-    if (lensFlag && !lensGiven.insert(flag).second) {
+    if (row->scope == kCameraFlag && !state.cameraFlagsGiven.insert(flag).second) {
       error =
           flag + " given twice " +
           (options.cameras.empty() ? std::string("before the first --camera")
@@ -645,84 +966,35 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
           " (try --help)";
       return false;
     }
-    if (!lensFlag && !repeatable && !given.insert(flag).second) {
+    if (row->scope == kRunFlag && !given.insert(flag).second) {
       error = flag + " given twice (it takes one value; try --help)";
       return false;
     }
-    if (flag == "--module") {
-      if (value.empty()) {
-        error = "--module needs a path";
+    if (row->store != nullptr) {
+      double number = 0;
+      if (!parseScalar(flag, value, number, error) ||
+          !followsRule(flag, value, number, row->rule, error)) {
         return false;
       }
-      options.modulePath = value;
-    } else if (flag == "--camera") {
-      ViewCamera camera;
-      if (!parseCamera(value, lens, camera, error)) {
-        return false;
-      }
-      options.cameras.push_back(camera);
-      lensGiven.clear();
-    } else if (lensFlag) {
-      if (!applyLensFlag(flag, value, lens, options.cameras, error)) {
-        return false;
-      }
-    } else if (flag == "--active") {
-      active.push_back(value);
-    } else if (flag == "--look-through") {
-      lookThrough = value;
-    } else if (flag == "--style") {
-      if (!parseStyles(value, options.styles, error)) {
-        return false;
-      }
-    } else if (flag == "--size") {
-      if (!parseSize(value, options.panelWidth, options.panelHeight, error)) {
-        return false;
-      }
-    } else if (flag == "--resolution") {
-      if (!parseResolution(value, options.resolutionWidth, options.resolutionHeight, error)) {
-        return false;
-      }
-    } else if (flag == "--output") {
-      if (value.empty()) {
-        error = "--output needs a path";
-        return false;
-      }
-      options.outputPath = value;
-    } else if (flag == "--overview") {
-      std::vector<double> values;
-      if (!parseNumberList(flag, value, values, error)) {
-        return false;
-      }
-      if (values.size() != 6) {
-        error = "--overview: expected 6 numbers (position, aim point), got " +
-                std::to_string(values.size()) + " in " + quoted(value);
-        return false;
-      }
-      for (int j = 0; j < 3; ++j) {
-        options.overviewEye[j] = values[j];
-        options.overviewAim[j] = values[3 + j];
-      }
-      double unused[4][4];
-      if (!lookAtCameraMatrix(options.overviewEye, options.overviewAim, unused)) {
-        error = "--overview: position and aim point coincide in " + quoted(value);
-        return false;
-      }
-      options.hasOverview = true;
+      row->store(state.lens(), number);
+    } else if (!row->apply(flag, value, state, error)) {
+      return false;
     }
   }
   if (options.cameras.empty()) {
     const double eye[3] = {-4.0, 2.0, 3.0};
     const double aim[3] = {1.0, 0.5, -2.0};
-    ViewCamera camera = cameraWithLens(lens);
+    ViewCamera camera = cameraWithLens(state.defaults);
     lookAtCameraMatrix(eye, aim, camera.worldMatrix);
     options.cameras.push_back(camera);
   }
-  for (const std::string& list : active) {
+  for (const std::string& list : state.active) {
     if (!applyActive(list, options.cameras, error)) {
       return false;
     }
   }
-  if (given.count("--look-through") != 0) {
+  if (state.lookThroughGiven) {
+    const std::string& lookThrough = state.lookThrough;
     long index = 0;
     if (!parseInteger(lookThrough, index) || index >= static_cast<long>(options.cameras.size())) {
       error = "--look-through: " + quoted(lookThrough) + " is not a camera number (0 to " +
@@ -730,9 +1002,19 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       return false;
     }
     options.lookThrough = static_cast<int>(index);
+    if (options.hasOverview) {
+      error = "--overview cannot be given with --look-through: the view through camera " +
+              lookThrough + " stands where that camera stands (try --help)";
+      return false;
+    }
+    if (!hasInverse(options.cameras[static_cast<std::size_t>(index)].worldMatrix)) {
+      error = "--look-through: camera " + lookThrough +
+              "'s matrix has no inverse (it flattens space), so there is no view through it";
+      return false;
+    }
   }
   for (std::size_t i = 0; i < options.cameras.size(); ++i) {
-    if (!checkLens(options.cameras[i], i, error)) {
+    if (!checkLens(options.cameras[i].lens, i, error)) {
       return false;
     }
   }
@@ -765,122 +1047,41 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
 }
 
 std::string viewUsage() {
-  std::ostringstream out;
-  out << "usage: vistrel-view [flags]\n"
-         "\n"
-         "Loads a vistrel module into the stand-in host of the module's own version (its\n"
-         "MApiVersion), creates a camera and a vistrelNode fed by it for every --camera, and "
-         "draws\n"
-         "the scene from an overview camera into an offscreen OpenGL context, one panel per\n"
-         "display style, side by side. Writes a PNG.\n"
-         "\n"
-         "Flags (a value may also be given as --flag=value). --camera, --style and --active may\n"
-         "be repeated; a lens flag may be given once per camera; any other flag at most once.\n"
-         "  --module PATH          the module file to load, as a path (a bare name is in the\n"
-         "                         current folder; default: modules/vistrel_win_7.so of this\n"
-         "                         build, found next to the bin/ folder that holds vistrel-view)\n"
-         "  --camera X,Y,Z,AX,AY,AZ\n"
-         "                         a camera at position X,Y,Z looking at the aim point AX,AY,AZ,\n"
-         "                         +y up; when it looks within 0.08 degrees of straight up or "
-         "down,\n"
-         "                         -z up (repeatable: one node per camera, numbered from 0)\n"
-         "  --camera M00,M01,...,M33\n"
-         "                         a camera given by its 16-value camera-to-world matrix, row by\n"
-         "                         row, points as row vectors, translation in the last row\n"
-         "  --near D               near clip plane distance (default "
-      << kDefaultNearClip
-      << ")\n"
-         "  --far D                far clip plane distance (default "
-      << kDefaultFarClip
-      << ", so that the frustum\n"
-         "                         fills the picture; the node's own farClip defaults to 1000\n"
-         "                         and a new host camera's to 10000, but the preview sets every\n"
-         "                         camera's value and the node reads it through its connection)\n"
-         "  --focal-length MM      focal length in millimetres (default "
-      << kDefaultFocalLength
-      << ")\n"
-         "  --film-aperture H,V    horizontal and vertical film aperture in inches (default "
-      << kDefaultHorizontalFilmAperture << "," << kDefaultVerticalFilmAperture
-      << ")\n"
-         "  --film-fit FIT         how the film gate meets the render resolution: fill,\n"
-         "                         horizontal, vertical or overscan (default fill; used only\n"
-         "                         with --resolution)\n"
-         "  --squeeze R            lens squeeze ratio, widening the film (default 1)\n"
-         "  --film-offset H,V      film offset in inches, moving the rectangle on the film\n"
-         "                         (default 0,0)\n"
-         "  --camera-scale S       camera scale; the focal length is divided by it, an\n"
-         "                         orthographic camera's window multiplied by it (default 1)\n"
-         "  --ortho WIDTH          an orthographic camera of that width in scene units: a box,\n"
-         "                         not a pyramid (default: perspective). It has no lens, so it\n"
-         "                         ignores --focal-length, --film-aperture and --squeeze;\n"
-         "                         --film-offset moves its window and --camera-scale scales it\n"
-         "  --far-limit D          draw the far rectangle at D when it is nearer than the far\n"
-         "                         clip (default 0: at the far clip)\n"
-         "  --face-colour R,G,B    the faces' colour, each 0 to 1 (default 0.05,0.6,0.2)\n"
-         "  --face-opacity A       the faces' opacity, 0 to 1 (default 0.2)\n"
-         "  --focus D              the camera's focus distance, above 0 (default 5)\n"
-         "  --f-stop N             the camera's f-stop, above 0 (default 5.6)\n"
-         "  --show-focus MODE      off, plane (a rectangle at the focus distance) or range (and\n"
-         "                         the near and far limits of acceptable sharpness; default off)\n"
-         "  --coc MM               the circle of confusion in millimetres, above 0 (default 0.03)\n"
-         "  --line-width W         the edges' width in pixels, 0.5 to 20 (default 1)\n"
-         "  --edge-colour R,G,B    a dormant frustum's edges in this colour, each 0 to 1 "
-         "(default:\n"
-         "                         the host's dormant colour)\n"
-         "  --label                the camera's name at far corner 1, in the edges' colour\n"
-         "  --selected-only        drawn only while the node or its camera is selected (--active)\n"
-         "  --hide-in-own-view     not drawn in the view through its own camera (--look-through)\n"
-         "                         The camera's flags (--near to --hide-in-own-view) change the "
-         "camera\n"
-         "                         given last; before any --camera they set the values of every\n"
-         "                         camera that follows. The lens values, --focus and --f-stop go\n"
-         "                         to the host camera, connected to the node; the rest from\n"
-         "                         --far-limit on are the node's own.\n"
-         "                         A focal length, apertures and near clip must be positive and\n"
-         "                         the far clip beyond the near clip: no host camera has others;\n"
-         "                         and the frustum's corners must be numbers OpenGL can draw\n"
-         "                         (single precision): a camera that would draw nothing is "
-         "refused\n"
-         "                         with the flags that put it out of range.\n"
-         "  --resolution WxH       the render resolution, once: defaultResolution's\n"
-         "                         deviceAspectRatio becomes W/H and is connected to every node,\n"
-         "                         so each frustum is what its camera renders at that size; the\n"
-         "                         panels take its aspect, keeping their width (default: none,\n"
-         "                         the frustum is the film gate)\n"
-         "  --look-through K       the picture from camera K's point of view instead of the\n"
-         "                         overview, through camera K's view (once)\n"
-         "  --active LIST          cameras drawn as selected, in the host's active colour: "
-         "numbers\n"
-         "                         such as 0,2, or all, or none (repeatable, the lists add up;\n"
-         "                         default none: every camera in the dormant colour)\n"
-         "  --style LIST           display styles, one panel each, left to right: boundingBox,\n"
-         "                         flat, smooth, wireframe, points (repeatable, the lists add up;\n"
-         "                         default smooth). The node draws the twelve edges in every "
-         "style\n"
-         "                         and the faces only in flat and smooth, so boundingBox, points\n"
-         "                         and wireframe panels show the edges only.\n"
-         "  --size WxH             size of each panel in pixels, 16 to "
-      << kMaxPanelSide
-      << " a side (default 640x480)\n"
-         "  --output PATH          the PNG to write, or - for standard output (default\n"
-         "                         vistrel-view.png). It is written to a temporary file beside\n"
-         "                         it (beside a symbolic link's target) and renamed into place,\n"
-         "                         so a failed run leaves PATH as it was; a PATH that exists and\n"
-         "                         is not a regular file is refused, and so is one that is (after\n"
-         "                         links) the module, vistrel-view, one of its engines or any\n"
-         "                         library an engine loads.\n"
-         "  --overview X,Y,Z,AX,AY,AZ\n"
-         "                         where the overview camera stands and looks (default: framed\n"
-         "                         around every camera's frustum)\n"
-         "  -h, --help             print this text and exit\n"
-         "\n"
-         "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"
-         "Example: vistrel-view --camera -3,1.5,2,2,0.5,-3 --far 6 --camera "
-         "3.5,1,-1.5,-1.5,0.5,3.5\n"
-         "         --focal-length 50 --far 5 --active 1 --style wireframe,smooth --size 480x360\n"
-         "         --output frustums.png\n"
-         "Every failure prints one line on stderr. A bad flag or value exits with status 2; a\n"
-         "module that will not load or initialize, an output that cannot be written or a\n"
-         "failure to draw exits with status 1.\n";
-  return out.str();
+  std::string out =
+      "usage: vistrel-view [flags]\n"
+      "\n"
+      "Loads a vistrel module into the stand-in host of the module's own version (its\n"
+      "MApiVersion), creates a camera and a vistrelNode fed by it for every --camera, and draws\n"
+      "the scene from an overview camera into an offscreen OpenGL context, one panel per\n"
+      "display style, side by side. Writes a PNG.\n"
+      "\n";
+  out += wrapped("Flags (a value may also be given as --flag=value). " + namesOf(kRepeatable) +
+                     " may be repeated; a lens flag may be given once per camera; any other "
+                     "flag at most once.",
+                 87);
+  const std::vector<FlagRow>& table = flagTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (const FlagForm& form : table[i].forms) {
+      out += flagUsage(table[i], form);
+    }
+    // After the last camera flag, what they all share.
+    if (table[i].scope == kCameraFlag &&
+        (i + 1 == table.size() || table[i + 1].scope != kCameraFlag)) {
+      std::size_t first = i;
+      while (first > 0 && table[first - 1].scope == kCameraFlag) {
+        --first;
+      }
+      out += std::string(kHelpColumn, ' ') + cameraFlagsNote(table[first], table[i]);
+    }
+  }
+  out +=
+      "\n"
+      "With no --camera, one camera stands at -4,2,3 looking at 1,0.5,-2.\n"
+      "Example: vistrel-view --camera -3,1.5,2,2,0.5,-3 --far 6 --camera 3.5,1,-1.5,-1.5,0.5,3.5\n"
+      "         --focal-length 50 --far 5 --active 1 --style wireframe,smooth --size 480x360\n"
+      "         --output frustums.png\n"
+      "Every failure prints one line on stderr. A bad flag or value exits with status 2; a\n"
+      "module that will not load or initialize, an output that cannot be written or a\n"
+      "failure to draw exits with status 1.\n";
+  return out;
 }

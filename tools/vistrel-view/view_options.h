@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// One camera as a host user would set it up: its camera-to-world matrix (row-vector convention,
-// translation in the last row) and its lens, in scene units, inches and millimetres.
+#include "view_box.h"
+
 // The camera's depth of field and the node's focus, edge and visibility options, as the flags
 // set them; the defaults draw what the node draws by default.
 struct ViewDisplay {
@@ -23,26 +23,44 @@ struct ViewDisplay {
   bool hideInOwnView = false;
 };
 
-struct ViewCamera {
-  double worldMatrix[4][4];
-  double nearClipPlane;
-  double farClipPlane;
-  double horizontalFilmAperture;
-  double verticalFilmAperture;
-  double focalLength;
-  // The rest of the host camera's lens, as its attributes name it, and the node's display
-  // options: their defaults draw the film gate in the node's own colours.
+// Lens values a camera gets unless flags say otherwise.
+const double kDefaultNearClip = 0.1;
+const double kDefaultFarClip = 10.0;
+const double kDefaultHorizontalFilmAperture = 1.417;
+const double kDefaultVerticalFilmAperture = 0.945;
+const double kDefaultFocalLength = 35.0;
+const double kDefaultOrthographicWidth = 30.0;
+// The node's own face colour and opacity.
+const float kDefaultFaceColor[3] = {0.05f, 0.6f, 0.2f};
+const float kDefaultFaceOpacity = 0.2f;
+
+// What the camera flags set: the host camera's lens, as its attributes name it, in scene units,
+// inches and millimetres, and the node's display options. The defaults draw the host camera's
+// lens in the node's own colours.
+struct Lens {
+  double nearClipPlane = kDefaultNearClip;
+  double farClipPlane = kDefaultFarClip;
+  double horizontalFilmAperture = kDefaultHorizontalFilmAperture;
+  double verticalFilmAperture = kDefaultVerticalFilmAperture;
+  double focalLength = kDefaultFocalLength;
   int filmFit = 0;  // Fill 0, Horizontal 1, Vertical 2, Overscan 3
   double lensSqueezeRatio = 1.0;
   double horizontalFilmOffset = 0.0;
   double verticalFilmOffset = 0.0;
   double cameraScale = 1.0;
   bool orthographic = false;
-  double orthographicWidth = 30.0;
+  double orthographicWidth = kDefaultOrthographicWidth;
   double farDisplayLimit = 0.0;  // 0: to the far clip
-  float faceColor[3] = {0.05f, 0.6f, 0.2f};
-  float faceOpacity = 0.2f;
+  float faceColor[3] = {kDefaultFaceColor[0], kDefaultFaceColor[1], kDefaultFaceColor[2]};
+  float faceOpacity = kDefaultFaceOpacity;
   ViewDisplay display;
+};
+
+// One camera as a host user would set it up: its camera-to-world matrix (row-vector convention,
+// translation in the last row) and its lens.
+struct ViewCamera {
+  double worldMatrix[4][4];
+  Lens lens;
   bool active;  // drawn in the host's colour for selected objects
 };
 
@@ -71,18 +89,10 @@ struct ViewOptions {
   bool hasOverview = false;
   double overviewEye[3] = {0, 0, 0};
   double overviewAim[3] = {0, 0, 0};
+  // --box, numbered from 0 in the order given: the scene's objects besides the cameras.
+  std::vector<ViewBox> boxes;
 };
 
-// Lens values a camera gets unless flags say otherwise.
-const double kDefaultNearClip = 0.1;
-const double kDefaultFarClip = 10.0;
-const double kDefaultHorizontalFilmAperture = 1.417;
-const double kDefaultVerticalFilmAperture = 0.945;
-const double kDefaultFocalLength = 35.0;
-const double kDefaultOrthographicWidth = 30.0;
-// The node's own face colour and opacity.
-const float kDefaultFaceColor[3] = {0.05f, 0.6f, 0.2f};
-const float kDefaultFaceOpacity = 0.2f;
 const int kMaxPanelSide = 4096;
 const int kMaxPanels = 8;
 

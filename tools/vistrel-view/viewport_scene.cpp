@@ -7,6 +7,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "view_box.h"
+
 namespace {
 
 const double kFieldOfViewY = 40.0;
@@ -134,6 +136,10 @@ SceneBounds frustumBounds(const std::vector<FrustumPoints>& frustums) {
   return bounds;
 }
 
+void includePoint(SceneBounds& bounds, const double point[3]) {
+  addPoint(bounds, point);
+}
+
 OverviewCamera frameOverview(const SceneBounds& bounds, double aspect) {
   OverviewCamera camera;
   double centre[3];
@@ -193,16 +199,26 @@ void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int wi
   glShadeModel(GL_SMOOTH);
   drawBackground();
 
-  const glm::dmat4 projection =
-      glm::perspective(glm::radians(camera.fieldOfViewY), double(width) / double(height),
-                       camera.nearClip, camera.farClip);
-  glm::dvec3 up(0, 1, 0);
-  const glm::dvec3 eye(camera.eye[0], camera.eye[1], camera.eye[2]);
-  const glm::dvec3 aim(camera.aim[0], camera.aim[1], camera.aim[2]);
-  if (std::fabs(glm::normalize(aim - eye).y) > 0.999999) {
-    up = glm::dvec3(0, 0, -1);
+  glm::dmat4 projection;
+  glm::dmat4 view;
+  if (camera.throughCamera) {
+    const double* w = camera.window;
+    projection = camera.orthographic
+                     ? glm::ortho(w[0], w[1], w[2], w[3], camera.nearClip, camera.farClip)
+                     : glm::frustum(w[0], w[1], w[2], w[3], camera.nearClip, camera.farClip);
+    // The camera's row-vector matrix, read column by column, is its column-vector one.
+    view = glm::inverse(glm::make_mat4(&camera.cameraToWorld[0][0]));
+  } else {
+    projection = glm::perspective(glm::radians(camera.fieldOfViewY), double(width) / double(height),
+                                  camera.nearClip, camera.farClip);
+    glm::dvec3 up(0, 1, 0);
+    const glm::dvec3 eye(camera.eye[0], camera.eye[1], camera.eye[2]);
+    const glm::dvec3 aim(camera.aim[0], camera.aim[1], camera.aim[2]);
+    if (std::fabs(glm::normalize(aim - eye).y) > 0.999999) {
+      up = glm::dvec3(0, 0, -1);
+    }
+    view = glm::lookAt(eye, aim, up);
   }
-  const glm::dmat4 view = glm::lookAt(eye, aim, up);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(glm::value_ptr(projection));
   glMatrixMode(GL_MODELVIEW);
@@ -212,6 +228,19 @@ void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int wi
   glDepthMask(GL_TRUE);
   glLineWidth(1.0f);
   drawGrid(camera);
+}
+
+void drawBoxEdges(const double corners[8][3], const float colour[3]) {
+  glLineWidth(1.0f);
+  glColor3fv(colour);
+  glBegin(GL_LINES);
+  for (const int* edge : kBoxEdges) {
+    for (int end = 0; end < 2; ++end) {
+      const double* p = corners[edge[end]];
+      glVertex3f(static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2]));
+    }
+  }
+  glEnd();
 }
 
 void setHostEdgeState(bool active) {

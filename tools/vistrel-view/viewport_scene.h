@@ -22,10 +22,22 @@ struct OverviewCamera {
   double farClip;
   double gridSpacing;
   double gridExtent;  // the grid covers [-extent, extent] in x and z
+  // Through a camera: its own view (the inverse of its camera-to-world matrix, so a roll or a
+  // scale stays) and its own projection, the window's left, right, bottom and top at nearClip
+  // (a perspective camera) or at any distance (an orthographic one), in place of eye, aim and
+  // fieldOfViewY.
+  bool throughCamera = false;
+  double cameraToWorld[4][4];
+  bool orthographic = false;
+  double window[4];
 };
 
 // The box around every finite point; non-finite frustums (a zero focal length) add nothing.
 SceneBounds frustumBounds(const std::vector<FrustumPoints>& frustums);
+
+// Adds a point of the scene besides the frustums (a box's corner); a point that is not finite
+// adds nothing.
+void includePoint(SceneBounds& bounds, const double point[3]);
 
 // A three-quarter view from above that fits the bounds into a panel of the given aspect.
 OverviewCamera frameOverview(const SceneBounds& bounds, double aspect);
@@ -40,6 +52,10 @@ void drawViewportSurroundings(const OverviewCamera& camera, int x, int y, int wi
 // The host's edge colours: dormant (not selected) and active (selected).
 const float kDormantEdgeColor[3] = {0.0f, 0.016f, 0.376f};
 const float kActiveEdgeColor[3] = {0.263f, 1.0f, 0.639f};
+
+// A box's twelve edges (corners numbered as view_box.h has them) in a colour, as the viewport
+// draws its own objects: one pixel wide, depth tested.
+void drawBoxEdges(const double corners[8][3], const float colour[3]);
 
 // Sets the colour and line state the host gives a locator before its draw.
 void setHostEdgeState(bool active);

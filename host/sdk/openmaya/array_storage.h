@@ -1,4 +1,5 @@
-// The storage behind the SDK's arrays (MStringArray, MIntArray), which hold it as a void*: the
+// The storage behind the SDK's arrays (MStringArray, MIntArray, MFloatArray, MPointArray,
+// MFloatPointArray), which hold it as a void*: the
 // elements in a buffer of the SDK's own, made when the first element comes (null: no elements)
 // and doubled as it fills. Elements past the length are kept blank (an empty text, which holds no
 // storage; a 0), so an array grown by setLength shows blanks where the host leaves the values
@@ -120,14 +121,15 @@ class ArrayStorage {
   static Storage* of(const void* arr) { return static_cast<Storage*>(const_cast<void*>(arr)); }
 };
 
-// What MStringArray and MIntArray share: the members over `field`, an ArrayStorage<Element>, with
+// What the SDK's arrays share: the members over `field`, an ArrayStorage<Element>, with
 // elements passed as Param. A failed edit answers kFailure for an index outside the array and
 // kInsufficientMemory for want of storage. As the host documents, operator[] checks no index.
 inline MStatus vistrelArrayStatus(bool done) {
   return MHostInternal::status(done ? MStatus::kSuccess : MStatus::kInsufficientMemory);
 }
 
-#define VISTREL_DEFINE_ARRAY(Class, Element, Param, field)                                    \
+// Everything but the const operator[] and get, which the point arrays give otherwise.
+#define VISTREL_DEFINE_ARRAY_EDITS(Class, Element, Param, field)                              \
   Class::Class() : field(NULL), own(true) {}                                                  \
   Class::Class(const Class& other) : field(NULL), own(true) {                                 \
     ArrayStorage<Element>::fill(field, ArrayStorage<Element>::items(other.field),             \
@@ -144,9 +146,6 @@ inline MStatus vistrelArrayStatus(bool done) {
     if (own) {                                                                                \
       ArrayStorage<Element>::release(field);                                                  \
     }                                                                                         \
-  }                                                                                           \
-  Element Class::operator[](unsigned index) const {                                           \
-    return ArrayStorage<Element>::items(field)[index];                                        \
   }                                                                                           \
   Element& Class::operator[](unsigned index) {                                                \
     return ArrayStorage<Element>::items(field)[index];                                        \
@@ -192,15 +191,21 @@ inline MStatus vistrelArrayStatus(bool done) {
   }                                                                                           \
   MStatus Class::clear() {                                                                    \
     return vistrelArrayStatus(ArrayStorage<Element>::setLength(field, 0));                    \
-  }                                                                                           \
-  MStatus Class::get(Element array[]) const {                                                 \
-    if (array == NULL) {                                                                      \
-      return MHostInternal::status(MStatus::kFailure);                                        \
-    }                                                                                         \
-    for (unsigned i = 0; i < ArrayStorage<Element>::length(field); ++i) {                     \
-      array[i] = ArrayStorage<Element>::items(field)[i];                                      \
-    }                                                                                         \
-    return vistrelArrayStatus(true);                                                          \
+  }
+
+#define VISTREL_DEFINE_ARRAY(Class, Element, Param, field)                \
+  VISTREL_DEFINE_ARRAY_EDITS(Class, Element, Param, field)                \
+  Element Class::operator[](unsigned index) const {                       \
+    return ArrayStorage<Element>::items(field)[index];                    \
+  }                                                                       \
+  MStatus Class::get(Element array[]) const {                             \
+    if (array == NULL) {                                                  \
+      return MHostInternal::status(MStatus::kFailure);                    \
+    }                                                                     \
+    for (unsigned i = 0; i < ArrayStorage<Element>::length(field); ++i) { \
+      array[i] = ArrayStorage<Element>::items(field)[i];                  \
+    }                                                                     \
+    return vistrelArrayStatus(true);                                      \
   }
 
 #endif

@@ -38,6 +38,21 @@ class MWidget {
   enum Finish { kMatte, kGloss };
 #endif
   enum { kMaxWidgets = 0x10 };
+#ifdef WIDGET_SPEED_WARP
+  enum Speed { kSlow, kFast, kFaster, kWarp, kLastSpeed };
+#else
+  enum Speed { kSlow, kFast, kFaster, kLastSpeed };
+#endif
+#ifdef WIDGET_MID_GRADE
+  enum Grade { kLow, kHigh, kMid };
+#else
+  enum Grade { kLow, kHigh };
+#endif
+#ifdef WIDGET_TONES_SWAPPED
+  enum Tone { kLight, kDark };
+#else
+  enum Tone { kDark, kLight };
+#endif
 
   virtual ~MWidget();
 #ifdef WIDGET_SWAPPED_VIRTUALS
