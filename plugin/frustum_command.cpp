@@ -1,7 +1,9 @@
 #include "frustum_command.h"
 
+#include "camera_lookup.h"
+#include "command_message.h"
 #include "locator_node.h"
-#include "printable_text.h"
+#include "node_attributes.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -12,12 +14,15 @@
 #include <maya/MString.h>
 
 #include <cstdlib>
+#include <new>
 
 const char* const vistrelFrustum::name = "vistrelFrustum";
 
 struct vistrelFrustum::Made {
   MObject node;
   MObject camera;      // the camera's shape
+  MDagPath path;       // the camera instance's path
+  MObject transform;   // the path's transform
   unsigned instance;   // the path's instance number: the worldMatrix element that places it
   MString cameraName;  // the path's transform's, as the command found it: what the messages call it
   Made* next;
@@ -25,230 +30,25 @@ struct vistrelFrustum::Made {
 
 namespace {
 
-// Where each input of the node is fed from: the camera's shape, or the render resolution.
-enum Source { kCameraShape, kDefaultResolution };
-
-struct Connection {
-  Source source;
-  const char* sourceAttribute;
-  bool element;  // the element of the camera's path (worldMatrix has one per instance)
-  MObject* input;
-};
-
-const Connection kConnections[] = {
-    {kCameraShape, "worldMatrix", true, &vistrelNode::cameraMatrix},
-    {kCameraShape, "nearClipPlane", false, &vistrelNode::nearClip},
-    {kCameraShape, "farClipPlane", false, &vistrelNode::farClip},
-    {kCameraShape, "horizontalFilmAperture", false, &vistrelNode::horizontalFilmAperture},
-    {kCameraShape, "verticalFilmAperture", false, &vistrelNode::verticalFilmAperture},
-    {kCameraShape, "focalLength", false, &vistrelNode::focalLength},
-    {kCameraShape, "filmFit", false, &vistrelNode::filmFit},
-    {kCameraShape, "lensSqueezeRatio", false, &vistrelNode::lensSqueezeRatio},
-    {kCameraShape, "horizontalFilmOffset", false, &vistrelNode::horizontalFilmOffset},
-    {kCameraShape, "verticalFilmOffset", false, &vistrelNode::verticalFilmOffset},
-    {kCameraShape, "cameraScale", false, &vistrelNode::cameraScale},
-    {kCameraShape, "orthographic", false, &vistrelNode::orthographic},
-    {kCameraShape, "orthographicWidth", false, &vistrelNode::orthographicWidth},
-    {kCameraShape, "focusDistance", false, &vistrelNode::focusDistance},
-    {kCameraShape, "fStop", false, &vistrelNode::fStop},
-    {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
-};
-
-// A name between double quotes in a message, or the plug "name.attribute".
-struct Quoted {
-  explicit Quoted(const MString& n, const char* a = NULL) : name(n), attribute(a) {}
-  const MString& name;
-  const char* attribute;
-};
-
-// A message built piece by piece: the command's own words as they are, names the user typed or
-// gave the scene escaped (printable_text.h), so a message stays one line. The module has no
-// string library of its own.
-class Message {
- public:
-  Message() : text_(NULL), size_(0), capacity_(0) {}
-  ~Message() { std::free(text_); }
-  Message& operator<<(const char* words) {
-    std::size_t length = 0;
-    while (words[length] != '\0') {
-      ++length;
-    }
-    char* at = reserve(length);
-    if (at != NULL) {
-      for (std::size_t i = 0; i < length; ++i) {
-        at[i] = words[i];
-      }
-      size_ += length;
-    }
-    return *this;
-  }
-  Message& operator<<(const Quoted& name) {
-    *this << "\"";
-    escaped(name.name);
-    if (name.attribute != NULL) {
-      *this << "." << name.attribute;
-    }
-    return *this << "\"";
-  }
-  MString text() const { return text_ != NULL ? MString(text_, static_cast<int>(size_)) : ""; }
-
- private:
-  Message(const Message&);
-  Message& operator=(const Message&);
-  // Room for more bytes at the end; null (and the message cut short) when memory runs out.
-  char* reserve(std::size_t more) {
-    if (size_ + more > capacity_) {
-      const std::size_t capacity = (size_ + more) * 2 + 16;
-      char* grown = static_cast<char*>(std::malloc(capacity));
-      if (grown == NULL) {
-        return NULL;
-      }
-      for (std::size_t i = 0; i < size_; ++i) {
-        grown[i] = text_[i];
-      }
-      std::free(text_);
-      text_ = grown;
-      capacity_ = capacity;
-    }
-    return text_ + size_;
-  }
-  void escaped(const MString& name) {
-    const std::size_t length = name.length();
-    char* at = reserve(printable_text::escape(name.asChar(), length, false, NULL));
-    if (at != NULL) {
-      size_ += printable_text::escape(name.asChar(), length, false, at);
-    }
-  }
-  char* text_;
-  std::size_t size_;
-  std::size_t capacity_;
-};
-
-void reportError(const Message& message) {
-  MPxCommand::displayError(message.text());
-}
-
-MString nameOf(const MObject& node) {
-  MFnDependencyNode fn(node);
-  return fn.name();
-}
-
 const char* const kUsage =
     "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)";
 
-// The path of the camera shape at the path's end or directly below its transform, wherever the
-// camera stands among the transform's shapes; false when there is none.
-bool toCameraShape(MDagPath& path) {
-  if (path.hasFn(MFn::kCamera)) {
-    return true;
-  }
-  if (!path.hasFn(MFn::kTransform)) {
+// The camera instance the frustum was made for, as the scene has it: its path when unchanged, or
+// the path through the same transform when the camera was moved since; false when the transform
+// or the shape was deleted, or the shape is no longer below the transform.
+bool currentPath(const MObject& camera, const MObject& transform, MDagPath& path) {
+  if (nameOf(camera).length() == 0 || nameOf(transform).length() == 0) {
     return false;
   }
-  for (unsigned i = 0; i < path.childCount(); ++i) {
-    if (path.push(path.child(i))) {
-      if (path.hasFn(MFn::kCamera)) {
-        return true;
-      }
-      path.pop();
-    }
+  if (path.isValid() && path.node() == camera) {
+    return true;
   }
-  return false;
-}
-
-bool isPattern(const MString& name) {
-  for (const char* c = name.asChar(); *c != '\0'; ++c) {
-    if (*c == '*' || *c == '?') {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The camera's path, once: its transform and its shape, or one name given twice, lead to the
-// same path.
-void addCamera(const MDagPath& path, MSelectionList& cameras) {
-  for (unsigned i = 0; i < cameras.length(); ++i) {
-    MDagPath listed;
-    if (cameras.getDagPath(i, listed) && listed == path) {
-      return;
-    }
-  }
-  cameras.add(path);
-}
-
-// Adds the camera of each path on the list; one that is not a camera is an error when the user
-// named exactly it, and skipped with a warning otherwise.
-MStatus addCameras(const MSelectionList& found, bool warnOnly, MSelectionList& cameras) {
-  for (unsigned i = 0; i < found.length(); ++i) {
-    MDagPath path;
-    MObject object;
-    found.getDependNode(i, object);
-    if (found.getDagPath(i, path) && toCameraShape(path)) {
-      addCamera(path, cameras);
-    } else if (warnOnly) {
-      MPxCommand::displayWarning(
-          (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
-    } else {
-      reportError(Message() << Quoted(nameOf(object)) << " is not a camera");
-      return MStatus::kInvalidParameter;
-    }
-  }
-  return MStatus::kSuccess;
-}
-
-// The host finds nothing by a name that more than one object has. To tell that from no object at
-// all, the objects whose name ends the same way are looked up by pattern and listed.
-void reportNoMatch(const MString& objectName) {
-  MSelectionList similar;
-  Message matches;
-  unsigned count = 0;
-  MGlobal::getSelectionListByName((Message() << objectName.asChar() << "*").text(), similar);
-  for (unsigned i = 0; i < similar.length(); ++i) {
-    MDagPath path;
-    if (!similar.getDagPath(i, path)) {
-      continue;
-    }
-    const MString full = path.fullPathName();
-    const MString tail = (Message() << "|" << objectName.asChar()).text();
-    const int at = static_cast<int>(full.length()) - static_cast<int>(tail.length());
-    if (at >= 0 && full.substring(at, static_cast<int>(full.length()) - 1) == tail) {
-      matches << (count++ > 0 ? ", " : "") << Quoted(full);
-    }
-  }
-  if (count > 1) {
-    reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
-                          << matches.text().asChar() << "; name one by its path");
-  } else {
-    reportError(Message() << "no object matches name " << Quoted(objectName));
-  }
-}
-
-// Appends the cameras the name or pattern leads to: a name that finds nothing, or more than one
-// object, is an error; of what a pattern finds, what is not a camera is skipped.
-MStatus addNamedCameras(const MString& objectName, MSelectionList& cameras) {
-  MSelectionList found;
-  if (!MGlobal::getSelectionListByName(objectName, found) || found.length() == 0) {
-    if (isPattern(objectName)) {
-      reportError(Message() << "no object matches name " << Quoted(objectName));
-    } else {
-      reportNoMatch(objectName);
-    }
-    return MStatus::kInvalidParameter;
-  }
-  return addCameras(found, isPattern(objectName), cameras);
-}
-
-// The selected cameras; every other selected object is skipped with a warning.
-void addSelectedCameras(MSelectionList& cameras) {
-  MSelectionList selection;
-  MGlobal::getActiveSelectionList(selection);
-  addCameras(selection, true, cameras);
+  return MDagPath::getAPathTo(transform, path) && path.push(camera);
 }
 
 }  // namespace
 
-vistrelFrustum::vistrelFrustum() : made_(NULL) {}
+vistrelFrustum::vistrelFrustum() : made_(NULL), madeEnd_(&made_) {}
 
 vistrelFrustum::~vistrelFrustum() {
   while (made_ != NULL) {
@@ -281,7 +81,7 @@ bool vistrelFrustum::isUndoable() const {
 
 MStatus vistrelFrustum::doIt(const MArgList& args) {
   bool filmGate = false;
-  MSelectionList cameras;
+  MSelectionList listed;
   bool named = false;
   for (unsigned i = 0; i < args.length(); ++i) {
     const MString word = args.asString(i);
@@ -292,18 +92,23 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
       return MStatus::kInvalidParameter;
     } else {
       named = true;
-      const MStatus status = addNamedCameras(word, cameras);
+      const MStatus status = addNamedTargets(word, kCamerasOnly, NULL, listed);
       if (!status) {
         return status;
       }
     }
   }
   if (!named) {
-    addSelectedCameras(cameras);
+    addSelectedTargets(kCamerasOnly, true, listed);
   }
-  if (cameras.length() == 0) {
+  if (listed.length() == 0) {
     reportError(Message() << "select a camera or name one");
     return MStatus::kInvalidParameter;
+  }
+  MSelectionList cameras;
+  if (!withoutRepeats(listed, cameras)) {
+    reportError(Message() << "out of memory for the list of cameras: nothing was made");
+    return MStatus::kInsufficientMemory;
   }
 
   // All or nothing: a camera whose frustum cannot be made stops the command before the modifier
@@ -363,14 +168,13 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
   }
   made->node = node;
   made->camera = cameraShape;
+  made->path = cameraPath;
+  made->transform = cameraPath.transform();
   made->instance = instance;
   made->cameraName = cameraName;
   made->next = NULL;
-  Made** end = &made_;
-  while (*end != NULL) {
-    end = &(*end)->next;
-  }
-  *end = made;
+  *madeEnd_ = made;
+  madeEnd_ = &made->next;
 
   MFnDependencyNode camera(cameraShape);
   MFnDependencyNode render;
@@ -388,28 +192,34 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
     }
     render.setObject(resolution);
   }
-  for (unsigned i = 0; i < sizeof kConnections / sizeof kConnections[0]; ++i) {
-    const Connection& c = kConnections[i];
-    if (c.source == kDefaultResolution && filmGate) {
-      continue;
-    }
-    const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
-    MPlug source = from.findPlug(c.sourceAttribute, &status);
-    if (status && c.element) {
-      source = source.elementByLogicalIndex(instance, &status);
-    }
-    if (!status) {
-      reportError(
-          Message() << "the host refused the plug " << Quoted(from.name(), c.sourceAttribute)
-                    << " for the frustum of camera " << Quoted(cameraName) << ": nothing was made");
-      return status;
-    }
-    status = modifier_.connect(source, MPlug(node, *c.input));
-    if (!status) {
-      reportError(Message() << "could not connect " << Quoted(from.name(), c.sourceAttribute)
-                            << " to the frustum of camera " << Quoted(cameraName)
-                            << ": nothing was made");
-      return status;
+  // The inputs the camera feeds, then the one the render resolution feeds.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+      const NodeAttribute& row = kNodeAttributes[i];
+      const bool fromResolution = row.source == kFromDefaultResolution;
+      if (row.source == kNotConnected || fromResolution != (pass == 1) ||
+          (fromResolution && filmGate)) {
+        continue;
+      }
+      const MFnDependencyNode& from = fromResolution ? render : camera;
+      MPlug source = from.findPlug(row.sourceAttribute, &status);
+      if (status && row.source == kFromCameraInstance) {
+        source = source.elementByLogicalIndex(instance, &status);
+      }
+      if (!status) {
+        reportError(Message() << "the host refused the plug "
+                              << Quoted(from.name(), row.sourceAttribute)
+                              << " for the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
+      status = modifier_.connect(source, MPlug(node, *row.handle));
+      if (!status) {
+        reportError(Message() << "could not connect " << Quoted(from.name(), row.sourceAttribute)
+                              << " to the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
     }
   }
   return MStatus::kSuccess;
@@ -435,13 +245,24 @@ MStatus vistrelFrustum::undoIt() {
   return modifier_.undoIt();
 }
 
-// A camera deleted since the command ran is said by name and leaves the scene alone; for any
-// other refusal the modifier's own steps are taken back, so a failed redo changes nothing.
+// A camera deleted since the command ran, or the one instance of it the frustum was for, is said
+// by name and leaves the scene alone, as does an instance renumbered since (another instance of
+// its shape deleted): the modifier would connect the element of another instance. For any other
+// refusal the modifier's own steps are taken back, so a failed redo changes nothing.
 MStatus vistrelFrustum::redoIt() {
   for (const Made* m = made_; m != NULL; m = m->next) {
-    if (nameOf(m->camera).length() == 0) {
+    MDagPath path(m->path);
+    if (!currentPath(m->camera, m->transform, path)) {
       reportError(Message() << "could not redo vistrelFrustum: the camera " << Quoted(m->cameraName)
                             << " is no longer in the scene; the scene is as it was");
+      return MStatus::kFailure;
+    }
+    MStatus valid;
+    const unsigned instance = path.instanceNumber(&valid);
+    if (!valid || instance != m->instance) {
+      reportError(Message() << "could not redo vistrelFrustum: the camera " << Quoted(m->cameraName)
+                            << " is another instance of its shape than it was (one before it was "
+                               "deleted); the scene is as it was");
       return MStatus::kFailure;
     }
   }

@@ -58,7 +58,8 @@ class vistrelFrustum : public MPxCommand {
   void setResultNames() const;
 
   MDagModifier modifier_;
-  Made* made_;  // the new nodes, in the cameras' order
+  Made* made_;      // the new nodes, in the cameras' order
+  Made** madeEnd_;  // where the next one goes
 };
 
 #endif

@@ -46,8 +46,21 @@ ObjectRef enumeration(const char* longName, const char* shortName,
   return ObjectRef(attribute);
 }
 
+ObjectRef booleanAttribute(const char* longName, const char* shortName, bool value) {
+  auto* attribute = new AttributeObject;
+  attribute->info.longName = longName;
+  attribute->info.shortName = shortName;
+  attribute->info.numeric = true;
+  attribute->info.type = kBooleanNumericType;
+  attribute->info.numericDefault = value ? 1.0 : 0.0;
+  attribute->info.keyable = true;
+  return ObjectRef(attribute);
+}
+
+}  // namespace
+
 // One element per path of the node, computed (transforms.cpp); not writable, as an output.
-ObjectRef worldMatrix() {
+ObjectRef worldMatrixAttribute() {
   auto* attribute = new AttributeObject;
   attribute->info.longName = "worldMatrix";
   attribute->info.shortName = "wm";
@@ -59,7 +72,16 @@ ObjectRef worldMatrix() {
   return ObjectRef(attribute);
 }
 
-}  // namespace
+// Every DAG node of the host has a visibility, on unless set off, and every shape an
+// intermediateObject flag, off unless it is one (an input to a deformer or to history, which the
+// host does not draw); both keyable.
+ObjectRef visibilityAttribute() {
+  return booleanAttribute("visibility", "v", true);
+}
+
+ObjectRef intermediateObjectAttribute() {
+  return booleanAttribute("intermediateObject", "io", false);
+}
 
 // The host's transform (translate, rotate in its rotate order, scale: the order transforms.cpp
 // reads them in), its camera, with the attribute names, units and defaults of a real camera, so
@@ -88,7 +110,8 @@ void HostCore::addBuiltInTypes() {
   transform->attributes.push_back(
       enumeration("rotateOrder", "ro",
                   {{"xyz", 0}, {"yzx", 1}, {"zxy", 2}, {"xzy", 3}, {"yxz", 4}, {"zyx", 5}}));
-  transform->attributes.push_back(worldMatrix());
+  transform->attributes.push_back(worldMatrixAttribute());
+  transform->attributes.push_back(visibilityAttribute());
   types_.push_back(std::move(transform));
 
   auto camera = std::make_unique<NodeType>();
@@ -96,7 +119,7 @@ void HostCore::addBuiltInTypes() {
   camera->info.id = 0x4443414d;
   camera->info.kind = kDependNodeKind;
   camera->info.category = VH_CAMERA_NODE;
-  camera->attributes.push_back(worldMatrix());
+  camera->attributes.push_back(worldMatrixAttribute());
   add(*camera, {{"nearClipPlane", "ncp", kDoubleNumericType, 0.1, kDistanceUnit},
                 {"farClipPlane", "fcp", kDoubleNumericType, 10000.0, kDistanceUnit},
                 {"horizontalFilmAperture", "hfa", kDoubleNumericType, 1.417, kNoUnit},
@@ -114,6 +137,8 @@ void HostCore::addBuiltInTypes() {
   // The depth of field: a new host camera focuses at 5 (cm) at f/5.6.
   add(*camera, {{"focusDistance", "fd", kDoubleNumericType, 5.0, kDistanceUnit},
                 {"fStop", "fs", kDoubleNumericType, 5.6, kNoUnit}});
+  camera->attributes.push_back(visibilityAttribute());
+  camera->attributes.push_back(intermediateObjectAttribute());
   types_.push_back(std::move(camera));
 
   auto resolution = std::make_unique<NodeType>();
@@ -123,6 +148,8 @@ void HostCore::addBuiltInTypes() {
   // 640 x 480; the stand-in keeps the ratio as a value of its own, not derived from a size.
   add(*resolution, {{"deviceAspectRatio", "dar", kFloatNumericType, 640.0 / 480.0, kNoUnit}});
   types_.push_back(std::move(resolution));
+  addCurveTypes();
+  addMeshType();
 }
 
 NodeId HostCore::defaultResolution() {

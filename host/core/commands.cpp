@@ -1,6 +1,11 @@
 // Commands and undo. A command runs with the words it was given; one that succeeds and is
-// undoable goes on the undo queue and flushes the redo queue, any other is deleted at once. Undo
-// moves the last done command to the redo queue, redo moves it back. Before a plug-in goes, the
+// undoable goes on the undo queue and flushes the redo queue, any other is deleted at once. The
+// host's own commands that change the scene (rename, parent, group, setAttr) are on the same
+// queue, as the host's documentation of undo has every such command: undo takes back the last
+// command of either kind; what a plug-in's MGlobal::executeCommand changes is not (see
+// scripts.cpp). Undo moves the last done command to the redo queue, redo moves it back;
+// a redo that fails leaves the scene as it was, so the command stays on the redo queue rather
+// than going to the undo queue, where undoing it would do nothing. Before a plug-in goes, the
 // commands it made are deleted from both queues; the nodes they made stay.
 #include "core_internal.h"
 
@@ -60,7 +65,7 @@ CommandOutcome HostCore::runCommand(const std::string& name,
     outcome.status = VH_FAILURE;
     return outcome;
   }
-  const DoneCommand command = {commandBridge_->create(found->creator), found->plugin};
+  const DoneCommand command = {commandBridge_->create(found->creator), found->plugin, nullptr};
   if (command.instance == nullptr) {
     outcome.status = VH_FAILURE;
     return outcome;
@@ -72,15 +77,26 @@ CommandOutcome HostCore::runCommand(const std::string& name,
   outcome.status = commandBridge_->doIt(command.instance, args);
   outcome.result = result_;
   if (outcome.status == VH_SUCCESS && commandBridge_->isUndoable(command.instance) != 0) {
-    for (const DoneCommand& undone : redo_) {
-      destroyDoneCommand(undone);
-    }
-    redo_.clear();
-    undo_.push_back(command);
+    pushDone(command);
   } else {
     commandBridge_->destroy(command.instance);
   }
   return outcome;
+}
+
+void HostCore::pushDone(const DoneCommand& command) {
+  for (const DoneCommand& undone : redo_) {
+    destroyDoneCommand(undone);
+  }
+  redo_.clear();
+  undo_.push_back(command);
+}
+
+void HostCore::pushUndo(const UndoableEdit& edit) {
+  if (undoPauses_ > 0) {
+    return;
+  }
+  pushDone({nullptr, -1, std::make_shared<UndoableEdit>(edit)});
 }
 
 bool HostCore::undo(int* status) {
@@ -89,7 +105,8 @@ bool HostCore::undo(int* status) {
   }
   const DoneCommand command = undo_.back();
   undo_.pop_back();
-  const int code = commandBridge_->undoIt(command.instance);
+  const int code = command.edit != nullptr ? (command.edit->undo() ? VH_SUCCESS : VH_FAILURE)
+                                           : commandBridge_->undoIt(command.instance);
   if (status != nullptr) {
     *status = code;
   }
@@ -103,16 +120,21 @@ bool HostCore::redo(int* status) {
   }
   const DoneCommand command = redo_.back();
   redo_.pop_back();
-  const int code = commandBridge_->redoIt(command.instance);
+  const int code = command.edit != nullptr ? (command.edit->redo() ? VH_SUCCESS : VH_FAILURE)
+                                           : commandBridge_->redoIt(command.instance);
   if (status != nullptr) {
     *status = code;
   }
-  undo_.push_back(command);
+  (code == VH_SUCCESS ? undo_ : redo_).push_back(command);
   return true;
 }
 
 void HostCore::destroyDoneCommand(const DoneCommand& done) {
-  if (commandBridge_ != nullptr) {
+  if (done.edit != nullptr) {
+    if (done.edit->discard) {
+      done.edit->discard();
+    }
+  } else if (commandBridge_ != nullptr) {
     commandBridge_->destroy(done.instance);
   }
 }

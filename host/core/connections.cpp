@@ -125,6 +125,15 @@ std::vector<std::pair<NodeId, int>> HostCore::connectionsOf(NodeId node, int att
   return found;
 }
 
+int HostCore::sourceElement(NodeId destination, int attribute) const {
+  const Node* n = findNode(destination);
+  if (n == nullptr || attribute < 0 || attribute >= static_cast<int>(n->incoming.size()) ||
+      n->incoming[attribute].node < 0) {
+    return -1;
+  }
+  return n->incoming[attribute].element;
+}
+
 bool HostCore::disconnect(NodeId destination, const std::string& destinationAttribute) {
   return disconnect(destination, attributeIndex(destination, destinationAttribute));
 }
@@ -175,11 +184,15 @@ int vh_plug_connections(const VhObject* plug, int asDestination, int asSource, V
   if (p == nullptr) {
     return VH_INVALID_PARAMETER;
   }
+  const int sourceElement = core().sourceElement(p->node, p->attribute);
   for (const auto& end :
        core().connectionsOf(p->node, p->attribute, asDestination != 0, asSource != 0)) {
     auto* connected = new vistrel_host::PlugObject;
     connected->node = end.first;
     connected->attribute = end.second;
+    if (asDestination != 0 && l->nodes.empty() && sourceElement >= 0) {
+      connected->element = sourceElement;  // the source comes first
+    }
     l->nodes.emplace_back(connected);
   }
   return VH_SUCCESS;

@@ -52,7 +52,8 @@ inline double asStored(const AttributeInfo& info, double value) {
 }
 
 inline bool isShape(int category) {
-  return category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE;
+  return category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE ||
+         category == VH_MESH_NODE;
 }
 
 inline bool isDagCategory(int category) {
@@ -64,6 +65,12 @@ inline bool isDagCategory(int category) {
 inline const AttributeInfo& attributeInfoOf(const ObjectRef& attribute) {
   return static_cast<const AttributeObject*>(attribute.get())->info;
 }
+
+// What the host's DAG node types share (builtin_types.cpp): worldMatrix, one element per path,
+// computed; visibility on every DAG node and intermediateObject on shapes, keyable booleans.
+ObjectRef worldMatrixAttribute();
+ObjectRef visibilityAttribute();
+ObjectRef intermediateObjectAttribute();
 
 // The inverse of a matrix; false when it has none.
 bool invert(const Matrix4& matrix, Matrix4& inverse);

@@ -49,6 +49,7 @@ NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byI
   node->id = id;
   node->instance = created;
   node->object = objectRef;
+  node->values.reserve(type->attributes.size());
   for (const ObjectRef& attribute : type->attributes) {
     const AttributeInfo& info = attributeInfoOf(attribute);
     Value value;
@@ -73,6 +74,7 @@ void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
   if (Node* above = findNode(parent)) {
     node->parents.assign(1, parent);
     above->children.push_back(id);
+    dagChanged();
   }
   node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
   claimName(node->name, id);
@@ -85,6 +87,7 @@ void HostCore::forgetParent(Node& node, NodeId parent) {
     auto& siblings = above->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node.id), siblings.end());
   }
+  dagChanged();
 }
 
 void HostCore::unplaceNode(NodeId id) {
@@ -97,9 +100,15 @@ void HostCore::unplaceNode(NodeId id) {
                                     return std::find(path.begin(), path.end(), id) != path.end();
                                   }),
                    selection_.end());
-  for (const NodeId parent : std::vector<NodeId>(node->parents)) {
-    forgetParent(*node, parent);
+  // Its own list of parents goes at once: a shape with many instances leaves in linear time.
+  for (const NodeId parent : node->parents) {
+    if (Node* above = findNode(parent)) {
+      auto& siblings = above->children;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+    }
   }
+  node->parents.clear();
+  dagChanged();
   releaseName(node->name, id);
   node->name.clear();
   node->inScene = false;
@@ -191,26 +200,56 @@ std::vector<std::string> HostCore::describeScene() const {
   return lines;
 }
 
+// The nodes below are found with a stack of their own, not the call stack (a hierarchy is as deep
+// as a user makes it), and removed children first; then each transform above that nothing is
+// below any more, upward.
 bool HostCore::destroyNode(NodeId id) {
-  auto found = nodes_.find(id);
-  if (found == nodes_.end()) {
+  if (findNode(id) == nullptr) {
     return false;
   }
-  const std::vector<NodeId> parents = found->second->parents;
-  for (const NodeId child : std::vector<NodeId>(found->second->children)) {
-    Node* below = findNode(child);
+  std::vector<NodeId> doomed;  // each after every node below it
+  std::vector<std::pair<NodeId, std::size_t>> walk{{id, 0}};
+  while (!walk.empty()) {
+    const NodeId at = walk.back().first;
+    const std::size_t next = walk.back().second;
+    Node& node = *findNode(at);
+    if (next == node.children.size()) {
+      doomed.push_back(at);
+      walk.pop_back();
+      continue;
+    }
+    Node* below = findNode(node.children[next]);
     if (below != nullptr && below->parents.size() > 1) {
-      forgetParent(*below, id);  // an instance: its other paths stay
+      // An instance: its other paths stay, and it leaves children.
+      forgetInstanceParent(*below, at);
     } else {
-      destroyNode(child);
+      ++walk.back().second;
+      if (below != nullptr) {
+        walk.emplace_back(below->id, 0);
+      }
     }
   }
-  found = nodes_.find(id);
-  if (found == nodes_.end()) {
-    return true;  // it went with its last child
+  // Taken from the back: each node's parents in their order.
+  std::vector<NodeId> above(findNode(id)->parents.rbegin(), findNode(id)->parents.rend());
+  for (const NodeId gone : doomed) {
+    destroyAlone(*findNode(gone));
   }
+  while (!above.empty()) {
+    const NodeId parent = above.back();
+    above.pop_back();
+    Node* node = findNode(parent);
+    if (node != nullptr && node->children.empty() &&
+        node->type->info.category == VH_TRANSFORM_NODE) {
+      above.insert(above.end(), node->parents.rbegin(), node->parents.rend());
+      destroyAlone(*node);
+    }
+  }
+  return true;
+}
+
+void HostCore::destroyAlone(Node& node) {
+  const NodeId id = node.id;
   unplaceNode(id);
-  Node& node = *found->second;
   for (int i = 0; i < static_cast<int>(node.incoming.size()); ++i) {
     unlink(node, i);
   }
@@ -224,16 +263,11 @@ bool HostCore::destroyNode(NodeId id) {
     nodeBridge_->destroyNode(node.instance);
   }
   node.object.as<NodeObject>()->node = -1;
+  curves_.forget(id);
+  meshes_.forget(id);
   --node.type->liveNodes;
-  nodes_.erase(found);
-  for (const NodeId parent : parents) {
-    const Node* above = findNode(parent);
-    if (above != nullptr && above->children.empty() &&
-        above->type->info.category == VH_TRANSFORM_NODE) {
-      destroyNode(parent);
-    }
-  }
-  return true;
+  nodes_.erase(id);
+  dagChanged();
 }
 
 std::vector<NodeId> HostCore::nodes() const {
@@ -279,6 +313,15 @@ int vh_node_category(const VhObject* node) {
 
 VhObject* vh_node_parent(const VhObject* node) {
   return handOut(core().nodeObject(core().parentOf(core().nodeOf(node))));
+}
+
+unsigned vh_node_parent_count(const VhObject* node) {
+  return static_cast<unsigned>(core().parentsOf(core().nodeOf(node)).size());
+}
+
+VhObject* vh_node_parent_at(const VhObject* node, unsigned index) {
+  const std::vector<NodeId> parents = core().parentsOf(core().nodeOf(node));
+  return handOut(index < parents.size() ? core().nodeObject(parents[index]) : nullptr);
 }
 
 unsigned vh_node_child_count(const VhObject* node) {

@@ -49,6 +49,10 @@ const char* operationName(HostOperation op) {
       return "MGlobal::executeCommand";
     case HostOperation::UnitAttributeCreate:
       return "MFnUnitAttribute::create";
+    case HostOperation::MeshCreate:
+      return "MFnMesh::create";
+    case HostOperation::SetActiveSelection:
+      return "MGlobal::setActiveSelectionList";
   }
   return "?";
 }

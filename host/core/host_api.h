@@ -45,7 +45,10 @@ enum VhObjectKind {
   VH_SELECTION_LIST,
   VH_ARG_LIST,
   VH_MODIFIER,
-  VH_DAG_PATH
+  VH_DAG_PATH,
+  VH_CONTEXT,
+  VH_MESH_DATA,
+  VH_DAG_ITERATOR
 };
 
 /* What a node is, for the SDK to answer MFn type queries in its version's numbering. */
@@ -55,7 +58,8 @@ enum VhNodeCategory {
   VH_TRANSFORM_NODE,
   VH_CAMERA_NODE,
   VH_PLUGIN_DEPENDENCY_NODE,
-  VH_PLUGIN_LOCATOR_NODE
+  VH_PLUGIN_LOCATOR_NODE,
+  VH_MESH_NODE
 };
 
 /* Message severities, as MGlobal and MPxCommand display them. */
@@ -84,6 +88,8 @@ enum VhOperation {
   VH_OP_REGISTER_UI,
   VH_OP_EXECUTE_COMMAND, /* MGlobal::executeCommand refuses the script before running it */
   VH_OP_UNIT_ATTRIBUTE_CREATE,
+  VH_OP_MESH_CREATE,          /* MFnMesh::create makes nothing */
+  VH_OP_SET_ACTIVE_SELECTION, /* MGlobal::setActiveSelectionList leaves the selection as it was */
   VH_OP_COUNT
 };
 
@@ -98,6 +104,8 @@ VH_API char* VH_CALL vh_text_copy(const char* text, int length);
 VH_API char* VH_CALL vh_text_from_double(double value);
 VH_API void VH_CALL vh_text_free(char* text);
 VH_API unsigned VH_CALL vh_text_length(const char* text);
+/* A number as MEL writes one, the whole text ("2", "-0.5", "1e3"); nonzero when it is one. */
+VH_API int VH_CALL vh_text_to_double(const char* text, double* value);
 VH_API int VH_CALL vh_text_equal(const char* a, const char* b);
 
 /* Statuses and the host's error output. */
@@ -159,6 +167,51 @@ VH_API const double* VH_CALL vh_numeric_data_values(const VhObject* data);
 /* The 16 values of matrix data, row by row; null for anything else. */
 VH_API const double* VH_CALL vh_matrix_data_values(const VhObject* data);
 
+/* Plug reads at a time: a context from vh_context_new, or null for the current time. */
+VH_API int VH_CALL vh_plug_get_double_at(const VhObject* plug, const VhObject* context,
+                                         double* value);
+VH_API int VH_CALL vh_plug_get_matrix_at(const VhObject* plug, const VhObject* context,
+                                         VhObject** matrixData);
+VH_API int VH_CALL vh_plug_get_data_at(const VhObject* plug, const VhObject* context,
+                                       VhObject** data);
+
+/* Time, in MTime::Unit's numbering (kHours 1 ... kNTSCField 11; others are refused). */
+VH_API int VH_CALL vh_time_ui_unit(void);
+VH_API int VH_CALL vh_set_time_ui_unit(int unit);
+/* The host's ticks (6000 a second) per unit; 0 for a unit it does not have here. */
+VH_API double VH_CALL vh_time_ticks_per(int unit);
+VH_API int VH_CALL vh_current_time(int unit, double* value);
+VH_API int VH_CALL vh_set_current_time(double value, int unit);
+/* A context evaluating at the time (VH_CONTEXT); null for a unit not known here. */
+VH_API VhObject* VH_CALL vh_context_new(double value, int unit);
+/* The context's time (the current time for null, the normal context). */
+VH_API int VH_CALL vh_context_time(const VhObject* context, int unit, double* value);
+VH_API int VH_CALL vh_context_is_normal(const VhObject* context);
+
+/* Meshes: the vertices and faces gathered in mesh data, then made into a mesh shape under the
+ * parent transform (the shape is answered), or under a new transform (the transform is). */
+VH_API VhObject* VH_CALL vh_mesh_data_new(void);
+VH_API void VH_CALL vh_mesh_data_add_point(VhObject* data, double x, double y, double z);
+VH_API void VH_CALL vh_mesh_data_add_count(VhObject* data, int count);
+VH_API void VH_CALL vh_mesh_data_add_connect(VhObject* data, int vertex);
+VH_API int VH_CALL vh_mesh_create(const VhObject* data, int numVertices, int numPolygons,
+                                  VhObject* parent, VhObject** created);
+VH_API int VH_CALL vh_mesh_counts(const VhObject* node, int* vertices, int* polygons);
+VH_API int VH_CALL vh_mesh_point(const VhObject* node, int vertex, float* xyz);
+VH_API int VH_CALL vh_mesh_polygon_size(const VhObject* node, int polygon); /* -1: none */
+VH_API int VH_CALL vh_mesh_polygon_vertex(const VhObject* node, int polygon, int index);
+/* The node's bounding box in its own space: min x, y, z, then max; *empty when nothing is in it. */
+VH_API int VH_CALL vh_node_bounding_box(const VhObject* node, int* empty, double* values);
+
+/* MItDag: every path below the root (a path, a node's first path, or the world for null), depth
+ * or breadth first, taken when the walk starts. */
+VH_API VhObject* VH_CALL vh_dag_iterator_new(const VhObject* root, int breadthFirst);
+VH_API int VH_CALL vh_dag_iterator_done(const VhObject* iterator);
+VH_API void VH_CALL vh_dag_iterator_next(VhObject* iterator);
+VH_API void VH_CALL vh_dag_iterator_prune(VhObject* iterator);
+VH_API VhObject* VH_CALL vh_dag_iterator_path(const VhObject* iterator); /* null when done */
+VH_API unsigned VH_CALL vh_dag_iterator_depth(const VhObject* iterator);
+
 /* Working units, as MDistance numbers them (kInches 1 ... kMeters 8). The internal unit is
  * centimetres. */
 VH_API int VH_CALL vh_linear_unit(void);
@@ -171,6 +224,9 @@ VH_API int VH_CALL vh_node_category(const VhObject* node);
 VH_API char* VH_CALL vh_node_name(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_by_name(const char* name);
 VH_API VhObject* VH_CALL vh_node_parent(const VhObject* node); /* null at the world */
+/* An instanced node's parents, in the order it was placed under them. */
+VH_API unsigned VH_CALL vh_node_parent_count(const VhObject* node);
+VH_API VhObject* VH_CALL vh_node_parent_at(const VhObject* node, unsigned index);
 VH_API unsigned VH_CALL vh_node_child_count(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_child(const VhObject* node, unsigned index);
 
@@ -185,15 +241,26 @@ VH_API int VH_CALL vh_selection_list_add_name(VhObject* list, const char* name);
 /* merge: nothing is added when the list holds the path already. */
 VH_API int VH_CALL vh_selection_list_add_path(VhObject* list, VhObject* path, int merge);
 VH_API void VH_CALL vh_selection_list_clear(VhObject* list);
+/* The list's items become the source's. */
+VH_API int VH_CALL vh_selection_list_copy(VhObject* list, const VhObject* source);
+VH_API int VH_CALL vh_selection_list_remove(VhObject* list, unsigned index);
+/* A node is in the list as itself or as a path's last node; a path as that path. */
+VH_API int VH_CALL vh_selection_list_has(const VhObject* list, const VhObject* item);
 VH_API int VH_CALL vh_active_selection(VhObject* list); /* replaces the list's items */
+/* MGlobal::setActiveSelectionList: adjustment is MGlobal::ListAdjustment (replace 0, XOR 1,
+ * add 2, remove 3). */
+VH_API int VH_CALL vh_set_active_selection(const VhObject* list, int adjustment);
 
 /* A plug's connections into a list (the selection list object holds any objects): its source
  * when asDestination, then the plugs it feeds when asSource, in the order they were made. */
 VH_API int VH_CALL vh_plug_connections(const VhObject* plug, int asDestination, int asSource,
                                        VhObject* list);
 
-/* Plug elements of an array attribute, by logical index. */
+/* Plug elements of an array attribute, by logical index. A source found by vh_plug_connections
+ * is the element the connection comes from. */
 VH_API VhObject* VH_CALL vh_plug_element(const VhObject* plug, unsigned logicalIndex);
+/* The element's logical index; VH_INVALID_PARAMETER for a plug that is no element. */
+VH_API int VH_CALL vh_plug_logical_index(const VhObject* plug, unsigned* logicalIndex);
 
 /* DAG paths: the nodes from the world down to one instance of a node. A node's first path is
  * that of its first parent's first path; its paths in order are its instance numbers. */
@@ -210,6 +277,8 @@ VH_API int VH_CALL vh_dag_path_equal(const VhObject* a, const VhObject* b);
 VH_API int VH_CALL vh_dag_path_matrix(const VhObject* path, int inclusive, int inverse,
                                       double* values);
 VH_API unsigned VH_CALL vh_dag_path_instance_number(const VhObject* path);
+/* 1 while the path is one of its last node's paths (none of its nodes deleted or moved), else 0. */
+VH_API int VH_CALL vh_dag_path_is_valid(const VhObject* path);
 VH_API unsigned VH_CALL vh_node_path_count(const VhObject* node);
 VH_API VhObject* VH_CALL vh_node_path(const VhObject* node, unsigned instance);
 /* "|a|b|c", or the shortest unique partial name ("c", "b|c"). */
@@ -248,6 +317,10 @@ VH_API int VH_CALL vh_modifier_create_node(VhObject* modifier, const char* typeN
 VH_API int VH_CALL vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name);
 VH_API int VH_CALL vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
                                        const VhObject* destinationPlug);
+/* The node and what is below it only through it leave the scene (and come back on undo). */
+VH_API int VH_CALL vh_modifier_delete_node(VhObject* modifier, VhObject* node);
+/* Under the transform alone, or the world for null. */
+VH_API int VH_CALL vh_modifier_reparent(VhObject* modifier, VhObject* node, VhObject* parent);
 VH_API int VH_CALL vh_modifier_do(VhObject* modifier);
 VH_API int VH_CALL vh_modifier_undo(VhObject* modifier);
 
@@ -257,7 +330,8 @@ typedef struct VhView {
   void(VH_CALL* beginGL)(void* context);
   void(VH_CALL* endGL)(void* context);
   void* context;
-  /* The camera shape the view looks through, or null (a view with no camera). */
+  /* The path of the camera shape the view looks through (VH_DAG_PATH: one of its instances), or
+     null (a view with no camera). */
   VhObject* camera;
   /* M3dView::drawText at a point in world space; position is M3dView::TextPosition. */
   void(VH_CALL* drawText)(void* context, const char* text, double x, double y, double z,

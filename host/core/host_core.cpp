@@ -21,6 +21,7 @@ void HostCore::reset() {
     destroyNode(nodes_.begin()->first);
   }
   selection_.clear();
+  dagChanged();     // node ids start again at 1
   linearUnit_ = 6;  // centimetres, as in a new scene
   commands_.clear();
   result_.clear();
@@ -32,6 +33,9 @@ void HostCore::reset() {
   calls_.fill(0);
   nextNode_ = 1;
   defaultResolution_ = -1;
+  time_.reset();
+  curves_.clear();
+  meshes_.clear();
   addBuiltInTypes();
 }
 

@@ -7,15 +7,20 @@
 // One class owns the scene; its members are defined a file per concern, each with its rule in
 // its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
-// types), names.cpp, dag.cpp, values.cpp (attribute values and plug reads), connections.cpp,
-// plugs.cpp, selection.cpp, commands.cpp (commands and undo), modifiers.cpp, faults.cpp,
-// error_output.cpp, objects.cpp (reference counts and texts) and scripts.cpp (MEL and
-// registerUI).
+// types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
+// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
+// (commands and undo), modifiers.cpp, faults.cpp, error_output.cpp, objects.cpp (reference
+// counts and texts) and scripts.cpp (MEL and registerUI). Time, animation curves and meshes are
+// concerns of their own, each a small class with its rule in its header (scene_time.h,
+// anim_curves.h, meshes.h) that the core composes; dag_order.cpp walks the DAG as MItDag does.
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
+#include "anim_curves.h"
 #include "host_objects.h"
 #include "host_types.h"
+#include "meshes.h"
+#include "scene_time.h"
 
 #include <array>
 #include <map>
@@ -73,13 +78,17 @@ class VISTREL_CORE_EXPORT HostCore {
   int calls(HostOperation op) const;
 
   // Commands, run with the words they were given; one that succeeds and is undoable goes on the
-  // undo queue (and the redo queue is flushed). Undo and redo answer false with nothing to do.
+  // undo queue (and the redo queue is flushed), as does a built-in command's edit (pushUndo).
+  // Undo and redo answer false with nothing to do; a redo that fails stays on the redo queue.
   int registerCommand(const PluginObject* owner, const char* name, void* creator);
   int deregisterCommand(const PluginObject* owner, const char* name);
   std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
   bool undo(int* status = nullptr);
   bool redo(int* status = nullptr);
+  // Left off the queue while paused (a script a plug-in runs through MGlobal::executeCommand).
+  void pushUndo(const UndoableEdit& edit);
+  void pauseUndoRecording(bool pause) { undoPauses_ += pause ? 1 : -1; }
   // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
   // the plug-in goes: the nodes they made stay as they are.
   void flushUndo(PluginId plugin = -1);
@@ -120,8 +129,10 @@ class VISTREL_CORE_EXPORT HostCore {
   // The DAG's instances and matrices (transforms.cpp).
   std::vector<DagPath> pathsTo(NodeId node) const;  // in instance order; none out of the scene
   int instanceNumber(const DagPath& path) const;    // -1 for what is not a path of its node
-  Matrix4 localMatrix(NodeId node) const;           // the identity for all but transforms
-  Matrix4 pathMatrix(const DagPath& path, bool inclusive) const;
+  // The identity for all but transforms; at the context's time.
+  Matrix4 localMatrix(NodeId node, const EvalContext& context = EvalContext()) const;
+  Matrix4 pathMatrix(const DagPath& path, bool inclusive,
+                     const EvalContext& context = EvalContext()) const;
   // The transform takes the whole matrix in place of its translate, rotate and scale.
   bool setTransformMatrix(NodeId transform, const Matrix4& matrix, std::string* error);
   // The node under one more transform (parent -add -shape): one more path, the last.
@@ -134,6 +145,20 @@ class VISTREL_CORE_EXPORT HostCore {
   NodeId duplicateTransform(NodeId transform, std::string* error);
   // Under the transform alone (-1: the world), keeping the node's name unless a sibling has it.
   bool reparent(NodeId child, NodeId parent, std::string* error);
+  // Where a node stands: its parents in order, its place among each one's children, its name.
+  // setPlacement puts an in-scene node back exactly there (the undo of parent, group, rename);
+  // false, changing nothing, when a parent is no longer a transform in the scene.
+  struct Placement {
+    std::vector<NodeId> parents;
+    std::vector<std::size_t> positions;
+    std::string name;
+  };
+  Placement placementOf(NodeId node) const;
+  bool setPlacement(NodeId node, const Placement& placement);
+  // A modifier's deleteNode (modifiers.cpp): the node and what is below it only through it out
+  // of the scene, their connections with the rest broken; and back as they were.
+  bool takeOut(NodeId node, TakenOut& taken, std::string* error);
+  void putBack(const TakenOut& taken);
 
   // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
   int linearUnit() const { return linearUnit_; }
@@ -184,17 +209,45 @@ class VISTREL_CORE_EXPORT HostCore {
   // it feeds when asSource.
   std::vector<std::pair<NodeId, int>> connectionsOf(NodeId node, int attribute, bool asDestination,
                                                     bool asSource) const;
-  int readDouble(NodeId node, int attribute, double& value) const;
-  int readMatrix(NodeId node, int attribute, Matrix4& value) const {
-    return readMatrix(node, attribute, 0, value);
+  // The element of its source that feeds the destination's attribute; -1 when unconnected.
+  int sourceElement(NodeId destination, int attribute) const;
+  // Reads at the context's time (the current time unless it names another).
+  int readDouble(NodeId node, int attribute, double& value,
+                 const EvalContext& context = EvalContext()) const;
+  int readMatrix(NodeId node, int attribute, Matrix4& value,
+                 const EvalContext& context = EvalContext()) const {
+    return readMatrix(node, attribute, 0, value, context);
   }
-  int readMatrix(NodeId node, int attribute, int element, Matrix4& value) const;
+  int readMatrix(NodeId node, int attribute, int element, Matrix4& value,
+                 const EvalContext& context = EvalContext()) const;
   int readComponents(NodeId node, int attribute, std::array<double, 3>& value) const;
   // The built-in defaultResolution node, made the first time it is asked for (and again after
   // a reset).
   NodeId defaultResolution();
   NodeId nodeOf(const VhObject* object) const;  // -1 if not a live node
   int attributeIndexOf(NodeId node, const VhObject* attribute) const;
+
+  // The current time, the time unit and the playback range (scene_time.h).
+  SceneTime& time() { return time_; }
+  const SceneTime& time() const { return time_; }
+
+  // Keys the attribute at the time with the value (in its internal unit) through the curve
+  // connected to it, connecting a new curve the first time (anim_curves.h).
+  bool setKeyframe(NodeId node, const std::string& attribute, double ticks, double value,
+                   std::string* error);
+  NodeId curveOf(NodeId node, int attribute) const;  // the curve keying it; -1
+  const AnimCurves& curves() const { return curves_; }
+
+  // Meshes (meshes.h). createMesh answers what MFnMesh::create does: the new transform without
+  // a parent, else the shape; polyCube the transform.
+  NodeId createMesh(const Mesh& mesh, NodeId parent, std::string* error);
+  NodeId polyCube(double width, double height, double depth, const std::string& name,
+                  std::string* error);
+  const Mesh* meshOf(NodeId shape) const;  // null for what is not a mesh in the scene
+  Box boundingBox(NodeId node) const;
+
+  // Every path below the root (empty: the world), in MItDag's order (dag_order.cpp).
+  std::vector<DagPath> dagOrder(const DagPath& root, bool breadthFirst) const;
 
  private:
   struct NodeType {
@@ -245,26 +298,48 @@ class VISTREL_CORE_EXPORT HostCore {
     void* creator = nullptr;
     PluginId plugin = -1;
   };
+  // A plug-in's command (instance), or a built-in command's edit (plugin -1).
   struct DoneCommand {
     void* instance;
     PluginId plugin;
+    std::shared_ptr<UndoableEdit> edit;
   };
 
   HostCore();
   void addBuiltInTypes();
+  void addCurveTypes();
+  void addMeshType();
+  int sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const;
   std::string freeName(const std::string& wanted) const;
   // The wanted name when no node beside this one (its siblings, or at the world every node there
   // and every dependency node) has it, else freeName's.
   std::string freeNameBeside(NodeId node, const std::string& wanted) const;
   bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
-  void pathsTo(NodeId node, DagPath& below, std::vector<DagPath>& paths) const;
   NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
   bool isAbove(NodeId node, NodeId below) const;
   int firstFreeNumber(const std::string& stem) const;
   void claimName(const std::string& name, NodeId id);
   void releaseName(const std::string& name, NodeId id);
   void forgetParent(Node& node, NodeId parent);
+  // One node's own removal: out of the scene, its connections, its plug-in instance, its entry.
+  void destroyAlone(Node& node);
+  // Where each parent's paths begin among the node's (its instance numbers), and how many paths
+  // the node has; kept until the DAG next changes.
+  struct InstanceIndex {
+    std::size_t paths = 0;
+    std::unordered_map<NodeId, std::size_t> firstThrough;
+  };
+  const InstanceIndex& instanceIndexOf(NodeId node) const;
+  void dagChanged() {
+    if (!instanceIndex_.empty()) {
+      instanceIndex_.clear();
+    }
+  }
+  // forgetParent for one of an instanced node's parents: the connections from the per-instance
+  // elements of the node and those below it follow their instances (transforms.cpp).
+  void forgetInstanceParent(Node& node, NodeId parent);
   void destroyDoneCommand(const DoneCommand& done);
+  void pushDone(const DoneCommand& command);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
@@ -283,10 +358,12 @@ class VISTREL_CORE_EXPORT HostCore {
   // Per stem ("camera"), the first n for which stem + n names no node.
   std::unordered_map<std::string, int> firstFree_;
   std::vector<DagPath> selection_;
+  mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
   int linearUnit_ = 6;  // MDistance::kCentimeters
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
   std::vector<DoneCommand> redo_;
+  int undoPauses_ = 0;
   std::vector<std::string> result_;
   const VhCommandBridge* commandBridge_ = nullptr;
   NodeId nextNode_ = 1;
@@ -301,6 +378,9 @@ class VISTREL_CORE_EXPORT HostCore {
   int bridgeApiVersion_ = 0;
   NodeId defaultResolution_ = -1;
   const ScriptHost* scripts_ = nullptr;
+  SceneTime time_;
+  AnimCurves curves_;
+  Meshes meshes_;
 };
 
 }  // namespace vistrel_host

@@ -4,6 +4,8 @@
 #define VISTREL_HOST_OBJECTS_H
 
 #include "host_types.h"
+#include "meshes.h"
+#include "scene_time.h"
 
 #include <cstddef>
 #include <optional>
@@ -71,6 +73,27 @@ struct DagPathObject : VhObject {
   DagPath path;  // empty for a path to nothing
 };
 
+// MDGContext: the time a read evaluates at.
+struct ContextObject : VhObject {
+  static const int kKind = VH_CONTEXT;
+  ContextObject() : VhObject(kKind) {}
+  EvalContext context;
+};
+// The vertices and faces MFnMesh::create is given, gathered before the mesh is made.
+struct MeshDataObject : VhObject {
+  static const int kKind = VH_MESH_DATA;
+  MeshDataObject() : VhObject(kKind) {}
+  Mesh mesh;
+};
+// MItDag: the paths of the walk, taken when it starts, and the next one to visit.
+struct DagIteratorObject : VhObject {
+  static const int kKind = VH_DAG_ITERATOR;
+  DagIteratorObject() : VhObject(kKind) {}
+  std::vector<DagPath> paths;
+  std::size_t next = 0;
+  std::size_t rootDepth = 0;
+};
+
 // An owning reference to a host object.
 class ObjectRef {
  public:
@@ -100,21 +123,45 @@ struct SelectionListObject : VhObject {
   std::vector<ObjectRef> nodes;
 };
 
+// What a deleted node and those below it were, to put them back as they were.
+struct TakenOut {
+  struct Placed {
+    NodeId node = -1;
+    std::vector<NodeId> parents;
+    std::string name;
+  };
+  struct Link {
+    NodeId source = -1;
+    int attribute = -1;
+    int element = 0;
+    double factor = 1;
+    NodeId destination = -1;
+    int destinationAttribute = -1;
+  };
+  std::vector<Placed> nodes;  // each before those below it
+  // An instance below that stays (it has a parent that is not deleted) loses only its parent
+  // here: (child, parent).
+  std::vector<std::pair<NodeId, NodeId>> instances;
+  std::vector<Link> links;  // the connections with the rest of the scene
+};
+
 // What a modifier will do, has done, and undoes in reverse.
 struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
   static const int kKind = VH_MODIFIER;
   ModifierObject() : VhObject(kKind) {}
   ~ModifierObject() override;
   struct Step {
-    enum Kind { Create, Rename, Connect } kind = Create;
+    enum Kind { Create, Rename, Connect, Delete, Reparent } kind = Create;
     NodeId node = -1;
-    NodeId parent = -1;       // Create
+    NodeId parent = -1;       // Create, Reparent
     std::string name;         // Rename: the name asked for
-    std::string previous;     // Rename, once done: the name it replaced
+    std::string previous;     // Rename, Reparent, once done: the name it replaced
     int attribute = -1;       // Connect: the source's
     int element = 0;          // Connect: the source's logical index
     NodeId destination = -1;  // Connect
     int destinationAttribute = -1;
+    TakenOut taken;                // Delete, once done
+    std::vector<NodeId> wasUnder;  // Reparent, once done: the parents it had
   };
   std::vector<Step> steps;
   std::size_t done = 0;  // steps done, from the first

@@ -7,6 +7,7 @@
 #include "host_api.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ enum class HostOperation {
   RegisterUI = VH_OP_REGISTER_UI,
   ExecuteCommand = VH_OP_EXECUTE_COMMAND,
   UnitAttributeCreate = VH_OP_UNIT_ATTRIBUTE_CREATE,
+  MeshCreate = VH_OP_MESH_CREATE,
+  SetActiveSelection = VH_OP_SET_ACTIVE_SELECTION,
 };
 const int kHostOperationCount = VH_OP_COUNT;
 VISTREL_CORE_EXPORT const char* operationName(HostOperation op);
@@ -94,6 +97,8 @@ struct AttributeInfo {
   int unitType = 0;
   // A DAG node's worldMatrix: computed, element i from the node's i-th path.
   bool worldMatrix = false;
+  // An animation curve's output: computed, the curve's value at the time of the read.
+  bool curveOutput = false;
 };
 
 using NodeId = int;
@@ -146,6 +151,15 @@ struct NodeTypeInfo {
 struct CommandOutcome {
   int status = VH_SUCCESS;
   std::vector<std::string> result;
+};
+
+// What one of the host's own commands (a MEL built-in) changed, as the undo queue keeps it: undo
+// and redo answer false when they cannot be done (the scene as it was); discard runs, if given,
+// when the edit leaves both queues.
+struct UndoableEdit {
+  std::function<bool()> undo;
+  std::function<bool()> redo;
+  std::function<void()> discard;
 };
 
 // Behind M3dView::beginGL and endGL.

@@ -228,6 +228,12 @@ std::string HostCore::pathName(const DagPath& path, bool full) const {
 
 // A name that leads to exactly one node (an instanced node's paths all lead to it); -1 else.
 NodeId HostCore::nodeNamed(const std::string& name) const {
+  if (name.find_first_of("|*?") == std::string::npos && name != "defaultResolution") {
+    // A plain name: every path of the one node that has it ends in it, so no path is needed,
+    // however deep the node stands.
+    const auto named = names_.find(name);
+    return named != names_.end() && named->second.size() == 1 ? named->second.front() : -1;
+  }
   const std::vector<DagPath> found = matches(name);
   if (found.empty() || hasWildcard(name)) {
     return found.size() == 1 ? found[0].back() : -1;

@@ -2,6 +2,7 @@
 // hands out is a copy the caller frees with vh_text_free.
 #include "core_internal.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -47,6 +48,19 @@ char* vh_text_from_double(double value) {
   text.precision(17);
   text << value;
   return vh_text_copy(text.str().c_str(), -1);
+}
+
+int vh_text_to_double(const char* text, double* value) {
+  if (text == nullptr || *text == '\0' || std::isspace(static_cast<unsigned char>(*text))) {
+    return 0;
+  }
+  char* end = nullptr;
+  const double number = std::strtod(text, &end);
+  if (*end != '\0') {
+    return 0;
+  }
+  *value = number;
+  return 1;
 }
 
 void vh_text_free(char* text) {

@@ -147,6 +147,11 @@ unsigned vh_dag_path_instance_number(const VhObject* path) {
   return number > 0 ? static_cast<unsigned>(number) : 0;
 }
 
+int vh_dag_path_is_valid(const VhObject* path) {
+  const DagPath* p = pathOf(path);
+  return p != nullptr && !p->empty() && core().instanceNumber(*p) >= 0 ? 1 : 0;
+}
+
 unsigned vh_node_path_count(const VhObject* node) {
   return static_cast<unsigned>(core().pathsTo(core().nodeOf(node)).size());
 }

@@ -1,5 +1,6 @@
 // Plugs (MPlug) and the data they hand out (MFnMatrixData, MFnNumericData). Every read counts
-// as a getValue call, which a test can make fail. An array attribute's element is the plug with
+// as a getValue call, which a test can make fail, and is at the time of its context
+// (MDGContext): the current time for the normal one. An array attribute's element is the plug with
 // its logical index; the stand-in's only array attributes are the worldMatrix ones, whose
 // elements are computed.
 #include "core_internal.h"
@@ -23,6 +24,12 @@ int locateForRead(const VhObject* plug, const PlugObject** located) {
   }
   *located = objectAs<PlugObject>(plug);
   return *located != nullptr && (*located)->attribute >= 0 ? VH_SUCCESS : VH_INVALID_PARAMETER;
+}
+
+// A read's time: the context's, or the current time for none.
+vistrel_host::EvalContext contextOf(const VhObject* context) {
+  const auto* c = objectAs<vistrel_host::ContextObject>(context);
+  return c != nullptr ? c->context : vistrel_host::EvalContext();
 }
 
 }  // namespace
@@ -64,19 +71,29 @@ VhObject* vh_plug_attribute(const VhObject* plug) {
 }
 
 int vh_plug_get_double(const VhObject* plug, double* value) {
+  return vh_plug_get_double_at(plug, nullptr, value);
+}
+
+int vh_plug_get_double_at(const VhObject* plug, const VhObject* context, double* value) {
   const PlugObject* p = nullptr;
   const int status = locateForRead(plug, &p);
-  return status != VH_SUCCESS ? status : core().readDouble(p->node, p->attribute, *value);
+  return status != VH_SUCCESS
+             ? status
+             : core().readDouble(p->node, p->attribute, *value, contextOf(context));
 }
 
 int vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData) {
+  return vh_plug_get_matrix_at(plug, nullptr, matrixData);
+}
+
+int vh_plug_get_matrix_at(const VhObject* plug, const VhObject* context, VhObject** matrixData) {
   const PlugObject* p = nullptr;
   int status = locateForRead(plug, &p);
   if (status != VH_SUCCESS) {
     return status;
   }
   vistrel_host::Matrix4 matrix;
-  status = core().readMatrix(p->node, p->attribute, p->element, matrix);
+  status = core().readMatrix(p->node, p->attribute, p->element, matrix, contextOf(context));
   if (status != VH_SUCCESS) {
     return status;
   }
@@ -87,6 +104,10 @@ int vh_plug_get_matrix(const VhObject* plug, VhObject** matrixData) {
 }
 
 int vh_plug_get_data(const VhObject* plug, VhObject** data) {
+  return vh_plug_get_data_at(plug, nullptr, data);
+}
+
+int vh_plug_get_data_at(const VhObject* plug, const VhObject* context, VhObject** data) {
   const PlugObject* p = nullptr;
   int status = locateForRead(plug, &p);
   if (status != VH_SUCCESS) {
@@ -96,7 +117,7 @@ int vh_plug_get_data(const VhObject* plug, VhObject** data) {
   const AttributeObject* info = objectAs<AttributeObject>(attribute);
   if (info == nullptr || !info->info.numeric) {
     vistrel_host::Matrix4 matrix;
-    status = core().readMatrix(p->node, p->attribute, p->element, matrix);
+    status = core().readMatrix(p->node, p->attribute, p->element, matrix, contextOf(context));
     if (status == VH_SUCCESS) {
       auto* matrixData = new MatrixDataObject;
       matrixData->matrix = matrix;
@@ -139,6 +160,18 @@ VhObject* vh_plug_element(const VhObject* plug, unsigned logicalIndex) {
   element->attribute = p->attribute;
   element->element = static_cast<int>(logicalIndex);
   return handOut(element);
+}
+
+int vh_plug_logical_index(const VhObject* plug, unsigned* logicalIndex) {
+  const PlugObject* p = objectAs<PlugObject>(plug);
+  const AttributeObject* attribute =
+      p != nullptr ? objectAs<AttributeObject>(core().attributeObject(p->node, p->attribute))
+                   : nullptr;
+  if (attribute == nullptr || !attribute->info.array) {
+    return VH_INVALID_PARAMETER;
+  }
+  *logicalIndex = static_cast<unsigned>(p->element);
+  return VH_SUCCESS;
 }
 
 int vh_plug_set_double(const VhObject* plug, double value) {

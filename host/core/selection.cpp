@@ -3,10 +3,14 @@
 // items), a dependency node as itself. A name adds every object it matches; a plain name or path
 // that matches more than one path adds nothing and fails, as the host's selection by name does
 // for a name it cannot tell apart; a pattern adds them all. What leaves the scene leaves the
-// active selection.
+// active selection. MGlobal::setActiveSelectionList replaces the active selection with a list,
+// adds it, removes it, or toggles each item (an item of the list that is selected leaves, one
+// that is not comes last).
 #include "core_internal.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace vistrel_host {
@@ -68,6 +72,14 @@ int addItem(SelectionListObject& list, VhObject* item, int merge) {
   return VH_SUCCESS;
 }
 
+// What tells items apart as sameItem does: a path by its nodes, any other object by itself.
+std::pair<const VhObject*, DagPath> itemKey(const VhObject* item) {
+  if (const DagPathObject* path = objectAs<DagPathObject>(item)) {
+    return {nullptr, path->path};
+  }
+  return {item, DagPath()};
+}
+
 // A path as a selection item: a dependency node is its own item.
 VhObject* itemOf(const DagPath& path) {
   if (path.size() == 1 && !vistrel_host::isDagCategory(core().categoryOf(path[0]))) {
@@ -119,8 +131,16 @@ int vh_selection_list_add_name(VhObject* list, const char* name) {
   if (l == nullptr || found.empty() || (!wildcard && found.size() > 1)) {
     return VH_INVALID_PARAMETER;
   }
+  // Merged by a set of what the list holds, so that a pattern that finds many costs n log n.
+  std::set<std::pair<const VhObject*, DagPath>> held;
+  for (const vistrel_host::ObjectRef& existing : l->nodes) {
+    held.insert(itemKey(existing.get()));
+  }
   for (const DagPath& path : found) {
-    addItem(*l, itemOf(path), 1);
+    const vistrel_host::ObjectRef item(itemOf(path));
+    if (held.insert(itemKey(item.get())).second) {
+      l->nodes.push_back(item);
+    }
   }
   return VH_SUCCESS;
 }
@@ -141,4 +161,98 @@ int vh_active_selection(VhObject* list) {
     l->nodes.emplace_back(itemOf(path));
   }
   return VH_SUCCESS;
+}
+
+// The list's items as paths: a DAG node given as a node is its first path.
+int vh_set_active_selection(const VhObject* list, int adjustment) {
+  const SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr || adjustment < 0 || adjustment > 3) {
+    return VH_INVALID_PARAMETER;
+  }
+  if (const int failure = faultOf(vistrel_host::HostOperation::SetActiveSelection)) {
+    return failure;
+  }
+  std::vector<DagPath> items;
+  for (const vistrel_host::ObjectRef& item : l->nodes) {
+    if (const DagPathObject* path = item.as<DagPathObject>()) {
+      items.push_back(path->path);
+    } else {
+      const std::vector<DagPath> paths = core().pathsTo(core().nodeOf(item.get()));
+      if (!paths.empty()) {
+        items.push_back(paths.front());
+      }
+    }
+  }
+  std::vector<DagPath> now = core().activeSelectionPaths();
+  const auto holds = [](const std::vector<DagPath>& paths, const DagPath& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  enum { kReplace, kXor, kAdd, kRemove };
+  std::vector<DagPath> chosen;
+  if (adjustment == kReplace) {
+    chosen = items;
+  } else if (adjustment == kAdd) {
+    chosen = now;
+    chosen.insert(chosen.end(), items.begin(), items.end());
+  } else if (adjustment == kRemove) {
+    for (const DagPath& path : now) {
+      if (!holds(items, path)) {
+        chosen.push_back(path);
+      }
+    }
+  } else {
+    for (const DagPath& path : now) {
+      if (!holds(items, path)) {
+        chosen.push_back(path);
+      }
+    }
+    for (const DagPath& path : items) {
+      if (!holds(now, path) && !holds(chosen, path)) {
+        chosen.push_back(path);
+      }
+    }
+  }
+  core().setActiveSelectionPaths(chosen);
+  return VH_SUCCESS;
+}
+
+int vh_selection_list_copy(VhObject* list, const VhObject* source) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  const SelectionListObject* s = objectAs<SelectionListObject>(source);
+  if (l == nullptr || s == nullptr) {
+    return VH_INVALID_PARAMETER;
+  }
+  if (l != s) {
+    l->nodes = s->nodes;
+  }
+  return VH_SUCCESS;
+}
+
+int vh_selection_list_remove(VhObject* list, unsigned index) {
+  SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr || index >= l->nodes.size()) {
+    return VH_INVALID_PARAMETER;
+  }
+  l->nodes.erase(l->nodes.begin() + index);
+  return VH_SUCCESS;
+}
+
+// A node is in the list as itself or as the last node of a path; a path as that path.
+int vh_selection_list_has(const VhObject* list, const VhObject* item) {
+  const SelectionListObject* l = objectAs<SelectionListObject>(list);
+  if (l == nullptr) {
+    return 0;
+  }
+  const DagPathObject* path = objectAs<DagPathObject>(item);
+  const NodeId node = core().nodeOf(item);
+  for (const vistrel_host::ObjectRef& held : l->nodes) {
+    const DagPathObject* heldPath = held.as<DagPathObject>();
+    if (path != nullptr ? heldPath != nullptr && heldPath->path == path->path
+                        : node >= 0 && (core().nodeOf(held.get()) == node ||
+                                        (heldPath != nullptr && !heldPath->path.empty() &&
+                                         heldPath->path.back() == node))) {
+      return 1;
+    }
+  }
+  return 0;
 }

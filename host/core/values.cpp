@@ -2,7 +2,9 @@
 // held as the attribute's type holds it (asStored). A plug reads through its connections the
 // value of the attribute that holds it, times the connection's unit conversion and converted to
 // the reading attribute's type at each step; a matrix never given a value reads as the identity,
-// and a worldMatrix element is its path's inclusive matrix.
+// and a worldMatrix element is its path's inclusive matrix. Every read is at the time of its
+// evaluation context (scene_time.h), which it passes along each connection; an animation
+// curve's output is the curve's value at that time (anim_curves.h).
 #include "core_internal.h"
 
 #include <algorithm>
@@ -142,7 +144,8 @@ const HostCore::Value* HostCore::resolve(NodeId node, int attribute) const {
   return &found->values[attribute];
 }
 
-int HostCore::readDouble(NodeId node, int attribute, double& value) const {
+int HostCore::readDouble(NodeId node, int attribute, double& value,
+                         const EvalContext& context) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
   if (info == nullptr || !info->numeric || info->components != 1) {
@@ -150,18 +153,20 @@ int HostCore::readDouble(NodeId node, int attribute, double& value) const {
   }
   const Source& source = found->incoming[attribute];
   if (source.node < 0) {
-    value = found->values[attribute].number;
+    value = info->curveOutput ? curves_.evaluate(node, time_.ticksOf(context))
+                              : found->values[attribute].number;
     return VH_SUCCESS;
   }
   double upstream = 0;
-  const int status = readDouble(source.node, source.attribute, upstream);
+  const int status = readDouble(source.node, source.attribute, upstream, context);
   if (status == VH_SUCCESS) {
     value = asStored(*info, source.factor != 1 ? upstream * source.factor : upstream);
   }
   return status;
 }
 
-int HostCore::readMatrix(NodeId node, int attribute, int element, Matrix4& value) const {
+int HostCore::readMatrix(NodeId node, int attribute, int element, Matrix4& value,
+                         const EvalContext& context) const {
   const Node* found = findNode(node);
   const AttributeInfo* info = found != nullptr ? attributeInfo(*found, attribute) : nullptr;
   if (info == nullptr || info->numeric) {
@@ -172,12 +177,12 @@ int HostCore::readMatrix(NodeId node, int attribute, int element, Matrix4& value
     if (element < 0 || element >= static_cast<int>(paths.size())) {
       return VH_INVALID_PARAMETER;  // no such instance
     }
-    value = pathMatrix(paths[element], true);
+    value = pathMatrix(paths[element], true, context);
     return VH_SUCCESS;
   }
   const Source& source = found->incoming[attribute];
   if (source.node >= 0) {
-    return readMatrix(source.node, source.attribute, source.element, value);
+    return readMatrix(source.node, source.attribute, source.element, value, context);
   }
   // A matrix attribute that was never given a value reads as the identity.
   const Value& held = found->values[attribute];

@@ -431,36 +431,8 @@ std::optional<std::array<double, 3>> HostSession::readColor(NodeId node,
   return value;
 }
 
-bool HostSession::connectCameraLens(NodeId camera, NodeId node, std::string* error) {
-  static const char* const names[] = {
-      "filmFit",     "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset",
-      "cameraScale", "orthographic",     "orthographicWidth",    "focusDistance",
-      "fStop"};
-  for (const char* name : names) {
-    if (!connect(camera, name, node, name, error)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 NodeId HostSession::defaultResolution() {
   return HostCore::instance().defaultResolution();
-}
-
-bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) {
-  static const char* const pairs[][2] = {{"worldMatrix[0]", "cameraMatrix"},
-                                         {"nearClipPlane", "nearClip"},
-                                         {"farClipPlane", "farClip"},
-                                         {"horizontalFilmAperture", "horizontalFilmAperture"},
-                                         {"verticalFilmAperture", "verticalFilmAperture"},
-                                         {"focalLength", "focalLength"}};
-  for (const auto& pair : pairs) {
-    if (!connect(camera, pair[0], node, pair[1], error)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Once per path of the node, as the host draws each instance, under that path's matrix.
@@ -469,9 +441,18 @@ bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
     return false;
   }
   const HostCore& core = HostCore::instance();
+  ObjectRef camera;
+  if (view.camera() >= 0) {
+    const std::vector<DagPath> cameraPaths = core.pathsTo(view.camera());
+    const auto instance = static_cast<std::size_t>(view.cameraInstance());
+    if (instance < cameraPaths.size()) {
+      auto* path = new DagPathObject;
+      path->path = cameraPaths[instance];
+      camera = ObjectRef(path);
+    }
+  }
   const VhView binding = {beginTrampoline, endTrampoline, static_cast<HostViewBinding*>(&view),
-                          view.camera() >= 0 ? core.nodeObject(view.camera()) : nullptr,
-                          view.drawsText() ? drawTextTrampoline : nullptr};
+                          camera.get(), view.drawsText() ? drawTextTrampoline : nullptr};
   std::vector<DagPath> paths = core.pathsTo(node);
   if (paths.empty()) {
     paths.push_back({node});  // out of the scene: drawn where it would stand alone

@@ -1,8 +1,9 @@
 // What a host viewport does when a node's draw calls M3dView::beginGL and endGL: make its GL
 // context current and release it. Tests bind it to the recording GL's markers, pixel tests and
 // the preview to a real context (see offscreen_view.h). A view may look through a camera
-// (M3dView::getCamera answers its shape) and draw text (M3dView::drawText, at a world point in
-// the current colour); without a camera getCamera fails, without a text drawer drawText does.
+// (M3dView::getCamera answers the path of its shape) and draw text (M3dView::drawText, at a world
+// point in the current colour); without a camera getCamera fails, without a text drawer drawText
+// does.
 //
 // The host draws a locator in its own space: the modelview is the view's times the inclusive
 // matrix of the path being drawn. The session sets that matrix before each draw (modelMatrix);
@@ -59,9 +60,13 @@ class HostView final : public HostViewBinding {
   int beginCount() const { return begins_; }
   int endCount() const { return ends_; }
 
-  // The camera shape the view looks through; -1: none.
-  void lookThrough(NodeId cameraShape) { camera_ = cameraShape; }
+  // The camera shape the view looks through, as its instance-th path; -1: none.
+  void lookThrough(NodeId cameraShape, int instance = 0) {
+    camera_ = cameraShape;
+    cameraInstance_ = instance;
+  }
   NodeId camera() const { return camera_; }
+  int cameraInstance() const { return cameraInstance_; }
 
   using TextDrawer = std::function<void(const std::string& text, const std::array<double, 3>& point,
                                         int position)>;
@@ -77,6 +82,7 @@ class HostView final : public HostViewBinding {
   std::function<void()> begin_;
   std::function<void()> end_;
   NodeId camera_ = -1;
+  int cameraInstance_ = 0;
   TextDrawer text_;
   std::function<void(const Matrix4&)> place_;
   std::function<void()> unplace_;

@@ -9,8 +9,6 @@ namespace vistrel_host {
 namespace {
 
 const char* const kMainWindow = "MayaWindow";
-// Deeper than any script here goes; a procedure that calls itself stops with an error.
-const int kMaxCallDepth = 256;
 
 CommandOutcome failed() {
   CommandOutcome outcome;
@@ -94,28 +92,6 @@ CommandOutcome undoOrRedo(const MelWords& words, bool undo) {
   return outcome;
 }
 
-// `ls -type T...`: the names of the scene's nodes of those types, in the order they were made.
-// A type matches by its own name only: the stand-in's types derive from none of each other that
-// a script here asks for.
-CommandOutcome lsCommand(const MelWords& words) {
-  HostCore& core = HostCore::instance();
-  const MelCall split = splitMelFlags(words, {{"type", "typ", true}});
-  if (!split.objects.empty() || split.flags.empty()) {
-    throw MelUsageError{
-        "ls without -type, or of named objects, is beyond the stand-in's MEL "
-        "subset"};
-  }
-  std::vector<std::string> names;
-  for (const NodeId node : core.nodes()) {
-    const std::string type = core.typeNameOf(node);
-    if (std::any_of(split.flags.begin(), split.flags.end(),
-                    [&](const auto& f) { return f.second == type; })) {
-      names.push_back(core.nameOf(node));
-    }
-  }
-  return answer(names);
-}
-
 }  // namespace
 
 // A word is a flag when '-' and a letter start it (so "-1" and "-0.5" are numbers).
@@ -196,7 +172,6 @@ void MelInterpreter::addBuiltIns() {
   addCommand("select", selectCommand);
   addCommand("undo", [](const MelWords& words) { return undoOrRedo(words, true); });
   addCommand("redo", [](const MelWords& words) { return undoOrRedo(words, false); });
-  addCommand("ls", lsCommand);
   addCommand("about", [this](const MelWords& words) { return about(words); });
   addCommand("editorTemplate", [this](const MelWords& words) { return editorTemplate(words); });
   addCommand("menu", [this](const MelWords& words) { return menu(words); });
@@ -245,6 +220,16 @@ CommandOutcome MelInterpreter::run(const std::string& script) {
   } catch (const Return&) {
   }
   return last_;
+}
+
+MelInterpreter::Nested::Nested(MelInterpreter& mel, int line, const std::string& procedure)
+    : mel_(mel) {
+  if (mel_.depth_ >= mel::kMaxMelNesting) {
+    mel_.languageError(line, "blocks and procedure calls nested more than " +
+                                 std::to_string(mel::kMaxMelNesting) + " deep" +
+                                 (procedure.empty() ? "" : " (calling " + procedure + ")"));
+  }
+  ++mel_.depth_;
 }
 
 void MelInterpreter::languageError(int line, const std::string& message) {
@@ -308,14 +293,17 @@ void MelInterpreter::runStatement(const mel::Statement& s, Frame& frame) {
     case Kind::If: {
       const std::string condition = scalar(*s.value, frame);
       const bool holds = !condition.empty() && condition != "0";
+      const Nested nested(*this, s.line, "");
       runStatements(holds ? s.body : s.otherwise, frame);
       break;
     }
     case Kind::Return:
       throw Return{};
-    case Kind::Block:
+    case Kind::Block: {
+      const Nested nested(*this, s.line, "");
       runStatements(s.body, frame);
       break;
+    }
   }
 }
 
@@ -335,6 +323,7 @@ MelInterpreter::Value MelInterpreter::evaluate(const mel::Expression& e, Frame& 
     case Kind::Variable:
       return lookup(e.text, e.line, frame);
     case Kind::Command: {
+      const Nested nested(*this, e.line, "");
       const CommandOutcome outcome = invoke(*e.command, frame);
       if (outcome.status != VH_SUCCESS) {
         last_ = outcome;
@@ -384,9 +373,7 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
   if (words.size() != definition.parameters.size()) {
     languageError(call.line, "Wrong number of arguments on call to " + call.name + ".");
   }
-  if (depth_ >= kMaxCallDepth) {
-    languageError(call.line, "procedures are nested too deeply in " + call.name + ".");
-  }
+  const Nested nested(*this, call.line, call.name);
   Frame inner;
   for (std::size_t i = 0; i < words.size(); ++i) {
     inner.locals[definition.parameters[i]] = Value{{words[i]}, false};
@@ -394,15 +381,10 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
   }
   // The body runs from its own copy: it may define the procedure anew.
   const mel::StatementList body = definition.body;
-  ++depth_;
   try {
     runStatements(body, inner);
   } catch (const Return&) {
-  } catch (...) {
-    --depth_;
-    throw;
   }
-  --depth_;
   return CommandOutcome();
 }
 

@@ -131,6 +131,18 @@ class MelInterpreter {
     int status;
   };
   struct Return {};
+  // One level deeper (a block, an `if`'s statement, a back-quoted command or a procedure call)
+  // for as long as it lives; past kMaxMelNesting the script stops with the line.
+  class Nested {
+   public:
+    Nested(MelInterpreter& mel, int line, const std::string& procedure);
+    ~Nested() { --mel_.depth_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    MelInterpreter& mel_;
+  };
 
   void runStatements(const mel::StatementList& statements, Frame& frame);
   void runStatement(const mel::Statement& statement, Frame& frame);
@@ -156,7 +168,7 @@ class MelInterpreter {
   std::map<std::string, mel::Statement> procedures_;
   std::map<std::string, Value> globals_;
   bool batch_ = false;
-  int depth_ = 0;        // procedure calls under way
+  int depth_ = 0;        // blocks and procedure calls under way, one inside the next
   CommandOutcome last_;  // of the command run last
 
   std::vector<MelMenu> menus_;

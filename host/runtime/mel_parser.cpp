@@ -40,6 +40,11 @@ std::string beyondSubset(const std::string& what) {
   return what + " are beyond the stand-in's MEL subset";
 }
 
+std::string tooDeep() {
+  return "blocks, conditions and parentheses nested more than " + std::to_string(kMaxMelNesting) +
+         " deep";
+}
+
 class Parser {
  public:
   explicit Parser(const std::string& text) : text_(text) {}
@@ -54,6 +59,24 @@ class Parser {
 
  private:
   [[noreturn]] void fail(const std::string& message) const { throw Failure{line_, message}; }
+
+  // One level deeper for as long as it lives: the parser recurses once or twice per level, so
+  // the limit keeps the stack bounded whatever the text.
+  class Nested {
+   public:
+    explicit Nested(Parser& parser) : parser_(parser) {
+      if (parser_.nesting_ >= kMaxMelNesting) {
+        parser_.fail(tooDeep());
+      }
+      ++parser_.nesting_;
+    }
+    ~Nested() { --parser_.nesting_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    Parser& parser_;
+  };
 
   void skipSpace() {
     while (pos_ < text_.size()) {
@@ -191,6 +214,7 @@ class Parser {
       expect('(');
       s.value = expression();
       expect(')');
+      const Nested nested(*this);
       statement(s.body, depth + 1);
       if (keyword("else")) {
         statement(s.otherwise, depth + 1);
@@ -209,6 +233,7 @@ class Parser {
   }
 
   StatementList block(int depth) {
+    const Nested nested(*this);
     expect('{');
     StatementList body;
     while (peek() != '}') {
@@ -354,6 +379,7 @@ class Parser {
       return e;
     }
     if (c == '`') {
+      const Nested nested(*this);
       ++pos_;
       auto e = std::make_shared<Expression>();
       e->kind = Expression::Kind::Command;
@@ -363,6 +389,7 @@ class Parser {
       return e;
     }
     if (c == '(') {
+      const Nested nested(*this);
       ++pos_;
       ExpressionPtr inner = expression();
       expect(')');
@@ -398,6 +425,7 @@ class Parser {
   const std::string& text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int nesting_ = 0;
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 // As in the host's MEL, the whole text is parsed before any of it runs, statements end with ';'
 // (the last one of the text may go without), a string keeps ';' and '`' as plain characters,
 // `//` and `/* */` are comments, and an error names the line it was found on. Anything else of
-// the language is refused as beyond this subset rather than guessed at.
+// the language is refused as beyond this subset rather than guessed at. Nesting (blocks, the
+// statements of `if`s, parentheses, back-quoted commands) deeper than kMaxMelNesting is refused
+// with the line it goes too deep on.
 #ifndef VISTREL_MEL_PARSER_H
 #define VISTREL_MEL_PARSER_H
 
@@ -19,6 +21,15 @@
 #include <vector>
 
 namespace vistrel_host::mel {
+
+// How deep blocks, conditions, parentheses and back-quoted commands may nest in the parser, and
+// blocks, back-quoted commands and procedure calls together as a script runs. The scripts the
+// plug-in hands the host nest four deep, a hand-written one rarely a dozen, and a procedure that
+// walks a hierarchy by calling itself goes as deep as the hierarchy; 1,000 stops only runaway
+// input. Measured at the limit, the deepest script takes under 0.75 MB of stack optimized and
+// under 2.5 MB with the sanitizers, inside the 2 MB a mingw-built Windows program reserves and
+// the 8 MB of a Linux main thread.
+const int kMaxMelNesting = 1000;
 
 struct Expression;
 using ExpressionPtr = std::shared_ptr<const Expression>;

@@ -124,6 +124,8 @@ class MHostInternal {
         return MFn::kPluginDependNode;
       case VH_PLUGIN_LOCATOR_NODE:
         return MFn::kPluginLocatorNode;
+      case VH_MESH_NODE:
+        return MFn::kMesh;
     }
     return MFn::kInvalid;
   }
@@ -131,12 +133,15 @@ class MHostInternal {
     if (category == VH_NOT_A_NODE) {
       return false;
     }
-    const bool dag = category == VH_TRANSFORM_NODE || category == VH_CAMERA_NODE ||
-                     category == VH_PLUGIN_LOCATOR_NODE;
-    const bool shape = category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE;
+    const bool shape = category == VH_CAMERA_NODE || category == VH_PLUGIN_LOCATOR_NODE ||
+                       category == VH_MESH_NODE;
+    const bool dag = category == VH_TRANSFORM_NODE || shape;
+    // A mesh is a surface shape, which is a geometric one.
+    const bool mesh = category == VH_MESH_NODE;
     return type == apiTypeOf(category) || type == MFn::kBase || type == MFn::kNamedObject ||
            type == MFn::kDependencyNode || (dag && type == MFn::kDagNode) ||
            (shape && type == MFn::kShape) ||
+           (mesh && (type == MFn::kSurface || type == MFn::kGeometric)) ||
            (category == VH_PLUGIN_LOCATOR_NODE && type == MFn::kLocator);
   }
 

@@ -495,7 +495,7 @@ TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
 
 TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
   const NodeId own = host.createNode("vistrelNode");
-  ASSERT_TRUE(host.connectCamera(host.nodeNamed("cameraShape1"), own));
+  ASSERT_TRUE(connectCamera(host, host.nodeNamed("cameraShape1"), own));
   const Lines before = host.describeScene();
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   Lines after = host.describeScene();
@@ -531,7 +531,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
             "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
   host.clearErrorOutput();
-  EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the command came back";
+  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the commands came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
   EXPECT_EQ(host.describeScene(), sceneWith({}));
@@ -551,6 +552,22 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
   EXPECT_TRUE(host.registeredCommands().empty());
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to undo.\n");
+}
+
+// When the host cannot list the scene's vistrelNodes, the refused unload still says why, without
+// a count it does not have.
+TEST_F(FrustumCommandTest, ARefusedUnloadThatCannotCountStillSaysWhy) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1 camera2").status, 0);
+  host.clearErrorOutput();
+  host.injectFault(HostOperation::ExecuteCommand, 1, -1);
+  EXPECT_FALSE(host.uninitializePlugin(module));
+  host.clearFaults();
+  EXPECT_EQ(host.errorOutput(),
+            "deregisterNode: Failure\n"
+            "Error: vistrelNode nodes are still in the scene: delete them before unloading the "
+            "plug-in\n");
+  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the plug-in stays whole";
 }
 
 // Frustums made and undone are the undo queue's, not the scene's: the unload goes ahead.
@@ -716,6 +733,25 @@ TEST_F(FrustumCommandTest, ARedoThatFailsSaysWhyAndChangesNothing) {
     backToTheCommonScene();
     ASSERT_FALSE(HasFatalFailure());
   }
+}
+
+// A name that the plain lookup finds twice, a dependency node's and a camera transform's below
+// the world (the host's names are unique among siblings, so both may have it), with one path
+// ending in it: one path is no ambiguity to list, so the error is that no object matches. The
+// stand-in's commands give each new name to one node only, so the camera's is set directly.
+TEST_F(FrustumCommandTest, APlainLookupThatFailsWithOnePathEndingInTheNameIsNoMatch) {
+  ASSERT_EQ(host.runMel("createNode resolution -name shot; group -name rig camera2").status, 0)
+      << host.errorOutput();
+  vistrel_host::HostCore& core = vistrel_host::HostCore::instance();
+  const NodeId transform = host.nodeNamed("camera2");
+  vistrel_host::HostCore::Placement placement = core.placementOf(transform);
+  placement.name = "shot";
+  ASSERT_TRUE(core.setPlacement(transform, placement));
+  ASSERT_EQ(core.matches("shot").size(), 2u) << "the resolution node and |rig|shot";
+  host.clearErrorOutput();
+  EXPECT_EQ(host.runMel("vistrelFrustum shot").status, MStatus::kInvalidParameter);
+  EXPECT_EQ(host.errorOutput(), "Error: no object matches name \"shot\"\n");
+  EXPECT_EQ(host.runMel("vistrelFrustum rig|shot").status, 0) << host.errorOutput();
 }
 
 // A selected object whose name holds a control character is named escaped in the warning.

@@ -10,12 +10,14 @@
 #include <maya/MGlobal.h>
 #include <maya/MSelectionList.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace host_test;
+using vistrel_host::HostOperation;
 
 using Lines = std::vector<std::string>;
 
@@ -136,6 +138,43 @@ TEST_F(HostRulesTest, ExtendToShapeFailsOnATransformWithTwoShapes) {
   ASSERT_TRUE(modifier.undoIt());
 }
 
+// The host's MDagPath::hasFn on a transform's path also answers for the shapes directly below
+// it, while apiType and node().hasFn answer for the transform alone; a shape's path is the shape.
+TEST_F(HostRulesTest, APathToATransformHasItsShapesFunctionSets) {
+  MSelectionList list;
+  ASSERT_TRUE(list.add("camera1"));
+  ASSERT_TRUE(list.add("cameraShape1"));
+  ASSERT_TRUE(list.add("transform1"));
+  MDagPath transform;
+  MDagPath shape;
+  MDagPath empty;
+  ASSERT_TRUE(list.getDagPath(0, transform));
+  ASSERT_TRUE(list.getDagPath(1, shape));
+  ASSERT_TRUE(list.getDagPath(2, empty));
+  const struct {
+    const char* why;
+    const MDagPath& path;
+    MFn::Type type;
+    bool pathHas;
+    bool nodeHas;
+  } cases[] = {
+      {"camera1: a camera below it", transform, MFn::kCamera, true, false},
+      {"camera1: a shape below it", transform, MFn::kShape, true, false},
+      {"camera1: itself a transform", transform, MFn::kTransform, true, true},
+      {"cameraShape1: itself a camera", shape, MFn::kCamera, true, true},
+      {"cameraShape1: no transform", shape, MFn::kTransform, false, false},
+      {"transform1: nothing below it", empty, MFn::kCamera, false, false},
+      {"transform1: no shape", empty, MFn::kShape, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.path.hasFn(c.type), c.pathHas) << c.why << ": path.hasFn";
+    EXPECT_EQ(c.path.node().hasFn(c.type), c.nodeHas) << c.why << ": node().hasFn";
+  }
+  EXPECT_EQ(transform.apiType(), MFn::kTransform);
+  EXPECT_EQ(transform.node().apiType(), MFn::kTransform);
+  EXPECT_EQ(shape.apiType(), MFn::kCamera);
+}
+
 // A copied or assigned path holds its own reference to what it leads to: once the original and
 // the list it came from are gone, the copies still lead to camera1, and the node, still in the
 // scene, is whole (a copy that took no reference would leave it freed: the sanitizer says so).
@@ -165,6 +204,193 @@ TEST_F(HostRulesTest, ACopiedDagPathHoldsItsOwnReference) {
   EXPECT_EQ(nameOf(objectNamed("camera1")), "camera1");
   EXPECT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
   EXPECT_EQ(host.nodeNamed("camera1"), -1);
+}
+
+// The scene and the values the steps below set, as text: what undo must give back exactly.
+std::string sceneAndValues(HostSession& host) {
+  std::string text;
+  for (const std::string& line : host.describeScene()) {
+    text += line + "\n";
+  }
+  const NodeId frustum = host.nodeNamed("camera1FrustumShape");
+  const NodeId shot = host.parentOf(host.nodeNamed("cameraShape2"));
+  text += "lineWidth " + std::to_string(host.readDouble(frustum, "lineWidth").value_or(-1));
+  const std::array<double, 3> color =
+      host.readColor(frustum, "faceColor").value_or(std::array<double, 3>{-1, -1, -1});
+  text += " faceColor " + std::to_string(color[0]) + " " + std::to_string(color[1]) + " " +
+          std::to_string(color[2]);
+  text += " translateY " + std::to_string(host.readDouble(shot, "translateY").value_or(-1));
+  // The order of each transform's children, which the scene's sorted lines do not show.
+  for (const NodeId node : host.nodes()) {
+    const std::vector<NodeId> children = vistrel_host::HostCore::instance().childrenOf(node);
+    if (children.size() > 1) {
+      text += "\n" + host.nameOf(node) + ":";
+      for (const NodeId child : children) {
+        text += " " + host.nameOf(child);
+      }
+    }
+  }
+  return text;
+}
+
+// The host's own commands that change the scene are on the undo queue with the plug-in's: undo
+// after them takes each back, last first, to the scene exactly as it was before it, and only
+// then the frustum; redo brings each back as it was after it.
+TEST_F(HostRulesTest, RenameParentGroupAndSetAttrAreUndoneFirst) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
+  const char* const steps[] = {
+      "setAttr camera1FrustumShape.lineWidth 3",
+      "setAttr camera1FrustumShape.faceColor -type double3 0.9 0.35 0.1",
+      "rename camera2 shot",
+      "setAttr shot.translate 1 2 3",
+      "parent transform1 shot",
+      "parent shot camera1",
+      "parent -add -shape cameraShape1 transform1",
+      "group -name rig camera1 camera1Frustum",
+      "rename \"shot#\"",  // no object: fails, and so is not on the queue
+  };
+  std::vector<std::string> states = {sceneAndValues(host)};
+  for (const char* step : steps) {
+    host.clearErrorOutput();
+    const int status = host.runMel(step).status;
+    if (std::string(step).rfind("rename \"", 0) == 0) {
+      EXPECT_NE(status, 0) << step;
+      continue;
+    }
+    ASSERT_EQ(status, 0) << step << ": " << host.errorOutput();
+    ASSERT_NE(sceneAndValues(host), states.back()) << step << " changed nothing";
+    states.push_back(sceneAndValues(host));
+  }
+  EXPECT_EQ(host.nameOf(host.parentOf(host.nodeNamed("camera1"))), "rig");
+  for (std::size_t i = states.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(host.undo());
+    EXPECT_EQ(sceneAndValues(host), states[i - 1]) << "undo of " << steps[i - 1];
+  }
+  EXPECT_GE(host.nodeNamed("camera1FrustumShape"), 0) << "the frustum is undone last";
+  EXPECT_LT(host.nodeNamed("rig"), 0);
+  EXPECT_GE(host.nodeNamed("camera2"), 0);
+  ASSERT_TRUE(host.undo());
+  EXPECT_LT(host.nodeNamed("camera1FrustumShape"), 0);
+  ASSERT_TRUE(host.redo());
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    ASSERT_TRUE(host.redo());
+    EXPECT_EQ(sceneAndValues(host), states[i]) << "redo of " << steps[i - 1];
+  }
+  EXPECT_FALSE(host.redo());
+}
+
+// What a plug-in changes through MGlobal::executeCommand is not on the undo queue (its
+// undoEnabled is false unless given): undo after it takes back the user's last command.
+TEST_F(HostRulesTest, APluginsScriptIsNotOnTheUndoQueue) {
+  ASSERT_EQ(host.runMel("rename transform1 marker").status, 0);
+  ASSERT_TRUE(MGlobal::executeCommand("rename camera2 shot; setAttr shot.translateX 5"));
+  ASSERT_TRUE(host.undo());
+  EXPECT_GE(host.nodeNamed("transform1"), 0) << "the user's rename is the one undone";
+  EXPECT_EQ(*host.readDouble(host.nodeNamed("shot"), "translateX"), 5.0);
+  EXPECT_FALSE(host.undo());
+}
+
+// A group undone keeps its node for the redo; a new command flushes the redo and the node goes.
+TEST_F(HostRulesTest, AnUndoneGroupGoesWhenItCanNoLongerBeRedone) {
+  ASSERT_EQ(host.runMel("group -name rig camera1; undo").status, 0) << host.errorOutput();
+  const std::size_t nodes = host.nodes().size();
+  EXPECT_LT(host.nodeNamed("rig"), 0);
+  ASSERT_EQ(host.runMel("rename transform1 rig").status, 0);
+  EXPECT_EQ(host.nameOf(host.nodeNamed("rig")), "rig") << "the name is free";
+  EXPECT_FALSE(host.redo());
+  EXPECT_EQ(host.nodes().size(), nodes);
+}
+
+// A redo that fails leaves the scene as it was, so the command stays undone: it is not moved
+// onto the undo queue, and the redo can be tried again once what it needs is back.
+TEST_F(HostRulesTest, ARedoThatFailsStaysOnTheRedoQueue) {
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1; undo").status, 0) << host.errorOutput();
+  host.injectFault(HostOperation::ModifierDoIt);
+  EXPECT_NE(host.runMel("redo").status, 0);
+  host.clearFaults();
+  host.clearErrorOutput();
+  EXPECT_FALSE(host.undo()) << "the failed redo went onto the undo queue";
+  EXPECT_LT(host.nodeNamed("camera1FrustumShape"), 0);
+  ASSERT_TRUE(host.redo());
+  EXPECT_GE(host.nodeNamed("camera1FrustumShape"), 0) << "tried again, it is done";
+  EXPECT_EQ(host.errorOutput(), "");
+}
+
+struct NameCase {
+  const char* reason;
+  const char* mel;
+  const char* output;  // what is printed; empty for a name taken
+  const char* name;    // the node's name after it
+};
+
+// A node's name is letters, digits and underscores, not starting with a digit (with a trailing
+// '#' for a number, and the root namespace's ':'), as the host's documentation of names has it.
+// A name refused changes nothing and puts nothing on the undo queue.
+TEST_F(HostRulesTest, NamesTheHostRefusesAreRefused) {
+  const char* const kRule =
+      " is not valid: a name is letters, digits and underscores, not starting with a digit\n";
+  const std::vector<NameCase> cases = {
+      {"an escape sequence", "rename camera2 \"shot\x1b[2J\"",
+       "Error: rename: the name \"shot\\x1b[2J\"", "camera2"},
+      {"a newline, which could forge a line of output", "rename camera2 \"shot\\nError: x\"",
+       "Error: rename: the name \"shot\\x0aError: x\"", "camera2"},
+      {"a leading digit", "rename camera2 2shot", "Error: rename: the name \"2shot\"", "camera2"},
+      {"a space", "rename camera2 \"my shot\"", "Error: rename: the name \"my shot\"", "camera2"},
+      {"a path", "rename camera2 \"|shot\"", "Error: rename: the name \"|shot\"", "camera2"},
+      {"nothing", "rename camera2 \"\"", "Error: rename: the name \"\"", "camera2"},
+      {"'#' inside the name", "rename camera2 \"sh#ot\"", "Error: rename: the name \"sh#ot\"",
+       "camera2"},
+      {"a group's -name", "group -name \"a\tb\" camera2", "Error: group: the name \"a\\x09b\"",
+       "camera2"},
+      {"createNode's -name", "createNode transform -name 9lives",
+       "Error: createNode: the name \"9lives\"", "camera2"},
+  };
+  const std::vector<NameCase> taken = {
+      {"underscores and digits", "rename camera2 _shot_2", "", "_shot_2"},
+      {"the root namespace", "rename _shot_2 \":shot\"", "", "shot"},
+      {"a trailing '#': the first free number", "rename shot \"take#\"", "", "take1"},
+      {"'#' with take1 taken", "rename transform1 \"take#\"", "", "take2"},
+  };
+  const Lines before = host.describeScene();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.reason);
+    host.clearErrorOutput();
+    EXPECT_NE(host.runMel(c.mel).status, 0);
+    EXPECT_EQ(host.errorOutput(), std::string(c.output) + kRule);
+    EXPECT_EQ(host.describeScene(), before);
+    EXPECT_FALSE(host.undo()) << "a refused name went on the undo queue";
+  }
+  host.clearErrorOutput();
+  EXPECT_NE(host.runMel("rename camera2 \"ns:shot\"").status, 0);
+  EXPECT_EQ(host.errorOutput(), "Error: rename: the namespace \"ns\" does not exist\n");
+  for (const NameCase& c : taken) {
+    SCOPED_TRACE(c.reason);
+    host.clearErrorOutput();
+    const vistrel_host::CommandOutcome outcome = host.runMel(c.mel);
+    EXPECT_EQ(outcome.status, 0) << host.errorOutput();
+    EXPECT_EQ(outcome.result, Lines{c.name});
+    EXPECT_GE(host.nodeNamed(c.name), 0);
+  }
+}
+
+// registerUI refuses a procedure the host's MEL does not know yet (the stricter reading), and
+// takes the same names once they are defined.
+TEST_F(HostRulesTest, RegisterUiRefusesAProcedureThatIsNotDefined) {
+  VhObject* plugin = host.inProcessPluginObject();
+  EXPECT_NE(vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestDown", nullptr, nullptr),
+            VH_SUCCESS)
+      << "neither is defined";
+  ASSERT_EQ(host.runMel("global proc vistrelTestUp() {}").status, 0);
+  EXPECT_NE(vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestDown", nullptr, nullptr),
+            VH_SUCCESS)
+      << "the deletion procedure is not defined";
+  EXPECT_NE(
+      vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestUp", "vistrelTestBatch", nullptr),
+      VH_SUCCESS)
+      << "the batch creation procedure is not defined";
+  ASSERT_EQ(host.runMel("global proc vistrelTestDown() {}").status, 0);
+  EXPECT_EQ(vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestDown", nullptr, nullptr),
+            VH_SUCCESS);
 }
 
 }  // namespace

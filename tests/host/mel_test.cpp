@@ -47,6 +47,10 @@ const std::vector<RefusalCase> kRefusals = {
      "Error: line 2: for loops are beyond the stand-in's MEL subset\n"},
     {"an int variable, which the subset leaves out", "select -cl;\n  int $n = 2;\n",
      "Error: line 2: int variables are beyond the stand-in's MEL subset\n"},
+    {"a brace closed twice after a block comment over three lines",
+     "/* one\n   two\n   three */\nselect -cl;\n}\n", "Error: line 5: Syntax error\n"},
+    {"a block comment over two lines inside a statement, then a stray parenthesis",
+     "select /* the\n camera */ -cl;\nselect -cl );\n", "Error: line 3: Syntax error\n"},
 };
 
 // Faults found as a procedure runs: the host's MEL reports them with the line of the statement,
@@ -188,6 +192,127 @@ vistrelTryMenu;
       host.runMel("global string $gMainWindow; menu -parent $gMainWindow vistrelBatch").status,
       VH_SUCCESS);
   EXPECT_TRUE(host.menus().empty());
+}
+
+// A flag that takes a value, given as the last word of the call: the host names the flag, and
+// the command does nothing.
+TEST_F(InitializedModuleTest, AFlagThatNeedsAValueGivenLastIsNamed) {
+  const std::vector<RefusalCase> cases = {
+      {"a UI command", "select -cl;\nmenu -label",
+       "Error: line 2: Flag '-label' must be passed "
+       "an argument\n"},
+      {"a menu item's command", "menuItem -command",
+       "Error: line 1: Flag '-command' must be passed an argument\n"},
+      {"a scene command", "select -cl;\n\ncreateNode transform -name",
+       "Error: line 3: Flag '-name' must be passed an argument\n"},
+      {"ls", "ls -type", "Error: line 1: Flag '-type' must be passed an argument\n"},
+      {"currentUnit", "currentUnit -linear",
+       "Error: line 1: Flag '-linear' must be passed an "
+       "argument\n"},
+      {"setAttr's -type", "setAttr transform1.translateX 1 -type",
+       "Error: line 1: Flag '-type' must be passed an argument\n"},
+  };
+  const NodeId transform = host.createNode("transform");
+  ASSERT_GE(transform, 0);
+  const std::vector<std::string> scene = host.describeScene();
+  const auto items = [this] {
+    std::size_t count = 0;
+    for (const MelMenu& menu : host.menus()) {
+      count += 1 + menu.items.size();
+    }
+    return count;
+  };
+  const std::size_t menus = items();
+  for (const RefusalCase& c : cases) {
+    host.clearErrorOutput();
+    EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
+    EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
+    EXPECT_EQ(host.describeScene(), scene) << c.reason;
+    EXPECT_EQ(items(), menus) << c.reason << ": a menu or item made";
+    EXPECT_EQ(*host.readDouble(transform, "translateX"), 0.0) << c.reason;
+  }
+}
+
+// `n` copies of the text.
+std::string repeated(const std::string& text, int n) {
+  std::string all;
+  all.reserve(text.size() * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+// A procedure that calls itself from inside `blocks` nested blocks, one brace a line: the
+// body's k-th brace is on line 2 + k.
+std::string selfCallInsideBlocks(int blocks) {
+  return "global proc vistrelDeep()\n{\n" + repeated("{\n", blocks) + "vistrelDeep;\n" +
+         repeated("}\n", blocks) + "}\nvistrelDeep;\n";
+}
+
+struct NestingCase {
+  const char* reason;
+  std::string script;
+  const char* output;
+};
+
+// Input nested past any real script is an error with the line it goes too deep on, whether the
+// parser or the running script finds it, and the host stays up: a stand-in that recursed without
+// a bound ended the process on each of these.
+TEST(MelNesting, DeepNestingIsAnErrorWithItsLineAndTheHostStaysUp) {
+  const std::vector<NestingCase> cases = {
+      {"20,000 nested blocks: the 1,001st brace, on line 1,002",
+       "select -cl;\n" + repeated("{\n", 20000) + repeated("}\n", 20000),
+       "Error: line 1002: blocks, conditions and parentheses nested more than 1000 deep\n"},
+      {"30,000 nested parentheses on line 2",
+       "select -cl;\nselect -r " + repeated("(", 30000) + "\"camera1\"" + repeated(")", 30000) +
+           ";\n",
+       "Error: line 2: blocks, conditions and parentheses nested more than 1000 deep\n"},
+      {"a chain of 20,000 ifs, one a line: the 1,001st",
+       repeated("if (1)\n", 20000) + "select -cl;\n",
+       "Error: line 1001: blocks, conditions and parentheses nested more than 1000 deep\n"},
+      {"100,000 braces never closed, after a line of comment", "// open\n" + repeated("{", 100000),
+       "Error: line 2: blocks, conditions and parentheses nested more than 1000 deep\n"},
+      {"1,000 blocks inside a procedure's body: its 1,000th brace, on line 1,002",
+       selfCallInsideBlocks(1000),
+       "Error: line 1002: blocks, conditions and parentheses nested more than 1000 deep\n"},
+      {"a procedure calling itself from inside 500 blocks: the second call's 499th block, on "
+       "line 501",
+       selfCallInsideBlocks(500),
+       "Error: line 501: blocks and procedure calls nested more than 1000 deep\n"},
+      {"a procedure calling itself: the 1,001st call",
+       "global proc vistrelLoop()\n{\n  vistrelLoop;\n}\nvistrelLoop;\n",
+       "Error: line 3: blocks and procedure calls nested more than 1000 deep (calling "
+       "vistrelLoop)\n"},
+      {"a procedure calling itself in a back-quoted command",
+       "global proc vistrelQuoted()\n{\n  ls -type `vistrelQuoted`;\n}\nvistrelQuoted;\n",
+       "Error: line 3: blocks and procedure calls nested more than 1000 deep (calling "
+       "vistrelQuoted)\n"},
+  };
+  HostSession host;
+  ASSERT_GE(host.createNode("camera"), 0);
+  for (const NestingCase& c : cases) {
+    SCOPED_TRACE(c.reason);
+    host.clearErrorOutput();
+    EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS);
+    EXPECT_EQ(host.errorOutput(), c.output);
+    host.clearErrorOutput();
+    EXPECT_EQ(host.runMel("select -r camera1").status, VH_SUCCESS) << host.errorOutput();
+  }
+
+  // Exactly at the limit it runs: 1,000 blocks, and 1,000 procedures each calling the next.
+  std::string chain;
+  for (int i = 1; i <= 1000; ++i) {
+    chain += "global proc vistrelStep" + std::to_string(i) + "() { " +
+             (i < 1000 ? "vistrelStep" + std::to_string(i + 1) : std::string("select -cl")) +
+             "; }\n";
+  }
+  for (const std::string& script :
+       {repeated("{", 1000) + "select -r camera1;" + repeated("}", 1000),
+        chain + "vistrelStep1;"}) {
+    host.clearErrorOutput();
+    EXPECT_EQ(host.runMel(script).status, VH_SUCCESS) << host.errorOutput();
+  }
 }
 
 }  // namespace

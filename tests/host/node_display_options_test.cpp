@@ -24,8 +24,8 @@ class DisplayOptionsTest : public InitializedModuleTest {
     setCamera(host, camera, skewCamera());
     node = host.createNode("vistrelNode");
     std::string error;
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
-    ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
+    ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
   }
 
   std::vector<Call> drawAndRecord(int style, int status) {
@@ -182,8 +182,9 @@ TEST_F(DisplayOptionsTest, HideInOwnViewHidesItThroughItsOwnCameraOnly) {
   }
 }
 
-// showLabel draws the camera's name at far corner 1 after the edges, in their colour: the
-// host's (here the recorder's white) or, for a dormant frustum, edgeColor. Unconnected, nothing.
+// showLabel draws the camera's name (its transform's, as users call the camera) ending at far
+// corner 1 after the edges, in their colour: the host's (here the recorder's white) or, for a
+// dormant frustum, edgeColor. Unconnected, nothing.
 TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
   set("showLabel", 1);
@@ -192,12 +193,13 @@ TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   // beginGL, glBegin, 24 vertices, glEnd, the label, endGL; far corner 1 is vertex 3.
   const Call& label = got[27];
   ASSERT_EQ(label.name, "drawText");
-  EXPECT_EQ(label.text, host.nameOf(camera));
+  EXPECT_EQ(label.text, "camera1")
+      << "the camera's transform, not its shape " << host.nameOf(camera);
   const Call& far1 = base[4];
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(static_cast<float>(label.args[i]), far1.args[i]) << "far corner 1, axis " << i;
   }
-  EXPECT_EQ(label.args[3], M3dView::kLeft);
+  EXPECT_EQ(label.args[3], M3dView::kRight) << "ends at the corner, outside the frustum";
   EXPECT_EQ(label.color[0], 1.0f);
   EXPECT_EQ(label.color[3], 1.0f);
   got.erase(got.begin() + 27);

@@ -7,6 +7,7 @@
 #include <maya/M3dView.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -197,6 +198,64 @@ TEST_F(InitializedModuleTest, TheReadmesNamedSetAttrLinesNameAttributesOfTheScen
         << "the README sets " << plug << ": no such attribute";
   }
   EXPECT_GE(lines, 10) << "the README's focus example";
+}
+
+// Every line of the README that sets a colour with -type double3, and the step-by-step lines that
+// set the frustum's own attributes, run in the stand-in as written and set what they say.
+TEST_F(InitializedModuleTest, TheReadmesSetAttrLinesRunAsWritten) {
+  ASSERT_GE(host.createNode("camera"), 0);
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
+  const std::string readme = readmeText();
+  const std::regex line(R"re(setAttr [^\n]*-type double3[^\n]*;|setAttr \(\$frustum[^\n]*;)re");
+  std::string script = "string $frustum = \"camera1FrustumShape\";\n";
+  int lines = 0;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), line), end; it != end; ++it) {
+    script += it->str() + "\n";
+    ++lines;
+  }
+  EXPECT_EQ(lines, 4) << "faceColor, farDisplayLimit and faceOpacity in the steps, edgeColor";
+  host.clearErrorOutput();
+  ASSERT_EQ(host.runMel(script).status, 0) << script << host.errorOutput();
+  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+  EXPECT_EQ(*host.readColor(node, "faceColor"), (std::array<double, 3>{f(0.9), f(0.35), f(0.1)}));
+  EXPECT_EQ(*host.readColor(node, "edgeColor"), (std::array<double, 3>{1, f(0.55), f(0.1)}));
+  EXPECT_EQ(*host.readDouble(node, "farDisplayLimit"), 60.0);
+  EXPECT_EQ(*host.readDouble(node, "faceOpacity"), f(0.3));
+}
+
+// -type double3 says three numbers: taken for translate as for a colour, refused for an attribute
+// of one number; a type the stand-in does not model is refused as such. Refused, nothing is set.
+TEST_F(InitializedModuleTest, SetAttrTypeDouble3TakesThreeNumbers) {
+  const NodeId camera = host.createNode("camera");
+  ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
+  ASSERT_EQ(host.runMel("setAttr -type double3 camera1.translate 1 2 3").status, 0)
+      << host.errorOutput();
+  EXPECT_EQ(*host.readDouble(host.parentOf(camera), "translateZ"), 3.0);
+  struct Case {
+    const char* mel;
+    const char* output;
+  };
+  const Case refused[] = {
+      {"setAttr camera1FrustumShape.lineWidth -type double3 1 2 3",
+       "Error: setAttr: -type double3 is for three numbers, and camera1FrustumShape.lineWidth "
+       "takes 1\n"},
+      {"setAttr camera1FrustumShape.faceColor -type string red",
+       "Error: line 1: setAttr -type string is beyond the stand-in's MEL subset\n"},
+      {"setAttr camera1FrustumShape.faceColor -type double3 1 0",
+       "Error: setAttr: camera1FrustumShape.faceColor takes 3 value(s)\n"},
+      {"setAttr camera1FrustumShape.faceColor -type double3 1 0 red",
+       "Error: setAttr: cannot set camera1FrustumShape.faceColor: red is not a number\n"},
+  };
+  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  const std::array<double, 3> color = *host.readColor(node, "faceColor");
+  for (const Case& c : refused) {
+    host.clearErrorOutput();
+    EXPECT_NE(host.runMel(c.mel).status, 0) << c.mel;
+    EXPECT_EQ(host.errorOutput(), c.output) << c.mel;
+    EXPECT_EQ(*host.readColor(node, "faceColor"), color) << c.mel;
+    EXPECT_EQ(*host.readDouble(node, "lineWidth"), 1.0) << c.mel;
+  }
 }
 
 }  // namespace

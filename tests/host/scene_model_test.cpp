@@ -82,6 +82,28 @@ TEST_F(SceneModel, APlainNumberFedByADistanceReceivesItInTheWorkingUnit) {
   EXPECT_EQ(host.errorOutput(), "Error: Invalid linear unit: parsec\n");
 }
 
+// currentUnit called wrong says which flag lacks its value or which word is stray, and the unit
+// stays what it was.
+TEST_F(SceneModel, CurrentUnitCalledWrongSaysWhatIsWrong) {
+  struct Case {
+    const char* mel;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"currentUnit -linear", "Error: line 1: Flag '-linear' must be passed an argument\n"},
+      {"currentUnit", "Error: line 1: currentUnit takes -linear and a unit, or -query -linear\n"},
+      {"currentUnit mm", "Error: line 1: currentUnit: unexpected argument 'mm'\n"},
+      {"currentUnit -l in -l mm", "Error: line 1: currentUnit: -linear given more than once\n"},
+      {"currentUnit -query -linear mm", "Error: line 1: currentUnit: unexpected argument 'mm'\n"},
+  };
+  ASSERT_EQ(run("currentUnit -linear m"), "");
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.mel), "status 1") << c.mel;
+    EXPECT_EQ(host.errorOutput(), c.output) << c.mel;
+    EXPECT_EQ(run("currentUnit -query -linear"), "m") << c.mel;
+  }
+}
+
 // What a user types is in the working unit (angles in degrees); the attribute holds centimetres
 // and radians.
 TEST_F(SceneModel, SetAttrTakesTheWorkingUnitAndTheAttributeHoldsTheInternalOne) {
@@ -123,6 +145,36 @@ TEST_F(SceneModel, AShapesWorldMatrixIsItsTransformsAboveIt) {
   expectRows(world(other), projective, 0.0);
   std::string error;
   EXPECT_FALSE(host.setMatrix(camera, "worldMatrix", Matrix4(), &error)) << "an output";
+}
+
+// Each rotate order turns about its axes in its own order, here 90 degrees about each, worked by
+// hand for row vectors. The x axis in xzy: stays on x about x, goes to +y about z, stays about y;
+// in yxz: goes to -z about y, to +y about x, to -x about z. All six give different rows, so any
+// two orders swapped fail.
+TEST_F(SceneModel, EveryRotateOrderTurnsInItsOwnOrder) {
+  struct Case {
+    int order;  // the rotateOrder enumeration: xyz, yzx, zxy, xzy, yxz, zyx
+    const char* name;
+    double rows[3][3];  // the images of the x, y and z axes
+  };
+  const Case cases[] = {
+      {0, "xyz", {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}},
+      {1, "yzx", {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
+      {2, "zxy", {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}},
+      {3, "xzy", {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}},
+      {4, "yxz", {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+      {5, "zyx", {{0, 0, 1}, {0, -1, 0}, {1, 0, 0}}},
+  };
+  ASSERT_EQ(run("setAttr camera1.rotate 90 90 90"), "");
+  for (const Case& c : cases) {
+    ASSERT_EQ(run("setAttr camera1.rotateOrder " + std::to_string(c.order)), "") << c.name;
+    const Matrix4 m = world(camera);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(m.m[i][j], c.rows[i][j], 1e-15) << c.name << " [" << i << "][" << j << "]";
+      }
+    }
+  }
 }
 
 // A shape under a second transform has a second path and a second worldMatrix element; the

@@ -144,8 +144,8 @@ vistrel_host::HostView viewportView() {
   // Asking EGL whether the context is current would cost a system call per draw (libglvnd's
   // eglGetCurrentContext calls getpid), which no host's beginGL pays.
   vistrel_host::HostView view(nullptr, nullptr);
-  view.drawTextWith([](const std::string& text, const std::array<double, 3>& point, int) {
-    drawLabelText(text, point.data());
+  view.drawTextWith([](const std::string& text, const std::array<double, 3>& point, int position) {
+    drawLabelText(text, point.data(), position);
   });
   return view;
 }

@@ -107,11 +107,17 @@ void drawGlyph(const Glyph& glyph) {
 
 }  // namespace
 
-void drawLabelText(const std::string& text, const double point[3]) {
+void drawLabelText(const std::string& text, const double point[3], int position) {
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // The raster position takes the current colour, as the host's text does.
   glRasterPos3d(point[0], point[1], point[2]);
+  // Centred or ending at the point: the raster position moved back by half or all of the
+  // text's advance (6 pixels a character), as an empty bitmap moves it.
+  const float advance = 6.0f * static_cast<float>(text.size());
+  if (position == 1 || position == 2) {
+    glBitmap(0, 0, 0, 0, position == 1 ? -advance / 2 : -advance, 0, nullptr);
+  }
   for (char c : text) {
     drawGlyph(glyphOf(c));
   }

@@ -36,6 +36,15 @@ MObject& MObject::operator=(const MObject& other) {
   return *this;
 }
 
+// A node's own types (as the path's last node answers them); any other object is none of them.
+bool MObject::hasFn(MFn::Type fs) const {
+  return MHostInternal::categoryHasFn(vh_node_category(MHostInternal::handle(*this)), fs);
+}
+
+MFn::Type MObject::apiType() const {
+  return MHostInternal::apiTypeOf(vh_node_category(MHostInternal::handle(*this)));
+}
+
 bool MObject::isNull() const {
   return ptr == NULL;
 }

@@ -69,9 +69,11 @@ MDagPath MDagPath::getAPathTo(const MObject& entity, MStatus* ReturnStatus) {
   return path;
 }
 
+// A path stays valid while it is one of its node's paths: a node on it deleted or moved away
+// leaves it invalid, and it has no instance number then.
 bool MDagPath::isValid(MStatus* ReturnStatus) const {
   MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  return vh_dag_path_size(MHostInternal::handle(*this)) > 0;
+  return vh_dag_path_is_valid(MHostInternal::handle(*this)) != 0;
 }
 
 MObject MDagPath::node(MStatus* ReturnStatus) const {
@@ -102,10 +104,25 @@ unsigned MDagPath::length(MStatus* ReturnStatus) const {
   return vh_dag_path_size(MHostInternal::handle(*this));
 }
 
+// As the host's: the last node's types, and for a transform also those of each shape directly
+// below it, while apiType and node().hasFn stay the transform's. The host's documentation has a
+// path's function set reach the shape below a transform (MFnCamera on a camera's transform path),
+// and public plug-in code relies on it, testing path.hasFn(MFn::kShape) before
+// path.node().hasFn(...) to tell a transform above a shape from the shape itself.
 bool MDagPath::hasFn(MFn::Type type, MStatus* ReturnStatus) const {
   VhObject* node = lastNode(*this);
   MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  const bool has = MHostInternal::categoryHasFn(vh_node_category(node), type);
+  const int category = vh_node_category(node);
+  bool has = MHostInternal::categoryHasFn(category, type);
+  if (category == VH_TRANSFORM_NODE) {
+    for (unsigned i = 0; !has && i < vh_node_child_count(node); ++i) {
+      VhObject* child = vh_node_child(node, i);
+      const int below = vh_node_category(child);
+      has = MHostInternal::categoryHasFn(below, MFn::kShape) &&
+            MHostInternal::categoryHasFn(below, type);
+      vh_release(child);
+    }
+  }
   vh_release(node);
   return has;
 }
@@ -195,8 +212,10 @@ bool MDagPath::isInstanced(MStatus* ReturnStatus) const {
 }
 
 unsigned MDagPath::instanceNumber(MStatus* ReturnStatus) const {
-  MHostInternal::setStatus(ReturnStatus, VH_SUCCESS);
-  return vh_dag_path_instance_number(MHostInternal::handle(*this));
+  const VhObject* path = MHostInternal::handle(*this);
+  MHostInternal::setStatus(ReturnStatus,
+                           vh_dag_path_is_valid(path) != 0 ? VH_SUCCESS : VH_INVALID_PARAMETER);
+  return vh_dag_path_instance_number(path);
 }
 
 MString MDagPath::fullPathName(MStatus* ReturnStatus) const {

@@ -1,5 +1,7 @@
 #include <maya/MPlug.h>
 
+#include <maya/MDistance.h>
+
 #include "sdk_internal.h"
 
 MPlug::MPlug() : fPlug(NULL), ownPlug(false) {}
@@ -31,6 +33,13 @@ MPlug MPlug::elementByLogicalIndex(unsigned logicalIndex, MStatus* ReturnStatus)
   return element;
 }
 
+unsigned MPlug::logicalIndex(MStatus* ReturnStatus) const {
+  unsigned index = 0;
+  MHostInternal::setStatus(ReturnStatus,
+                           vh_plug_logical_index(MHostInternal::handle(*this), &index));
+  return index;
+}
+
 MObject MPlug::attribute(MStatus* ReturnStatus) const {
   MObject attribute = MHostInternal::adopt(vh_plug_attribute(MHostInternal::handle(*this)));
   MHostInternal::setStatus(ReturnStatus, attribute.isNull() ? VH_INVALID_PARAMETER : VH_SUCCESS);
@@ -48,36 +57,77 @@ bool MPlug::isNull(MStatus* ReturnStatus) const {
   return attribute().isNull() || node().isNull();
 }
 
-MStatus MPlug::getValue(MObject& val, MDGContext&) const {
+// Every read is at the context's time (none held: the normal context, the current time).
+MStatus MPlug::getValue(MObject& val, MDGContext& ctx) const {
   VhObject* data = NULL;
-  const int status = vh_plug_get_data(MHostInternal::handle(*this), &data);
+  const int status = vh_plug_get_data_at(MHostInternal::handle(*this),
+                                         static_cast<const VhObject*>(ctx.data), &data);
   if (status == VH_SUCCESS) {
     val = MHostInternal::adopt(data);
   }
   return MHostInternal::status(status);
 }
 
-MStatus MPlug::getValue(double& val, MDGContext&) const {
-  return MHostInternal::status(vh_plug_get_double(MHostInternal::handle(*this), &val));
+MStatus MPlug::getValue(double& val, MDGContext& ctx) const {
+  return MHostInternal::status(vh_plug_get_double_at(MHostInternal::handle(*this),
+                                                     static_cast<const VhObject*>(ctx.data), &val));
 }
 
-// Enumerations and booleans are numbers in the host: read as one and converted, as it does.
-MStatus MPlug::getValue(short& val, MDGContext&) const {
+// Numbers of other types, enumerations and booleans are numbers in the host: read as one and
+// converted, as it does.
+MStatus MPlug::getValue(float& val, MDGContext& ctx) const {
   double number = 0;
-  const int status = vh_plug_get_double(MHostInternal::handle(*this), &number);
-  if (status == VH_SUCCESS) {
+  const MStatus status = getValue(number, ctx);
+  if (status) {
+    val = static_cast<float>(number);
+  }
+  return status;
+}
+
+MStatus MPlug::getValue(int& val, MDGContext& ctx) const {
+  double number = 0;
+  const MStatus status = getValue(number, ctx);
+  if (status) {
+    val = static_cast<int>(number);
+  }
+  return status;
+}
+
+MStatus MPlug::getValue(short& val, MDGContext& ctx) const {
+  double number = 0;
+  const MStatus status = getValue(number, ctx);
+  if (status) {
     val = static_cast<short>(number);
   }
-  return MHostInternal::status(status);
+  return status;
 }
 
-MStatus MPlug::getValue(bool& val, MDGContext&) const {
+MStatus MPlug::getValue(bool& val, MDGContext& ctx) const {
   double number = 0;
-  const int status = vh_plug_get_double(MHostInternal::handle(*this), &number);
-  if (status == VH_SUCCESS) {
+  const MStatus status = getValue(number, ctx);
+  if (status) {
     val = number != 0;
   }
-  return MHostInternal::status(status);
+  return status;
+}
+
+MStatus MPlug::getValue(char& val, MDGContext& ctx) const {
+  double number = 0;
+  const MStatus status = getValue(number, ctx);
+  if (status) {
+    val = static_cast<char>(number);
+  }
+  return status;
+}
+
+// A distance attribute holds centimetres, the internal unit.
+MStatus MPlug::getValue(MDistance& val, MDGContext& ctx) const {
+  double number = 0;
+  const MStatus status = getValue(number, ctx);
+  if (status) {
+    val = MDistance(number, MDistance::kCentimeters);
+  }
+  return status;
 }
 
 // Replaces the array's plugs: the source when asDst, then the destinations when asSrc. True when

@@ -12,8 +12,8 @@
 // compared in a common unit, and added or subtracted in the left one's, which the result keeps.
 // The host's header keeps an int, a unit and a pointer; the stand-in keeps the double's bits in
 // the int (the low half) and the pointer (the high half).
-// Not defined: the default constructor, uiUnit and setUIUnit, which take the host's UI time unit,
-// and the private MTime(int), which is there to refuse an int.
+// The default constructor, uiUnit and setUIUnit, which take the host's UI time unit, come last,
+// over the host core. Not defined: the private MTime(int), which is there to refuse an int.
 namespace {
 
 double sixThousandthsPer(MTime::Unit unit) {
@@ -228,4 +228,17 @@ MTime& MTime::operator/=(double rhs) {
 
 const char* MTime::className() {
   return "MTime";
+}
+
+// The host's UI time unit, which the default constructor's zero is in.
+MTime::MTime() : val(0), valUnit(kFilm), data(NULL) {
+  *this = MTime(0.0, uiUnit());
+}
+
+MTime::Unit MTime::uiUnit() {
+  return static_cast<Unit>(vh_time_ui_unit());
+}
+
+MStatus MTime::setUIUnit(Unit newUnit) {
+  return MHostInternal::status(vh_set_time_ui_unit(newUnit));
 }

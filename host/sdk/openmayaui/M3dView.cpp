@@ -34,7 +34,8 @@ const char* M3dView::className() {
   return "M3dView";
 }
 
-// The camera shape the view looks through. A view with no camera fails and leaves the path.
+// The path of the camera shape the view looks through. A view with no camera fails and leaves the
+// path.
 MStatus M3dView::getCamera(MDagPath& camera) {
   const VhView* view = MHostInternal::view(*this);
   if (const int failure = vh_fault(VH_OP_GET_CAMERA)) {
@@ -44,7 +45,7 @@ MStatus M3dView::getCamera(MDagPath& camera) {
     return MStatus::kFailure;
   }
   vh_release(MHostInternal::handle(camera));
-  MHostInternal::attach(camera, vh_dag_path_new(view->camera));  // the camera's first path
+  MHostInternal::attach(camera, vh_dag_path_copy(view->camera));
   return MStatus::kSuccess;
 }
 
