@@ -255,8 +255,9 @@ class VISTREL_CORE_EXPORT HostCore {
   struct Value {
     double number = 0;
     std::array<double, 3> components{};
-    bool hasMatrix = false;
-    Matrix4 matrix;
+    // Null until set: the attribute's default. A node holds one per attribute, and few are
+    // matrices, so the matrix is kept apart; copies share it, and it is never changed in place.
+    std::shared_ptr<const Matrix4> matrix;
   };
   struct Source {
     NodeId node = -1;
