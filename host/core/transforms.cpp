@@ -140,6 +140,11 @@ int HostCore::instanceNumber(const DagPath& path) const {
   }
   std::size_t number = 0;
   for (std::size_t i = 1; i < path.size(); ++i) {
+    // The paths through a node's first parent come first: no index for most nodes.
+    const Node* node = findNode(path[i]);
+    if (node != nullptr && !node->parents.empty() && node->parents.front() == path[i - 1]) {
+      continue;
+    }
     const InstanceIndex& index = instanceIndexOf(path[i]);
     const auto through = index.firstThrough.find(path[i - 1]);
     if (through == index.firstThrough.end()) {
