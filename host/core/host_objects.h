@@ -100,9 +100,19 @@ class ObjectRef {
   ObjectRef() = default;
   explicit ObjectRef(VhObject* object) : object_(object) { vh_retain(object_); }
   ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
+  // A vector of them grows without touching each object's count.
+  ObjectRef(ObjectRef&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
   ObjectRef& operator=(const ObjectRef& other) {
     ObjectRef copy(other);
     std::swap(object_, copy.object_);
+    return *this;
+  }
+  ObjectRef& operator=(ObjectRef&& other) noexcept {
+    if (this != &other) {
+      vh_release(object_);
+      object_ = other.object_;
+      other.object_ = nullptr;
+    }
     return *this;
   }
   ~ObjectRef() { vh_release(object_); }
