@@ -142,14 +142,19 @@ struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
     enum Kind { Create, Rename, Connect } kind = Create;
     NodeId node = -1;
     NodeId parent = -1;       // Create
-    std::string name;         // Rename: the name asked for
-    std::string previous;     // Rename, once done: the name it replaced
     int attribute = -1;       // Connect: the source's
     int element = 0;          // Connect: the source's logical index
     NodeId destination = -1;  // Connect
     int destinationAttribute = -1;
+    int rename = -1;  // Rename: its names in renames
+  };
+  // A rename's names, kept apart so that the many connection steps stay small.
+  struct Names {
+    std::string name;      // the name asked for
+    std::string previous;  // once done: the name it replaced
   };
   std::vector<Step> steps;
+  std::vector<Names> renames;
   std::size_t done = 0;  // steps done, from the first
 };
 

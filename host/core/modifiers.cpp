@@ -27,13 +27,13 @@ using vistrel_host::PlugObject;
 
 namespace {
 
-void undoStep(ModifierObject::Step& step) {
+void undoStep(ModifierObject& m, const ModifierObject::Step& step) {
   switch (step.kind) {
     case ModifierObject::Step::Create:
       core().unplaceNode(step.node);
       break;
     case ModifierObject::Step::Rename:
-      core().rename(step.node, step.previous);
+      core().rename(step.node, m.renames[step.rename].previous);
       break;
     case ModifierObject::Step::Connect:
       core().disconnect(step.destination, step.destinationAttribute);
@@ -43,7 +43,7 @@ void undoStep(ModifierObject::Step& step) {
 
 void undoSteps(ModifierObject& m) {
   while (m.done > 0) {
-    undoStep(m.steps[--m.done]);
+    undoStep(m, m.steps[--m.done]);
   }
 }
 
@@ -92,7 +92,8 @@ int vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name) {
   ModifierObject::Step step;
   step.kind = ModifierObject::Step::Rename;
   step.node = id;
-  step.name = name;
+  step.rename = static_cast<int>(m->renames.size());
+  m->renames.push_back({name, std::string()});
   m->steps.push_back(step);
   return VH_SUCCESS;
 }
@@ -135,10 +136,11 @@ int vh_modifier_do(VhObject* modifier) {
         core().placeNode(step.node, step.parent, "");
         break;
       case ModifierObject::Step::Rename: {
-        step.previous = core().nameOf(step.node);
-        made = !step.previous.empty();
+        ModifierObject::Names& rename = m->renames[step.rename];
+        rename.previous = core().nameOf(step.node);
+        made = !rename.previous.empty();
         if (made) {
-          core().rename(step.node, step.name);
+          core().rename(step.node, rename.name);
         }
         break;
       }
