@@ -6,7 +6,7 @@
 //   host.initializePlugin(m);                          // registers the module's node types
 //   NodeId cam = host.createNode("camera");            // the built-in camera
 //   NodeId node = host.createNode("vistrelNode");
-//   host.connectCamera(cam, node);                     // worldMatrix -> cameraMatrix, ...
+//   host.connect(cam, "worldMatrix[0]", node, "cameraMatrix");  // as connectAttr does
 //   HostView view(begin, end);                         // what beginGL/endGL do
 //   host.draw(node, view, M3dView::kWireFrame);        // calls the node's own draw
 //   host.destroyNode(node); host.destroyNode(cam);
@@ -116,14 +116,6 @@ class HostSession {
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
   std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
   std::optional<std::array<double, 3>> readColor(NodeId node, const std::string& attribute) const;
-  // The six connections a user makes from a camera to a frustum node: worldMatrix[0],
-  // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
-  // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
-  bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
-  // The lens connections: the camera's filmFit, lensSqueezeRatio, horizontalFilmOffset,
-  // verticalFilmOffset, cameraScale, orthographic and orthographicWidth, and its depth of field,
-  // focusDistance and fStop, into the node's attributes of the same names.
-  bool connectCameraLens(NodeId camera, NodeId node, std::string* error = nullptr);
   // The built-in render resolution node (a "resolution" node with deviceAspectRatio, 640 x 480
   // until set), made when first asked for; every session of the process shares it.
   NodeId defaultResolution();

@@ -495,7 +495,7 @@ TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
 
 TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
   const NodeId own = host.createNode("vistrelNode");
-  ASSERT_TRUE(host.connectCamera(host.nodeNamed("cameraShape1"), own));
+  ASSERT_TRUE(connectCamera(host, host.nodeNamed("cameraShape1"), own));
   const Lines before = host.describeScene();
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   Lines after = host.describeScene();
@@ -531,7 +531,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
             "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
   host.clearErrorOutput();
-  EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the command came back";
+  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the commands came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
   EXPECT_EQ(host.describeScene(), sceneWith({}));
@@ -565,7 +566,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadThatCannotCountStillSaysWhy) {
             "deregisterNode: Failure\n"
             "Error: vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
-  EXPECT_EQ(host.registeredCommands(), Lines{"vistrelFrustum"}) << "the plug-in stays whole";
+  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the plug-in stays whole";
 }
 
 // Frustums made and undone are the undo queue's, not the scene's: the unload goes ahead.

@@ -82,8 +82,8 @@ const HostFault kHostFaults[] = {
     {kRegistration, Op::TypedAttributeCreate, 1, 1, kFailure, "registerNode: Failure\n", 0, 0,
      "cameraMatrix not created"},
     // nearClip and farClip are distances (MFnUnitAttribute), the three after them numbers.
-    {kRegistration, Op::UnitAttributeCreate, 1, 1, kMemory,
-     "registerNode: Insufficient memory\n", 1, 0, "nearClip not created"},
+    {kRegistration, Op::UnitAttributeCreate, 1, 1, kMemory, "registerNode: Insufficient memory\n",
+     1, 0, "nearClip not created"},
     {kRegistration, Op::UnitAttributeCreate, 2, 1, kFailure, "registerNode: Failure\n", 2, 0,
      "farClip not created"},
     {kRegistration, Op::NumericAttributeCreate, 1, 1, kInvalid, "registerNode: Invalid parameter\n",
@@ -228,7 +228,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
     ASSERT_GE(node, 0);
     const CameraValues values = skewCamera();
     setCamera(host, camera, values);
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     const FrustumInputs fromCamera = inputsThroughNode(values);
 
     if (f.phase == kDrawing) {
@@ -264,7 +264,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
       const NodeId later = host.createNode("vistrelNode");
       ASSERT_GE(later, 0);
       setCamera(host, laterCamera, values);
-      ASSERT_TRUE(host.connectCamera(laterCamera, later, &error)) << error;
+      ASSERT_TRUE(connectCamera(host, laterCamera, later, &error)) << error;
       EXPECT_EQ(checkDraw(host, later, fromCamera), "") << "a node made after the refusal";
       ASSERT_TRUE(host.destroyNode(later));
       ASSERT_TRUE(host.destroyNode(laterCamera));
@@ -374,7 +374,7 @@ TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
       {Op::DeregisterCommand, kNotImplemented, false, "deregisterCommand: Not implemented\n", true,
        "the node type is left registered"},
       {Op::DeregisterNode, kFailure, false, "deregisterNode: Failure\n", true,
-       "the command is registered again"},
+       "the commands are registered again"},
   };
   HostSession host;
   for (const Case& c : cases) {
@@ -395,7 +395,9 @@ TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
     const std::vector<std::string> types =
         c.registeredAfter ? std::vector<std::string>{"vistrelNode"} : std::vector<std::string>();
     const std::vector<std::string> commands =
-        c.registeredAfter ? std::vector<std::string>{"vistrelFrustum"} : std::vector<std::string>();
+        c.registeredAfter
+            ? std::vector<std::string>{"vistrelFrustum", "vistrelInView", "vistrelBake"}
+            : std::vector<std::string>();
     EXPECT_EQ(host.typesOf(module), types);
     EXPECT_EQ(host.commandsOf(module), commands);
     // Tried again, the call goes through.

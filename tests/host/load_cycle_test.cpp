@@ -29,7 +29,7 @@ TEST(LoadCycle, LoadDrawUnloadRepeatsWithTheSameResult) {
     setCamera(host, camera, skewCamera());
     for (NodeId node : nodes) {
       ASSERT_GE(node, 0);
-      ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+      ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     }
 
     std::vector<std::vector<Call>> drawings;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "camera_wiring.h"
 #include "reliability_support.h"
 
 #if defined(__has_feature)
@@ -106,7 +107,7 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       ASSERT_GE(nodes.back(), 0) << error;
       ASSERT_TRUE(setValues(host, cameras.back(), kCameraAttributes, cameraFor(i), &error))
           << error;
-      ASSERT_TRUE(host.connectCamera(cameras.back(), nodes.back(), &error)) << error;
+      ASSERT_TRUE(connectCamera(host, cameras.back(), nodes.back(), &error)) << error;
     }
 
     for (int i = 0; i < kNodesPerCycle; ++i) {
