@@ -192,20 +192,14 @@ BENCHMARK(BM_GlmUnprojectPeer);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = sideBySideArguments(argc, argv, 9);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 9)) {
     return 1;
   }
   checkAgreement();
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.has("BM_ComputeFrustumPoints") && reporter.has("BM_GlmUnprojectPeer")) {
-    printRatio("computeFrustumPoints / glm peer (time per camera, median)",
-               reporter.seconds("BM_ComputeFrustumPoints"), reporter.seconds("BM_GlmUnprojectPeer"),
-               0.3);
-  }
+  printRatioOf(reporter, "computeFrustumPoints / glm peer (time per camera, median)",
+               "BM_ComputeFrustumPoints", "BM_GlmUnprojectPeer", 0.3);
   benchmark::Shutdown();
   return 0;
 }

@@ -160,19 +160,14 @@ BENCHMARK(BM_CornerPlaneTest);
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = sideBySideArguments(argc, argv, 9);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 9)) {
     return 1;
   }
   countAnswers();
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.has("BM_ExactTest") && reporter.has("BM_CornerPlaneTest")) {
-    printRatio("exact test / corner-per-plane test (time per box, median)",
-               reporter.seconds("BM_ExactTest"), reporter.seconds("BM_CornerPlaneTest"), 2.0);
-  }
+  printRatioOf(reporter, "exact test / corner-per-plane test (time per box, median)",
+               "BM_ExactTest", "BM_CornerPlaneTest", 2.0);
   benchmark::Shutdown();
   return 0;
 }

@@ -161,10 +161,7 @@ void printCallsPerBoxAndSample() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = sideBySideArguments(argc, argv, 3);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 3)) {
     return 1;
   }
   SideBySideReporter reporter;

@@ -405,10 +405,7 @@ int main(int argc, char** argv) {
   // go back to the kernel and fault in again, noise that lands on whichever benchmark runs next.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  std::vector<char*> args = sideBySideArguments(argc, argv, 7);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 7)) {
     return 1;
   }
   // The context, the host and the module are set up here, and the scene checked, so that a

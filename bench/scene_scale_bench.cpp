@@ -156,27 +156,10 @@ BENCHMARK(BM_DeepHierarchyMel)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// The cost per item of the large case over the small one's.
-void printGrowth(const SideBySideReporter& reporter, const char* what, const char* benchmark,
-                 int small, int large) {
-  const std::string a = std::string(benchmark) + "/" + std::to_string(small);
-  const std::string b = std::string(benchmark) + "/" + std::to_string(large);
-  if (reporter.has(a) && reporter.has(b)) {
-    std::printf("%s: %.3f us at %d, %.3f us at %d\n", what, reporter.seconds(a) / small * 1e6,
-                small, reporter.seconds(b) / large * 1e6, large);
-    const std::string title =
-        std::string(what) + ", " + std::to_string(large) + " over " + std::to_string(small);
-    printRatio(title.c_str(), reporter.seconds(b) / large, reporter.seconds(a) / small, 1.2);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = sideBySideArguments(argc, argv, 3);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 3)) {
     return 1;
   }
   HostSession host;

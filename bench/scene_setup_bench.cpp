@@ -72,23 +72,13 @@ BENCHMARK(BM_SceneBuildAndTearDown)
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = sideBySideArguments(argc, argv, 3);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+  if (!initializeSideBySide(argc, argv, 3)) {
     return 1;
   }
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::string small = "BM_SceneBuildAndTearDown/" + std::to_string(kSmall);
-  const std::string large = "BM_SceneBuildAndTearDown/" + std::to_string(kLarge);
-  if (reporter.has(small) && reporter.has(large)) {
-    std::printf("per camera: %.2f us at %d, %.2f us at %d\n",
-                reporter.seconds(small) / kSmall * 1e6, kSmall,
-                reporter.seconds(large) / kLarge * 1e6, kLarge);
-    printRatio("scene build and teardown per camera, 30,000 over 1,000",
-               reporter.seconds(large) / kLarge, reporter.seconds(small) / kSmall, 1.2);
-  }
+  printGrowth(reporter, "scene build and teardown per camera", "BM_SceneBuildAndTearDown", kSmall,
+              kLarge);
   benchmark::Shutdown();
   return 0;
 }

@@ -52,6 +52,30 @@ inline void printRatio(const char* what, double numerator, double denominator, d
               ratio <= limit ? "met" : "NOT met");
 }
 
+// Prints the ratio of two benchmarks' times when both ran.
+inline void printRatioOf(const SideBySideReporter& reporter, const char* what,
+                         const std::string& numerator, const std::string& denominator,
+                         double limit) {
+  if (reporter.has(numerator) && reporter.has(denominator)) {
+    printRatio(what, reporter.seconds(numerator), reporter.seconds(denominator), limit);
+  }
+}
+
+// Prints the cost per item of `benchmark`/`large` over that of `benchmark`/`small` when both ran,
+// where the argument is the number of items: a cost that grows no faster than the scene is 1.
+inline void printGrowth(const SideBySideReporter& reporter, const char* what,
+                        const std::string& benchmark, int small, int large) {
+  const std::string a = benchmark + "/" + std::to_string(small);
+  const std::string b = benchmark + "/" + std::to_string(large);
+  if (reporter.has(a) && reporter.has(b)) {
+    std::printf("%s: %.3f us at %d, %.3f us at %d\n", what, reporter.seconds(a) / small * 1e6,
+                small, reporter.seconds(b) / large * 1e6, large);
+    const std::string title =
+        std::string(what) + ", " + std::to_string(large) + " over " + std::to_string(small);
+    printRatio(title.c_str(), reporter.seconds(b) / large, reporter.seconds(a) / small, 1.2);
+  }
+}
+
 // Google Benchmark's own arguments with defaults put first, so that flags the caller gives win:
 // `repetitions` of each benchmark with only their aggregates reported, and the repetitions of
 // different benchmarks interleaved in random order, so that a slow spell of the machine falls on
@@ -66,6 +90,16 @@ inline std::vector<char*> sideBySideArguments(int argc, char** argv, int repetit
     args.insert(args.begin() + 1 + static_cast<std::ptrdiff_t>(i), &defaults[i][0]);
   }
   return args;
+}
+
+// Initializes Google Benchmark with those arguments; false, once it has named them, when some are
+// left that it does not know.
+inline bool initializeSideBySide(int argc, char** argv, int repetitions) {
+  static std::vector<char*> args;
+  args = sideBySideArguments(argc, argv, repetitions);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  return !benchmark::ReportUnrecognizedArguments(count, args.data());
 }
 
 #endif
