@@ -1,7 +1,9 @@
 // The stand-in's scene as the host documents it: working units and the conversion a connection
 // gets, transforms and their matrices, parents and instances, names that one short name can
 // share under two parents. The expected values are worked by hand from the documented rules.
-#include "host_test_support.h"
+#include "host_session.h"
+
+#include <gtest/gtest.h>
 
 #include <maya/MDistance.h>
 
@@ -11,9 +13,10 @@
 
 namespace {
 
-using namespace host_test;
 using vistrel_host::HostCore;
+using vistrel_host::HostSession;
 using vistrel_host::Matrix4;
+using vistrel_host::NodeId;
 
 class SceneModel : public ::testing::Test {
  protected:

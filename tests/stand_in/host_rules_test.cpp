@@ -21,6 +21,14 @@ using vistrel_host::HostOperation;
 
 using Lines = std::vector<std::string>;
 
+// The scene CommandSceneTest starts from, as describeScene gives it.
+const Lines kCommonScene = {"camera1 transform",
+                            "camera2 transform",
+                            "cameraShape1 camera under camera1",
+                            "cameraShape2 camera under camera2",
+                            "defaultResolution resolution",
+                            "transform1 transform"};
+
 class HostRulesTest : public CommandSceneTest {
  protected:
   static std::string nameOf(const MObject& node) { return MFnDependencyNode(node).name().asChar(); }
@@ -391,6 +399,59 @@ TEST_F(HostRulesTest, RegisterUiRefusesAProcedureThatIsNotDefined) {
   ASSERT_EQ(host.runMel("global proc vistrelTestDown() {}").status, 0);
   EXPECT_EQ(vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestDown", nullptr, nullptr),
             VH_SUCCESS);
+}
+
+// The stand-in's modifier on its own: a step that fails undoes the ones before it.
+TEST_F(HostRulesTest, AModifierThatFailsPartWayUndoesWhatItDid) {
+  MDagModifier modifier;
+  MStatus status;
+  const MObject transform = modifier.createNode("transform", MObject::kNullObj, &status);
+  ASSERT_TRUE(status);
+  const MObject node = modifier.createNode(MTypeId(0x29191), transform, &status);
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(modifier.renameNode(transform, "made"));
+  const MObject camera = objectNamed("cameraShape1");
+  MFnDependencyNode cameraFn(camera);
+  MFnDependencyNode nodeFn(node);
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("nearClipPlane"), nodeFn.findPlug("nearClip")));
+  // A number into a matrix: refused by the host when done.
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("farClipPlane"), nodeFn.findPlug("cameraMatrix")));
+  EXPECT_EQ(host.describeScene(), kCommonScene) << "nothing is in the scene before doIt";
+  EXPECT_FALSE(modifier.doIt());
+  EXPECT_EQ(host.describeScene(), kCommonScene);
+}
+
+// A rename taken back gives the node its old name again.
+TEST_F(HostRulesTest, AModifiersRenameIsUndone) {
+  const MObject camera = objectNamed("camera1");
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "camera2"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(host.nameOf(host.parentOf(host.nodeNamed("cameraShape1"))), "camera3")
+      << "a name that is taken gets the first free number";
+  ASSERT_TRUE(modifier.undoIt());
+  EXPECT_EQ(host.describeScene(), kCommonScene);
+}
+
+// A number a node gives up is the first one a new node of the stem gets again, and a number still
+// taken is never handed out twice.
+TEST_F(HostRulesTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
+  const auto cameraNameOf = [&](NodeId shape) { return host.nameOf(host.parentOf(shape)); };
+  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
+  EXPECT_EQ(host.nodeNamed("camera1"), -1) << "the transform goes with its only shape";
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera1");
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera3");
+
+  const MObject camera = objectNamed("camera2");
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "renamed"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera4")
+      << "cameraShape2 still holds the number 2";
+  const NodeId shape2 = host.nodeNamed("cameraShape2");
+  ASSERT_TRUE(host.destroyNode(shape2));
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera2");
+  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera5");
 }
 
 }  // namespace
