@@ -87,18 +87,19 @@ HostSession::HostSession() {
   HostCore::instance().setErrorStream(&errors_);
   mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
   addSceneCommands(*mel_);
-  scripts_ =
-      ScriptHost{[](void* mel, const std::string& script, std::vector<std::string>* result) {
-                   CommandOutcome outcome = static_cast<MelInterpreter*>(mel)->run(script);
-                   if (result != nullptr) {
-                     *result = std::move(outcome.result);
-                   }
-                   return outcome.status;
-                 },
-                 [](void* mel, const std::string& name) {
-                   return static_cast<MelInterpreter*>(mel)->hasProcedure(name);
-                 },
-                 [](void* mel) { return static_cast<MelInterpreter*>(mel)->batch(); }, mel_.get()};
+  ui_ = std::make_unique<MelUiCommands>(HostCore::instance(), *mel_);
+  scripts_ = ScriptHost{
+      [](void* session, const std::string& script, std::vector<std::string>* result) {
+        CommandOutcome outcome = static_cast<HostSession*>(session)->mel_->run(script);
+        if (result != nullptr) {
+          *result = std::move(outcome.result);
+        }
+        return outcome.status;
+      },
+      [](void* session, const std::string& name) {
+        return static_cast<HostSession*>(session)->mel_->hasProcedure(name);
+      },
+      [](void* session) { return static_cast<HostSession*>(session)->ui_->batch(); }, this};
   HostCore::instance().installScripts(&scripts_);
 }
 
@@ -222,8 +223,8 @@ void HostSession::runUiProcedure(const PluginObject& plugin, bool creation) {
     return;
   }
   const PluginUiProcedures& ui = *plugin.ui;
-  const std::string& name = mel_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
-                                          : (creation ? ui.creation : ui.deletion);
+  const std::string& name = ui_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
+                                         : (creation ? ui.creation : ui.deletion);
   if (!name.empty()) {
     mel_->run(name + ";");
   }
@@ -321,15 +322,15 @@ CommandOutcome HostSession::runMel(const std::string& script) {
 }
 
 void HostSession::setBatch(bool batch) {
-  mel_->setBatch(batch);
+  ui_->setBatch(batch);
 }
 
 std::vector<MelMenu> HostSession::menus() const {
-  return mel_->menus();
+  return ui_->menus();
 }
 
 bool HostSession::attributeEditorLayout(NodeId node, EditorLayout& layout) {
-  return mel_->attributeEditorLayout(node, layout);
+  return ui_->attributeEditorLayout(node, layout);
 }
 
 bool HostSession::undo() {

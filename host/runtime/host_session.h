@@ -26,6 +26,7 @@
 #include "host_core.h"
 #include "host_view.h"
 #include "mel_interpreter.h"
+#include "mel_ui_commands.h"
 
 #include <array>
 #include <map>
@@ -187,7 +188,8 @@ class HostSession {
   void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
   std::unique_ptr<MelInterpreter> mel_;
-  ScriptHost scripts_{};  // mel_ as the core reaches it
+  std::unique_ptr<MelUiCommands> ui_;  // its commands in mel_'s table
+  ScriptHost scripts_{};               // mel_ and ui_ as the core reaches them
 };
 
 }  // namespace vistrel_host

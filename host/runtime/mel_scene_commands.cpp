@@ -172,6 +172,19 @@ std::vector<std::string> childrenOf(const std::string& attribute) {
   return {attribute};
 }
 
+CommandOutcome undoOrRedo(const std::vector<std::string>& words, bool undo) {
+  HostCore& core = HostCore::instance();
+  splitMelFlags(words, {});
+  int status = VH_SUCCESS;
+  if (!(undo ? core.undo(&status) : core.redo(&status))) {
+    core.display(VH_WARNING,
+                 std::string("There are no more commands to ") + (undo ? "undo" : "redo") + ".");
+  }
+  CommandOutcome outcome;
+  outcome.status = status;
+  return outcome;
+}
+
 }  // namespace
 
 // In query mode -linear takes no value; otherwise it takes the unit, once.
@@ -638,6 +651,43 @@ CommandOutcome melLs(const std::vector<std::string>& words) {
   return answer(names);
 }
 
+// `select [-r|-replace|-add] name...`, `select -cl|-clear`: replaces the active selection, or
+// adds to it, with the paths each name matches (every one a pattern matches). An object that no
+// node is named, or a plain name that more than one path has, stops the command before the
+// selection changes, as the host's select does.
+CommandOutcome melSelect(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const MelCall split = splitMelFlags(
+      words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
+  std::vector<DagPath> chosen;
+  for (const std::string& name : split.objects) {
+    const std::vector<DagPath> found = core.matches(name);
+    if (found.empty()) {
+      return failure("No object matches name: " + name);
+    }
+    if (found.size() > 1 && name.find_first_of("*?") == std::string::npos) {
+      return failure("More than one object matches name: " + name);
+    }
+    chosen.insert(chosen.end(), found.begin(), found.end());
+  }
+  if (split.has("clear")) {
+    chosen.clear();
+  } else if (split.has("add")) {
+    std::vector<DagPath> now = core.activeSelectionPaths();
+    chosen.insert(chosen.begin(), now.begin(), now.end());
+  }
+  core.setActiveSelectionPaths(chosen);
+  return CommandOutcome();
+}
+
+CommandOutcome melUndo(const std::vector<std::string>& words) {
+  return undoOrRedo(words, true);
+}
+
+CommandOutcome melRedo(const std::vector<std::string>& words) {
+  return undoOrRedo(words, false);
+}
+
 void addSceneCommands(MelInterpreter& mel) {
   mel.addCommand("currentUnit", melCurrentUnit);
   mel.addCommand("setAttr", melSetAttr);
@@ -652,6 +702,9 @@ void addSceneCommands(MelInterpreter& mel) {
   mel.addCommand("connectAttr", melConnectAttr);
   mel.addCommand("polyCube", melPolyCube);
   mel.addCommand("ls", melLs);
+  mel.addCommand("select", melSelect);
+  mel.addCommand("undo", melUndo);
+  mel.addCommand("redo", melRedo);
   addTimeCommands(mel);
 }
 
