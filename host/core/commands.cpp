@@ -16,7 +16,7 @@
 namespace vistrel_host {
 
 int HostCore::registerCommand(const PluginObject* owner, const char* name, void* creator) {
-  if (const int failure = fault(HostOperation::RegisterCommand)) {
+  if (const int failure = faults_.fault(HostOperation::RegisterCommand)) {
     return failure;
   }
   if (owner == nullptr || creator == nullptr || name == nullptr || *name == '\0') {
@@ -32,7 +32,7 @@ int HostCore::registerCommand(const PluginObject* owner, const char* name, void*
 }
 
 int HostCore::deregisterCommand(const PluginObject* owner, const char* name) {
-  if (const int failure = fault(HostOperation::DeregisterCommand)) {
+  if (const int failure = faults_.fault(HostOperation::DeregisterCommand)) {
     return failure;
   }
   const auto found = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) {

@@ -29,8 +29,7 @@ void HostCore::reset() {
   pending_.reset();
   plugins_.clear();
   nextPlugin_ = 0;
-  clearFaults();
-  calls_.fill(0);
+  faults_.reset();
   nextNode_ = 1;
   defaultResolution_ = -1;
   time_.reset();

@@ -9,14 +9,16 @@
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
 // types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
 // (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
-// (commands and undo), modifiers.cpp, faults.cpp, error_output.cpp, objects.cpp (reference
-// counts and texts) and scripts.cpp (MEL and registerUI). Time, animation curves and meshes are
-// concerns of their own, each a small class with its rule in its header (scene_time.h,
-// anim_curves.h, meshes.h) that the core composes; dag_order.cpp walks the DAG as MItDag does.
+// (commands and undo), modifiers.cpp, error_output.cpp, objects.cpp (reference counts and texts)
+// and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does. Other
+// concerns are small classes of their own, each with its rule in its header, that the core
+// composes and hands out: the injected faults (fault_table.h), time (scene_time.h), animation
+// curves (anim_curves.h) and meshes (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
 #include "anim_curves.h"
+#include "fault_table.h"
 #include "host_objects.h"
 #include "host_types.h"
 #include "meshes.h"
@@ -71,11 +73,9 @@ class VISTREL_CORE_EXPORT HostCore {
   const ScriptHost* scripts() const { return scripts_; }
   int registerUI(PluginObject* owner, const PluginUiProcedures& procedures);
 
-  // Fault table. fault() counts a call of the operation and says whether it is to fail.
-  int fault(HostOperation op);
-  void injectFault(HostOperation op, int nth, int times, int code);
-  void clearFaults();
-  int calls(HostOperation op) const;
+  // The injected faults every host call a plug-in makes looks up first (fault_table.h).
+  FaultTable& faults() { return faults_; }
+  const FaultTable& faults() const { return faults_; }
 
   // Commands, run with the words they were given; one that succeeds and is undoable goes on the
   // undo queue (and the redo queue is flushed), as does a built-in command's edit (pushUndo).
@@ -283,12 +283,6 @@ class VISTREL_CORE_EXPORT HostCore {
     std::vector<Source> incoming;
     std::vector<Destination> outgoing;  // what reads from this node, so removal is local
   };
-  struct Fault {
-    int skip = 0;
-    int times = 1;  // -1: every call from then on
-    int code = VH_FAILURE;
-  };
-
   struct Command {
     std::string name;
     void* creator = nullptr;
@@ -365,9 +359,7 @@ class VISTREL_CORE_EXPORT HostCore {
   NodeId nextNode_ = 1;
   std::map<PluginId, ObjectRef> plugins_;
   PluginId nextPlugin_ = 0;
-  // Indexed by HostOperation: every host call a plug-in makes looks here first.
-  std::array<std::optional<Fault>, kHostOperationCount> faults_;
-  std::array<int, kHostOperationCount> calls_{};
+  FaultTable faults_;
   std::ostream* errors_ = nullptr;
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;

@@ -8,7 +8,7 @@
 namespace vistrel_host {
 
 int HostCore::registerUI(PluginObject* owner, const PluginUiProcedures& procedures) {
-  if (const int failure = fault(HostOperation::RegisterUI)) {
+  if (const int failure = faults_.fault(HostOperation::RegisterUI)) {
     return failure;
   }
   if (owner == nullptr || procedures.creation.empty() || procedures.deletion.empty()) {

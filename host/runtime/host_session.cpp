@@ -528,15 +528,15 @@ HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* 
 }
 
 void HostSession::injectFault(HostOperation op, int nth, int times, int code) {
-  HostCore::instance().injectFault(op, nth, times, code);
+  HostCore::instance().faults().inject(op, nth, times, code);
 }
 
 void HostSession::clearFaults() {
-  HostCore::instance().clearFaults();
+  HostCore::instance().faults().clear();
 }
 
 int HostSession::operationCalls(HostOperation op) const {
-  return HostCore::instance().calls(op);
+  return HostCore::instance().faults().calls(op);
 }
 
 int HostSession::attributeObjectsAlive() const {
