@@ -22,7 +22,7 @@ void HostCore::reset() {
   }
   selection_.clear();
   dagChanged();     // node ids start again at 1
-  linearUnit_ = 6;  // centimetres, as in a new scene
+  units_.reset();
   commands_.clear();
   result_.clear();
   types_.clear();

@@ -10,10 +10,11 @@
 // types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
 // (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
 // (commands and undo), modifiers.cpp, error_output.cpp, objects.cpp (reference counts and texts)
-// and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does. Other
-// concerns are small classes of their own, each with its rule in its header, that the core
-// composes and hands out: the injected faults (fault_table.h), time (scene_time.h), animation
-// curves (anim_curves.h) and meshes (meshes.h).
+// and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does.
+//
+// Other concerns are small classes of their own, each with its rule in its header, that the core
+// composes and hands out: the injected faults (fault_table.h), the working units (units.h), time
+// (scene_time.h), animation curves (anim_curves.h) and meshes (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -23,6 +24,7 @@
 #include "host_types.h"
 #include "meshes.h"
 #include "scene_time.h"
+#include "units.h"
 
 #include <array>
 #include <map>
@@ -156,11 +158,10 @@ class VISTREL_CORE_EXPORT HostCore {
   Placement placementOf(NodeId node) const;
   bool setPlacement(NodeId node, const Placement& placement);
 
-  // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
-  int linearUnit() const { return linearUnit_; }
-  bool setLinearUnit(int unit);
-  static double centimetresPer(int unit);  // 0 for no unit
-  int categoryOf(NodeId node) const;       // VhNodeCategory
+  // The working linear unit (units.h).
+  Units& units() { return units_; }
+  const Units& units() const { return units_; }
+  int categoryOf(NodeId node) const;  // VhNodeCategory
   // The scene as text: a line per node ("name type [under parent]"), then a line per connection
   // ("a.attr -> b.attr"), each sorted.
   std::vector<std::string> describeScene() const;
@@ -349,7 +350,6 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unordered_map<std::string, int> firstFree_;
   std::vector<DagPath> selection_;
   mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
-  int linearUnit_ = 6;  // MDistance::kCentimeters
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
   std::vector<DoneCommand> redo_;
@@ -360,6 +360,7 @@ class VISTREL_CORE_EXPORT HostCore {
   std::map<PluginId, ObjectRef> plugins_;
   PluginId nextPlugin_ = 0;
   FaultTable faults_;
+  Units units_;
   std::ostream* errors_ = nullptr;
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;

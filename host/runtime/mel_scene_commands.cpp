@@ -153,7 +153,7 @@ double typedToInternal(NodeId node, int attribute) {
   HostCore& core = HostCore::instance();
   const AttributeObject* info = objectAs<AttributeObject>(core.attributeObject(node, attribute));
   const int unit = info != nullptr ? info->info.unitType : kNoUnit;
-  return unit == kDistanceUnit ? HostCore::centimetresPer(core.linearUnit())
+  return unit == kDistanceUnit ? Units::centimetresPer(core.units().linear())
          : unit == kAngleUnit  ? 1.0 / kDegrees
                                : 1.0;
 }
@@ -207,7 +207,7 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
   }
   if (query) {
     for (const UnitName& u : kUnits) {
-      if (u.unit == core.linearUnit()) {
+      if (u.unit == core.units().linear()) {
         return answer({u.shortName});
       }
     }
@@ -216,7 +216,7 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
   const std::string wanted = s.value("linear");
   for (const UnitName& u : kUnits) {
     if (wanted == u.shortName || wanted == u.longName) {
-      core.setLinearUnit(u.unit);
+      core.units().setLinear(u.unit);
       return CommandOutcome();
     }
   }
@@ -584,7 +584,7 @@ CommandOutcome melPolyCube(const std::vector<std::string>& words) {
   if (!s.objects.empty()) {
     throw MelUsageError{"polyCube: unexpected argument '" + s.objects[0] + "'"};
   }
-  const double unit = HostCore::centimetresPer(core.linearUnit());
+  const double unit = Units::centimetresPer(core.units().linear());
   double size[3] = {1, 1, 1};
   const char* const kSizes[] = {"width", "height", "depth"};
   for (int i = 0; i < 3; ++i) {

@@ -161,7 +161,7 @@ CommandOutcome melSetKeyframe(const std::vector<std::string>& words) {
                      "\"");
     }
     const int unit = info->info.unitType;
-    const double toInternal = unit == kDistanceUnit ? HostCore::centimetresPer(core.linearUnit())
+    const double toInternal = unit == kDistanceUnit ? Units::centimetresPer(core.units().linear())
                               : unit == kAngleUnit  ? 1.0 / kDegrees
                                                     : 1.0;
     for (const double ticks : times) {
