@@ -95,11 +95,7 @@ void HostCore::unplaceNode(NodeId id) {
   if (node == nullptr || !node->inScene) {
     return;
   }
-  selection_.erase(std::remove_if(selection_.begin(), selection_.end(),
-                                  [id](const DagPath& path) {
-                                    return std::find(path.begin(), path.end(), id) != path.end();
-                                  }),
-                   selection_.end());
+  selection_.forget(id);
   // Its own list of parents goes at once: a shape with many instances leaves in linear time.
   for (const NodeId parent : node->parents) {
     if (Node* above = findNode(parent)) {

@@ -13,8 +13,9 @@
 // and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does.
 //
 // Other concerns are small classes of their own, each with its rule in its header, that the core
-// composes and hands out: the injected faults (fault_table.h), the working units (units.h), time
-// (scene_time.h), animation curves (anim_curves.h) and meshes (meshes.h).
+// composes and hands out: the injected faults (fault_table.h), the working units (units.h), the
+// active selection (selection.h), time (scene_time.h), animation curves (anim_curves.h) and meshes
+// (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -24,6 +25,7 @@
 #include "host_types.h"
 #include "meshes.h"
 #include "scene_time.h"
+#include "selection.h"
 #include "units.h"
 
 #include <array>
@@ -166,12 +168,9 @@ class VISTREL_CORE_EXPORT HostCore {
   // ("a.attr -> b.attr"), each sorted.
   std::vector<std::string> describeScene() const;
 
-  // The active selection: paths (a dependency node's is itself), in order; those that leave the
-  // scene leave it. The node forms speak of each path's last node, and of each node's first path.
-  std::vector<DagPath> activeSelectionPaths() const { return selection_; }
-  void setActiveSelectionPaths(const std::vector<DagPath>& paths);
-  std::vector<NodeId> activeSelection() const;
-  void setActiveSelection(const std::vector<NodeId>& nodes);
+  // The active selection (selection.h).
+  Selection& selection() { return selection_; }
+  const Selection& selection() const { return selection_; }
   void* instance(NodeId node) const;  // the plug-in's MPxNode*, null for the host's own nodes
   VhObject* nodeObject(NodeId node) const;
   std::string typeNameOf(NodeId node) const;
@@ -348,7 +347,6 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unordered_map<std::string, std::vector<NodeId>> names_;
   // Per stem ("camera"), the first n for which stem + n names no node.
   std::unordered_map<std::string, int> firstFree_;
-  std::vector<DagPath> selection_;
   mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
   std::vector<Command> commands_;
   std::vector<DoneCommand> undo_;
@@ -361,6 +359,7 @@ class VISTREL_CORE_EXPORT HostCore {
   PluginId nextPlugin_ = 0;
   FaultTable faults_;
   Units units_;
+  Selection selection_{*this};
   std::ostream* errors_ = nullptr;
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;

@@ -607,7 +607,7 @@ CommandOutcome melLs(const std::vector<std::string>& words) {
       words, {{"selection", "sl", false}, {"long", "l", false}, {"type", "typ", true}});
   std::vector<DagPath> found;
   if (s.has("selection")) {
-    found = core.activeSelectionPaths();
+    found = core.selection().paths();
   } else if (s.objects.empty()) {
     for (const NodeId node : core.nodes()) {
       const std::vector<DagPath> paths = core.pathsTo(node);
@@ -673,10 +673,10 @@ CommandOutcome melSelect(const std::vector<std::string>& words) {
   if (split.has("clear")) {
     chosen.clear();
   } else if (split.has("add")) {
-    std::vector<DagPath> now = core.activeSelectionPaths();
+    std::vector<DagPath> now = core.selection().paths();
     chosen.insert(chosen.begin(), now.begin(), now.end());
   }
-  core.setActiveSelectionPaths(chosen);
+  core.selection().setPaths(chosen);
   return CommandOutcome();
 }
 

@@ -136,7 +136,7 @@ TEST_F(InitializedModuleTest, TheMenuMakesAndSelectsFrustumsAndGoesWithThePlugin
 
   ASSERT_EQ(host.runMel("select -r " + host.nameOf(first)).status, VH_SUCCESS);
   ASSERT_EQ(host.runMel(menus[0].items[2].command).status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(),
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(),
             (std::vector<NodeId>{fitted, gate}));
 
   // Refused while frustums are in the scene, the plug-in stays, and its menu with it.

@@ -88,7 +88,7 @@ TEST_F(ModuleTest, BrokenScriptsAreRefusedWithTheLine) {
       ASSERT_EQ(host.runMel("select -r " + host.nameOf(camera)).status, VH_SUCCESS);
       EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
       EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
-      EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{camera})
+      EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(), std::vector<NodeId>{camera})
           << c.reason << ": the script stops at the fault";
       EXPECT_TRUE(host.menus().empty()) << c.reason;
       if (parsed) {
@@ -120,18 +120,18 @@ global proc vistrelPickAll() { select -r `ls -type camera`; }
 vistrelPick "camera" 2;
 )";
   ASSERT_EQ(host.runMel(script).status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{second});
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(), std::vector<NodeId>{second});
 
   const CommandOutcome listed = host.runMel("ls -type camera");
   EXPECT_EQ(listed.result, (Lines{"cameraShape1", "cameraShape2"}));
   ASSERT_EQ(host.runMel("vistrelPickAll").status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(),
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(),
             (std::vector<NodeId>{first, second}));
 
   // The global keeps its value between scripts, seen where it is declared.
   ASSERT_EQ(host.runMel("global string $vistrelPicked; select -r `ls -type vistrelNoType`;").status,
             VH_SUCCESS);
-  EXPECT_TRUE(vistrel_host::HostCore::instance().activeSelection().empty());
+  EXPECT_TRUE(vistrel_host::HostCore::instance().selection().nodes().empty());
   ASSERT_EQ(host.runMel("global proc vistrelEcho() { global string $vistrelPicked; "
                         "select -r `ls -type camera`; ls -type $vistrelPicked; }")
                 .status,

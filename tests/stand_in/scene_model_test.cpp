@@ -200,8 +200,8 @@ TEST_F(SceneModel, AnInstancedShapeHasAPathAndAWorldMatrixPerInstance) {
   EXPECT_EQ(run("select cameraShape1"), "status 1");
   EXPECT_EQ(host.errorOutput(), "Error: More than one object matches name: cameraShape1\n");
   ASSERT_EQ(run("select camera3|cameraShape1"), "");
-  ASSERT_EQ(core.activeSelectionPaths().size(), 1u);
-  EXPECT_EQ(core.instanceNumber(core.activeSelectionPaths()[0]), 1);
+  ASSERT_EQ(core.selection().paths().size(), 1u);
+  EXPECT_EQ(core.instanceNumber(core.selection().paths()[0]), 1);
 
   // One instance going leaves the other.
   ASSERT_TRUE(host.destroyNode(core.nodeNamed("camera3")));

@@ -561,7 +561,7 @@ void checkUserInterface(Report& report, HostSession& host) {
   const NodeId node = host.nodeNamed("camera1FrustumShape");
   report.expect(
       made.status == 0 && selected.status == 0 && node >= 0 &&
-          vistrel_host::HostCore::instance().activeSelection() == std::vector<NodeId>{node},
+          vistrel_host::HostCore::instance().selection().nodes() == std::vector<NodeId>{node},
       "its first item makes a frustum for the selected camera, its last selects it",
       quoted(host.errorOutput()));
 
