@@ -31,7 +31,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void clearScene() {
-  HostCore::instance().flushUndo();
+  HostCore::instance().undoQueue().flush();
   for (const NodeId node : session->nodes()) {
     session->destroyNode(node);
   }
@@ -53,7 +53,7 @@ void BM_FrustumCommand(benchmark::State& state) {
       break;
     }
     session->undo();
-    HostCore::instance().flushUndo();
+    HostCore::instance().undoQueue().flush();
   }
   clearScene();
 }

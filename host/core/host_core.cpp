@@ -16,7 +16,7 @@ HostCore::HostCore() {
 }
 
 void HostCore::reset() {
-  flushUndo();
+  undo_.flush();
   while (!nodes_.empty()) {
     destroyNode(nodes_.begin()->first);
   }

@@ -8,14 +8,14 @@
 // its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
 // types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
-// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
-// (commands and undo), modifiers.cpp, error_output.cpp, objects.cpp (reference counts and texts)
-// and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does.
+// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp (selection
+// lists), commands.cpp, modifiers.cpp, error_output.cpp, objects.cpp (reference counts and
+// texts) and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does.
 //
 // Other concerns are small classes of their own, each with its rule in its header, that the core
 // composes and hands out: the injected faults (fault_table.h), the working units (units.h), the
-// active selection (selection.h), time (scene_time.h), animation curves (anim_curves.h) and meshes
-// (meshes.h).
+// active selection (selection.h), the undo and redo queues (undo_queue.h), time (scene_time.h),
+// animation curves (anim_curves.h) and meshes (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -26,6 +26,7 @@
 #include "meshes.h"
 #include "scene_time.h"
 #include "selection.h"
+#include "undo_queue.h"
 #include "units.h"
 
 #include <array>
@@ -82,21 +83,13 @@ class VISTREL_CORE_EXPORT HostCore {
   const FaultTable& faults() const { return faults_; }
 
   // Commands, run with the words they were given; one that succeeds and is undoable goes on the
-  // undo queue (and the redo queue is flushed), as does a built-in command's edit (pushUndo).
-  // Undo and redo answer false with nothing to do; a redo that fails stays on the redo queue.
+  // undo queue (undo_queue.h), as does a built-in command's edit.
   int registerCommand(const PluginObject* owner, const char* name, void* creator);
   int deregisterCommand(const PluginObject* owner, const char* name);
   std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
   CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
-  bool undo(int* status = nullptr);
-  bool redo(int* status = nullptr);
-  // Left off the queue while paused (a script a plug-in runs through MGlobal::executeCommand).
-  void pushUndo(const UndoableEdit& edit);
-  void pauseUndoRecording(bool pause) { undoPauses_ += pause ? 1 : -1; }
-  // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
-  // the plug-in goes: the nodes they made stay as they are.
-  void flushUndo(PluginId plugin = -1);
-  std::size_t undoDepth() const { return undo_.size(); }
+  UndoQueue& undoQueue() { return undo_; }
+  const UndoQueue& undoQueue() const { return undo_; }
   void clearResult() { result_.clear(); }
   void appendResult(const std::string& text) { result_.push_back(text); }
   void display(int severity, const std::string& text);
@@ -288,12 +281,6 @@ class VISTREL_CORE_EXPORT HostCore {
     void* creator = nullptr;
     PluginId plugin = -1;
   };
-  // A plug-in's command (instance), or a built-in command's edit (plugin -1).
-  struct DoneCommand {
-    void* instance;
-    PluginId plugin;
-    std::shared_ptr<UndoableEdit> edit;
-  };
 
   HostCore();
   void addBuiltInTypes();
@@ -328,8 +315,6 @@ class VISTREL_CORE_EXPORT HostCore {
   // forgetParent for one of an instanced node's parents: the connections from the per-instance
   // elements of the node and those below it follow their instances (transforms.cpp).
   void forgetInstanceParent(Node& node, NodeId parent);
-  void destroyDoneCommand(const DoneCommand& done);
-  void pushDone(const DoneCommand& command);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
@@ -349,11 +334,9 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unordered_map<std::string, int> firstFree_;
   mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
   std::vector<Command> commands_;
-  std::vector<DoneCommand> undo_;
-  std::vector<DoneCommand> redo_;
-  int undoPauses_ = 0;
   std::vector<std::string> result_;
   const VhCommandBridge* commandBridge_ = nullptr;
+  UndoQueue undo_{commandBridge_};
   NodeId nextNode_ = 1;
   std::map<PluginId, ObjectRef> plugins_;
   PluginId nextPlugin_ = 0;

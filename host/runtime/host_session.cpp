@@ -201,7 +201,7 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
     return std::find(types.begin(), types.end(), core.typeNameOf(node)) != types.end();
   });
   if (!inUse) {
-    core.flushUndo(found->plugin);
+    core.undoQueue().flush(found->plugin);
   }
   PluginObject* plugin = found->pluginObject.as<PluginObject>();
   runUiProcedure(*plugin, /*creation=*/false);
@@ -335,12 +335,12 @@ bool HostSession::attributeEditorLayout(NodeId node, EditorLayout& layout) {
 
 bool HostSession::undo() {
   int status = VH_SUCCESS;
-  return HostCore::instance().undo(&status) && status == VH_SUCCESS;
+  return HostCore::instance().undoQueue().undo(&status) && status == VH_SUCCESS;
 }
 
 bool HostSession::redo() {
   int status = VH_SUCCESS;
-  return HostCore::instance().redo(&status) && status == VH_SUCCESS;
+  return HostCore::instance().undoQueue().redo(&status) && status == VH_SUCCESS;
 }
 
 std::vector<std::string> HostSession::registeredCommands() const {

@@ -145,7 +145,7 @@ void pushPlacements(const std::vector<std::pair<NodeId, HostCore::Placement>>& b
     }
     return done;
   };
-  core.pushUndo(edit);
+  core.undoQueue().push(edit);
 }
 
 // The factor from a value as a user types it to the attribute's internal value.
@@ -176,7 +176,7 @@ CommandOutcome undoOrRedo(const std::vector<std::string>& words, bool undo) {
   HostCore& core = HostCore::instance();
   splitMelFlags(words, {});
   int status = VH_SUCCESS;
-  if (!(undo ? core.undo(&status) : core.redo(&status))) {
+  if (!(undo ? core.undoQueue().undo(&status) : core.undoQueue().redo(&status))) {
     core.display(VH_WARNING,
                  std::string("There are no more commands to ") + (undo ? "undo" : "redo") + ".");
   }
@@ -279,7 +279,7 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
       return HostCore::instance().setComponents(node, attribute, before, nullptr);
     };
     edit.redo = [=] { return HostCore::instance().setComponents(node, attribute, after, nullptr); };
-    core.pushUndo(edit);
+    core.undoQueue().push(edit);
     return CommandOutcome();
   }
   std::vector<std::pair<std::string, double>> before;
@@ -309,7 +309,7 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
   UndoableEdit edit;
   edit.undo = [=] { return setAll(before); };
   edit.redo = [=] { return setAll(after); };
-  core.pushUndo(edit);
+  core.undoQueue().push(edit);
   return CommandOutcome();
 }
 
@@ -524,7 +524,7 @@ CommandOutcome melGroup(const std::vector<std::string>& words) {
       HostCore::instance().destroyNode(group);
     }
   };
-  core.pushUndo(edit);
+  core.undoQueue().push(edit);
   return answer({core.nameOf(group)});
 }
 

@@ -248,7 +248,7 @@ TEST_F(CameraInstancesTest, ARedoForADeletedOrRenumberedInstanceIsRefused) {
       EXPECT_TRUE(linked(c.link)) << c.link;
     }
     // Back to the one camera.
-    vistrel_host::HostCore::instance().flushUndo();
+    vistrel_host::HostCore::instance().undoQueue().flush();
     for (const NodeId node : host.nodes()) {
       host.destroyNode(node);
     }

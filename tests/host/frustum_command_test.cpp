@@ -411,7 +411,7 @@ TEST_F(FrustumCommandTest, EachCameraPathGetsItsFrustumOnce) {
       EXPECT_TRUE(host.undo());
     }
     // Back to the common scene, made anew.
-    vistrel_host::HostCore::instance().flushUndo();
+    vistrel_host::HostCore::instance().undoQueue().flush();
     for (const NodeId node : host.nodes()) {
       host.destroyNode(node);
     }

@@ -85,7 +85,7 @@ class SdkCommandTest : public StandInTest {
     ASSERT_TRUE(plugin.registerCommand("selectProbe", SelectProbe::creator));
   }
   void TearDown() override {
-    core().flushUndo();  // the commands done are the test's code
+    core().undoQueue().flush();  // the commands done are the test's code
     MFnPlugin plugin(pluginObject);
     plugin.deregisterCommand("argsProbe");
     plugin.deregisterCommand("selectProbe");
