@@ -317,6 +317,10 @@ VH_API int VH_CALL vh_modifier_create_node(VhObject* modifier, const char* typeN
 VH_API int VH_CALL vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name);
 VH_API int VH_CALL vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
                                        const VhObject* destinationPlug);
+/* The node and what is below it only through it leave the scene (and come back on undo). */
+VH_API int VH_CALL vh_modifier_delete_node(VhObject* modifier, VhObject* node);
+/* Under the transform alone, or the world for null. */
+VH_API int VH_CALL vh_modifier_reparent(VhObject* modifier, VhObject* node, VhObject* parent);
 VH_API int VH_CALL vh_modifier_do(VhObject* modifier);
 VH_API int VH_CALL vh_modifier_undo(VhObject* modifier);
 

@@ -152,6 +152,10 @@ class VISTREL_CORE_EXPORT HostCore {
   };
   Placement placementOf(NodeId node) const;
   bool setPlacement(NodeId node, const Placement& placement);
+  // A modifier's deleteNode (modifiers.cpp): the node and what is below it only through it out
+  // of the scene, their connections with the rest broken; and back as they were.
+  bool takeOut(NodeId node, TakenOut& taken, std::string* error);
+  void putBack(const TakenOut& taken);
 
   // The working linear unit (units.h).
   Units& units() { return units_; }

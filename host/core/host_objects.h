@@ -123,21 +123,45 @@ struct SelectionListObject : VhObject {
   std::vector<ObjectRef> nodes;
 };
 
+// What a deleted node and those below it were, to put them back as they were.
+struct TakenOut {
+  struct Placed {
+    NodeId node = -1;
+    std::vector<NodeId> parents;
+    std::string name;
+  };
+  struct Link {
+    NodeId source = -1;
+    int attribute = -1;
+    int element = 0;
+    double factor = 1;
+    NodeId destination = -1;
+    int destinationAttribute = -1;
+  };
+  std::vector<Placed> nodes;  // each before those below it
+  // An instance below that stays (it has a parent that is not deleted) loses only its parent
+  // here: (child, parent).
+  std::vector<std::pair<NodeId, NodeId>> instances;
+  std::vector<Link> links;  // the connections with the rest of the scene
+};
+
 // What a modifier will do, has done, and undoes in reverse.
 struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
   static const int kKind = VH_MODIFIER;
   ModifierObject() : VhObject(kKind) {}
   ~ModifierObject() override;
   struct Step {
-    enum Kind { Create, Rename, Connect } kind = Create;
+    enum Kind { Create, Rename, Connect, Delete, Reparent } kind = Create;
     NodeId node = -1;
-    NodeId parent = -1;       // Create
+    NodeId parent = -1;       // Create, Reparent
     std::string name;         // Rename: the name asked for
-    std::string previous;     // Rename, once done: the name it replaced
+    std::string previous;     // Rename, Reparent, once done: the name it replaced
     int attribute = -1;       // Connect: the source's
     int element = 0;          // Connect: the source's logical index
     NodeId destination = -1;  // Connect
     int destinationAttribute = -1;
+    TakenOut taken;                // Delete, once done
+    std::vector<NodeId> wasUnder;  // Reparent, once done: the parents it had
   };
   std::vector<Step> steps;
   std::size_t done = 0;  // steps done, from the first

@@ -1,19 +1,123 @@
 // Modifiers (MDGModifier, MDagModifier): steps recorded, then done all or nothing (a step that
 // fails undoes the ones before it), and undone in reverse. Nodes a modifier made that are not in
 // the scene when it goes (never done, or undone) go with it.
+//
+// deleteNode, as the host's delete does: the node goes, and with it every node below it that has
+// no parent left (an instance under another parent too only loses this one), and their
+// connections with the rest of the scene; a transform above it stays. Undone, they come back
+// with their names, parents and connections; the nodes a done delete holds go with the modifier.
+// reparentNode puts the node under the transform alone (the world for none), keeping its name
+// unless a sibling has it; undone, it is back under the parents it had, with its name.
 #include "core_internal.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace vistrel_host {
 
 ModifierObject::~ModifierObject() {
   // Nodes it made that are not in the scene (never done, or undone) are the modifier's.
   HostCore& core = HostCore::instance();
-  for (const Step& step : steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
     if (step.kind == Step::Create && !core.inScene(step.node)) {
       core.destroyNode(step.node);
     }
+    if (step.kind == Step::Delete && i < done) {
+      for (auto n = step.taken.nodes.rbegin(); n != step.taken.nodes.rend(); ++n) {
+        if (!core.inScene(n->node)) {
+          core.destroyNode(n->node);
+        }
+      }
+    }
+  }
+}
+
+bool HostCore::takeOut(NodeId id, TakenOut& taken, std::string* error) {
+  if (!inScene(id)) {
+    setError(error, "no node to delete");
+    return false;
+  }
+  taken = TakenOut();
+  // What goes: the node, then each node below whose parents all go, until no more do.
+  std::vector<NodeId> going(1, id);
+  std::unordered_set<NodeId> goes(going.begin(), going.end());
+  for (std::size_t next = 0; next < going.size(); ++next) {
+    for (const NodeId child : findNode(going[next])->children) {
+      const std::vector<NodeId>& parents = findNode(child)->parents;
+      const bool orphaned =
+          std::all_of(parents.begin(), parents.end(), [&](NodeId p) { return goes.count(p) != 0; });
+      if (goes.count(child) == 0 && orphaned) {
+        goes.insert(child);
+        going.push_back(child);
+      }
+    }
+  }
+  for (const NodeId n : going) {
+    Node& node = *findNode(n);
+    for (const NodeId child : node.children) {
+      if (goes.count(child) == 0) {
+        taken.instances.emplace_back(child, n);
+      }
+    }
+    for (int a = 0; a < static_cast<int>(node.incoming.size()); ++a) {
+      const Source& s = node.incoming[a];
+      if (s.node >= 0 && goes.count(s.node) == 0) {
+        taken.links.push_back({s.node, s.attribute, s.element, s.factor, n, a});
+        unlink(node, a);
+      }
+    }
+    for (const Destination& d : std::vector<Destination>(node.outgoing)) {
+      Node* reader = findNode(d.node);
+      if (reader != nullptr && goes.count(d.node) == 0 && reader->incoming[d.attribute].node == n) {
+        const Source& s = reader->incoming[d.attribute];
+        taken.links.push_back({n, s.attribute, s.element, s.factor, d.node, d.attribute});
+        unlink(*reader, d.attribute);
+      }
+    }
+  }
+  for (const auto& [child, parent] : taken.instances) {
+    forgetParent(*findNode(child), parent);
+  }
+  for (const NodeId n : going) {
+    const Node& node = *findNode(n);
+    taken.nodes.push_back({n, node.parents, node.name});
+  }
+  for (auto n = going.rbegin(); n != going.rend(); ++n) {
+    unplaceNode(*n);
+  }
+  return true;
+}
+
+void HostCore::putBack(const TakenOut& taken) {
+  for (const TakenOut::Placed& placed : taken.nodes) {
+    Node* node = findNode(placed.node);
+    if (node == nullptr || node->inScene) {
+      continue;
+    }
+    node->inScene = true;
+    node->parents = placed.parents;
+    for (const NodeId parent : placed.parents) {
+      findNode(parent)->children.push_back(placed.node);
+    }
+    node->name = freeNameBeside(placed.node, placed.name);
+    claimName(node->name, placed.node);
+  }
+  for (const auto& [child, parent] : taken.instances) {
+    findNode(child)->parents.push_back(parent);
+    findNode(parent)->children.push_back(child);
+  }
+  for (const TakenOut::Link& link : taken.links) {
+    Node* from = findNode(link.source);
+    Node* to = findNode(link.destination);
+    if (from == nullptr || to == nullptr || to->incoming[link.destinationAttribute].node >= 0) {
+      continue;
+    }
+    to->incoming[link.destinationAttribute] = {link.source, link.attribute, link.element,
+                                               link.factor};
+    from->outgoing.push_back({link.destination, link.destinationAttribute});
   }
 }
 
@@ -38,6 +142,18 @@ void undoStep(ModifierObject::Step& step) {
     case ModifierObject::Step::Connect:
       core().disconnect(step.destination, step.destinationAttribute);
       break;
+    case ModifierObject::Step::Delete:
+      core().putBack(step.taken);
+      break;
+    case ModifierObject::Step::Reparent: {
+      const std::vector<NodeId>& was = step.wasUnder;
+      core().reparent(step.node, was.empty() ? -1 : was.front(), nullptr);
+      for (std::size_t i = 1; i < was.size(); ++i) {
+        core().addParent(step.node, was[i], nullptr);
+      }
+      core().rename(step.node, step.previous);
+      break;
+    }
   }
 }
 
@@ -117,6 +233,36 @@ int vh_modifier_connect(VhObject* modifier, const VhObject* sourcePlug,
   return VH_SUCCESS;
 }
 
+int vh_modifier_delete_node(VhObject* modifier, VhObject* node) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  const NodeId id = core().nodeOf(node);
+  if (m == nullptr || id < 0) {
+    return VH_INVALID_PARAMETER;
+  }
+  ModifierObject::Step step;
+  step.kind = ModifierObject::Step::Delete;
+  step.node = id;
+  m->steps.push_back(step);
+  return VH_SUCCESS;
+}
+
+// Under a transform, or the world for none; a shape needs a transform.
+int vh_modifier_reparent(VhObject* modifier, VhObject* node, VhObject* parent) {
+  ModifierObject* m = objectAs<ModifierObject>(modifier);
+  const NodeId id = core().nodeOf(node);
+  const NodeId above = core().nodeOf(parent);
+  if (m == nullptr || !vistrel_host::isDagCategory(core().categoryOf(id)) ||
+      (parent != nullptr && core().categoryOf(above) != VH_TRANSFORM_NODE)) {
+    return VH_INVALID_PARAMETER;
+  }
+  ModifierObject::Step step;
+  step.kind = ModifierObject::Step::Reparent;
+  step.node = id;
+  step.parent = parent != nullptr ? above : -1;
+  m->steps.push_back(step);
+  return VH_SUCCESS;
+}
+
 // All or nothing: a step that fails undoes the ones before it.
 int vh_modifier_do(VhObject* modifier) {
   ModifierObject* m = objectAs<ModifierObject>(modifier);
@@ -145,6 +291,14 @@ int vh_modifier_do(VhObject* modifier) {
       case ModifierObject::Step::Connect:
         made = core().connect(step.node, step.attribute, step.element, step.destination,
                               step.destinationAttribute, nullptr);
+        break;
+      case ModifierObject::Step::Delete:
+        made = core().takeOut(step.node, step.taken, nullptr);
+        break;
+      case ModifierObject::Step::Reparent:
+        step.wasUnder = core().parentsOf(step.node);
+        step.previous = core().nameOf(step.node);
+        made = core().inScene(step.node) && core().reparent(step.node, step.parent, nullptr);
         break;
     }
     if (!made) {

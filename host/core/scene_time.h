@@ -5,8 +5,8 @@
 // is at a time is asked of the scene without making that time current. Users type and read
 // times in the UI time unit (MTime::uiUnit, currentUnit -time), film (24 frames a second) in a
 // new scene, which starts at frame 1 with a playback range of frames 1 to 24 inside an animation
-// range of frames 1 to 48 (a new scene's ranges in these host versions; the plug-in reads them
-// rather than assuming them).
+// range of frames 1 to 48 (a new scene's ranges in these host versions, as the stand-in takes
+// them; the plug-in reads them rather than assuming them).
 //
 // Times are held in ticks, 6000 a second (the host's own resolution, which every unit here
 // divides: a film frame is 250 ticks), so a whole or half frame of any unit converts exactly,

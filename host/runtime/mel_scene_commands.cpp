@@ -26,6 +26,15 @@ const UnitName kUnits[] = {{"in", "inch", 1},      {"ft", "foot", 2},       {"yd
                            {"mi", "mile", 4},      {"mm", "millimeter", 5}, {"cm", "centimeter", 6},
                            {"km", "kilometer", 7}, {"m", "meter", 8}};
 
+// The time units by the names currentUnit -time takes, in MTime::Unit's numbering.
+struct TimeUnitName {
+  const char* name;
+  int unit;
+};
+const TimeUnitName kTimeUnits[] = {{"hour", 1}, {"min", 2},   {"sec", 3},   {"millisec", 4},
+                                   {"game", 5}, {"film", 6},  {"pal", 7},   {"ntsc", 8},
+                                   {"show", 9}, {"palf", 10}, {"ntscf", 11}};
+
 CommandOutcome failure(const std::string& message) {
   HostCore::instance().display(VH_ERROR, message);
   CommandOutcome outcome;
@@ -193,25 +202,48 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
   const bool query = std::find_if(words.begin(), words.end(), [](const std::string& w) {
                        return w == "-q" || w == "-query";
                      }) != words.end();
-  const MelCall s = splitMelFlags(words, {{"linear", "l", !query}, {"query", "q", false}});
+  // Queried, a unit flag takes no value.
+  const MelCall s =
+      splitMelFlags(words, {{"linear", "l", !query}, {"time", "t", !query}, {"query", "q", false}});
   if (!s.objects.empty()) {
     throw MelUsageError{"currentUnit: unexpected argument '" + s.objects[0] + "'"};
   }
-  const auto linear = std::count_if(s.flags.begin(), s.flags.end(),
-                                    [](const auto& f) { return f.first == "linear"; });
-  if (linear > 1) {
-    throw MelUsageError{"currentUnit: -linear given more than once"};
+  for (const char* unit : {"linear", "time"}) {
+    if (std::count_if(s.flags.begin(), s.flags.end(),
+                      [unit](const auto& f) { return f.first == unit; }) > 1) {
+      throw MelUsageError{std::string("currentUnit: -") + unit + " given more than once"};
+    }
   }
-  if (!query && linear == 0) {
+  if (!query && !s.has("linear") && !s.has("time")) {
     throw MelUsageError{"currentUnit takes -linear and a unit, or -query -linear"};
   }
   if (query) {
+    if (s.has("time")) {
+      for (const TimeUnitName& u : kTimeUnits) {
+        if (u.unit == core.time().uiUnit()) {
+          return answer({u.name});
+        }
+      }
+      return answer({});
+    }
     for (const UnitName& u : kUnits) {
       if (u.unit == core.units().linear()) {
         return answer({u.shortName});
       }
     }
     return answer({});
+  }
+  if (s.has("time")) {
+    const std::string wanted = s.value("time");
+    const auto found = std::find_if(std::begin(kTimeUnits), std::end(kTimeUnits),
+                                    [&](const TimeUnitName& u) { return wanted == u.name; });
+    if (found == std::end(kTimeUnits)) {
+      return failure("Invalid time unit: " + wanted);
+    }
+    core.time().setUiUnit(found->unit);
+  }
+  if (!s.has("linear")) {
+    return CommandOutcome();
   }
   const std::string wanted = s.value("linear");
   for (const UnitName& u : kUnits) {

@@ -1,13 +1,15 @@
 // The stand-in's MEL commands for the scene's units, transforms, instances, meshes, listing,
-// selection and undo, one function per command taking the command's words (flags, their values and
-// objects), so any MEL runner can dispatch to them by name (addSceneCommands adds them to the
-// interpreter's table). Each models the host's command of that name, for the flags listed; another
-// flag is refused. rename, parent, group and setAttr go on the host's undo queue; a name is one the
-// host takes (letters, digits and underscores, not starting with a digit; a trailing '#' for a free
-// number).
+// selection and undo, one function per command taking the command's words (flags, their values
+// and objects), so any MEL runner can dispatch to them by name (addSceneCommands adds them, and
+// the time commands of mel_time_commands.h, to the interpreter's table). Each models the host's
+// command of that name, for the flags listed; another flag is refused. rename, parent, group and
+// setAttr go on the host's undo queue; a name is one the host takes (letters, digits and
+// underscores, not starting with a digit; a trailing '#' for a free number).
 //
-//   currentUnit -linear <unit> | currentUnit -query -linear   (mm, cm, m, km, in, ft, yd, mi and
-//                                                              their long names)
+//   currentUnit [-linear <unit>] [-time <unit>] | currentUnit -query -linear | -time
+//                                       (mm, cm, m, km, in, ft, yd, mi and their long names;
+//                                        hour, min, sec, millisec, game, film, pal, ntsc, show,
+//                                        palf, ntscf)
 //   setAttr <node>.<attribute> <value> | <x> <y> <z>          (a distance in the working unit,
 //   setAttr <node>.<attribute> -type double3 <x> <y> <z>       an angle in degrees; translate,
 //                                                              rotate, scale, a colour as three)

@@ -134,7 +134,7 @@ TEST_F(SdkSceneTest, TheUiTimeUnitIsTheScenesAndADefaultTimeIsZeroInIt) {
   EXPECT_EQ(MTime::uiUnit(), MTime::kPALFrame);
 }
 
-// A unit cube made by hand: without a parent it comes under a new transform, which is answered;
+// A 2 by 3 quad made by hand: without a parent it comes under a new transform, which is answered;
 // with one, the shape is.
 TEST_F(SdkSceneTest, MFnMeshMakesAMeshAndAnswersItsVerticesAndFaces) {
   MFloatPointArray points;

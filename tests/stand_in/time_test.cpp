@@ -37,6 +37,29 @@ TEST_F(SceneTimeTest, CurrentTimeSetsTheFrameAndAnswersIt) {
   EXPECT_EQ(core().time().uiUnit(), 8);
 }
 
+// The unit users type times in; every time stays where it is: frame 12 of film is half a
+// second, 15 NTSC frames, 12.5 PAL frames.
+TEST_F(SceneTimeTest, CurrentUnitTimeSetsTheUiUnitAndTimesStay) {
+  ASSERT_EQ(run("currentTime 12; playbackOptions -max 48"), "");
+  struct Case {
+    const char* unit;
+    const char* now;
+    const char* end;  // of the playback range
+  };
+  const Case cases[] = {
+      {"ntsc", "15", "60"}, {"pal", "12.5", "50"}, {"sec", "0.5", "2"}, {"film", "12", "48"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    ASSERT_EQ(run(std::string("currentUnit -time ") + c.unit), "");
+    EXPECT_EQ(run("currentUnit -query -time"), c.unit);
+    EXPECT_EQ(run("currentTime -q"), c.now);
+    EXPECT_EQ(run("playbackOptions -q -max"), c.end);
+  }
+  EXPECT_EQ(run("currentUnit -time fortnight"), "status 1: Error: Invalid time unit: fortnight\n");
+  EXPECT_EQ(run("currentUnit -q -t"), "film");
+  EXPECT_EQ(run("currentUnit -q -l"), "cm") << "the linear unit is its own";
+}
+
 TEST_F(SceneTimeTest, PlaybackOptionsSetsTheRangesAndKeepsOneInsideTheOther) {
   struct Case {
     const char* mel;

@@ -21,6 +21,11 @@ MStatus MDGModifier::connect(const MPlug& source, const MPlug& dest) {
       MHostInternal::handle(*this), MHostInternal::handle(source), MHostInternal::handle(dest)));
 }
 
+MStatus MDGModifier::deleteNode(const MObject& node) {
+  return MHostInternal::status(
+      vh_modifier_delete_node(MHostInternal::handle(*this), MHostInternal::handle(node)));
+}
+
 MStatus MDGModifier::doIt() {
   return MHostInternal::status(vh_modifier_do(MHostInternal::handle(*this)));
 }
@@ -48,4 +53,9 @@ MObject MDagModifier::createNode(const MString& type, const MObject& parent,
                                              MHostInternal::handle(parent), &node);
   MHostInternal::setStatus(ReturnStatus, status);
   return MHostInternal::adopt(node);
+}
+
+MStatus MDagModifier::reparentNode(const MObject& node, const MObject& newParent) {
+  return MHostInternal::status(vh_modifier_reparent(
+      MHostInternal::handle(*this), MHostInternal::handle(node), MHostInternal::handle(newParent)));
 }
