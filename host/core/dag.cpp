@@ -76,8 +76,8 @@ void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
     above->children.push_back(id);
     dagChanged();
   }
-  node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
-  claimName(node->name, id);
+  node->name = names_.free(name.empty() ? node->type->info.name + "1" : name);
+  names_.claim(node->name, id);
 }
 
 void HostCore::forgetParent(Node& node, NodeId parent) {
@@ -105,7 +105,7 @@ void HostCore::unplaceNode(NodeId id) {
   }
   node->parents.clear();
   dagChanged();
-  releaseName(node->name, id);
+  names_.release(node->name, id);
   node->name.clear();
   node->inScene = false;
 }
@@ -148,11 +148,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   std::string shapeName = typeName + "1";
   if (typeName == "camera") {
     // As the host's camera command names them: one number for both.
-    int n = std::max(firstFreeNumber("camera"), firstFreeNumber("cameraShape"));
-    while (names_.count("camera" + std::to_string(n)) != 0 ||
-           names_.count("cameraShape" + std::to_string(n)) != 0) {
-      ++n;
-    }
+    const int n = names_.sharedFreeNumber("camera", "cameraShape");
     transformName = "camera" + std::to_string(n);
     shapeName = "cameraShape" + std::to_string(n);
   }

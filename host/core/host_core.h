@@ -7,15 +7,17 @@
 // One class owns the scene; its members are defined a file per concern, each with its rule in
 // its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
-// types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
-// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp (selection
-// lists), commands.cpp, modifiers.cpp, error_output.cpp, objects.cpp (reference counts and
-// texts) and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG as MItDag does.
+// types), names.cpp (finding nodes by name), dag.cpp, placement.cpp (a node's place, as undo
+// restores it), values.cpp (attribute values and plug reads), connections.cpp, plugs.cpp,
+// selection.cpp (selection lists), commands.cpp, modifiers.cpp, error_output.cpp, objects.cpp
+// (reference counts and texts) and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG
+// as MItDag does.
 //
 // Other concerns are small classes of their own, each with its rule in its header, that the core
-// composes and hands out: the injected faults (fault_table.h), the working units (units.h), the
-// active selection (selection.h), the undo and redo queues (undo_queue.h), time (scene_time.h),
-// animation curves (anim_curves.h) and meshes (meshes.h).
+// composes: the names nodes take (names.h), and, handed out to callers, the injected faults
+// (fault_table.h), the working units (units.h), the active selection (selection.h), the undo and
+// redo queues (undo_queue.h), time (scene_time.h), animation curves (anim_curves.h) and meshes
+// (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
@@ -24,6 +26,7 @@
 #include "host_objects.h"
 #include "host_types.h"
 #include "meshes.h"
+#include "names.h"
 #include "scene_time.h"
 #include "selection.h"
 #include "undo_queue.h"
@@ -290,17 +293,12 @@ class VISTREL_CORE_EXPORT HostCore {
   void addBuiltInTypes();
   void addCurveTypes();
   void addMeshType();
-  int sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const;
-  std::string freeName(const std::string& wanted) const;
   // The wanted name when no node beside this one (its siblings, or at the world every node there
   // and every dependency node) has it, else freeName's.
   std::string freeNameBeside(NodeId node, const std::string& wanted) const;
   bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
   NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
   bool isAbove(NodeId node, NodeId below) const;
-  int firstFreeNumber(const std::string& stem) const;
-  void claimName(const std::string& name, NodeId id);
-  void releaseName(const std::string& name, NodeId id);
   void forgetParent(Node& node, NodeId parent);
   // One node's own removal: out of the scene, its connections, its plug-in instance, its entry.
   void destroyAlone(Node& node);
@@ -332,10 +330,7 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
   // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
   std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
-  // Names are unique beside each other (among siblings), not in the whole scene.
-  std::unordered_map<std::string, std::vector<NodeId>> names_;
-  // Per stem ("camera"), the first n for which stem + n names no node.
-  std::unordered_map<std::string, int> firstFree_;
+  Names names_;
   mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
   std::vector<Command> commands_;
   std::vector<std::string> result_;
