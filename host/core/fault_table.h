@@ -18,7 +18,7 @@ class VISTREL_CORE_EXPORT FaultTable {
   int fault(HostOperation op);
   // Counting from now, the nth call and the times - 1 after it fail with code (times -1: every
   // call from the nth on; nth below 1 is the next call).
-  void inject(HostOperation op, int nth, int times, int code);
+  void inject(HostOperation op, int nth = 1, int times = 1, int code = VH_FAILURE);
   void clear();  // every rule, not the counts
   int calls(HostOperation op) const;
   void reset();  // no rule and no count

@@ -90,7 +90,7 @@ class VISTREL_CORE_EXPORT HostCore {
   int registerCommand(const PluginObject* owner, const char* name, void* creator);
   int deregisterCommand(const PluginObject* owner, const char* name);
   std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
-  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
+  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
   UndoQueue& undoQueue() { return undo_; }
   const UndoQueue& undoQueue() const { return undo_; }
   void clearResult() { result_.clear(); }
@@ -106,7 +106,7 @@ class VISTREL_CORE_EXPORT HostCore {
   // (a camera, a locator) comes with a transform above it: "camera1" above "cameraShape1", or
   // "transform1" above "vistrelNode1"; createNode answers the shape. Destroying a node destroys
   // what is below it, and a shape's transform when nothing else is below that.
-  NodeId createNode(const std::string& typeName, std::string* error);
+  NodeId createNode(const std::string& typeName, std::string* error = nullptr);
   bool destroyNode(NodeId node);
   std::vector<NodeId> nodes() const;  // in the scene, in the order they were made
   // A node out of the scene (for a modifier): no name, no parent, not in nodes().
@@ -185,14 +185,18 @@ class VISTREL_CORE_EXPORT HostCore {
   VhObject* attributeObject(NodeId node, int attribute) const;
 
   // Values and connections.
-  bool setDouble(NodeId node, const std::string& attribute, double value, std::string* error);
+  bool setDouble(NodeId node, const std::string& attribute, double value,
+                 std::string* error = nullptr);
   bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
-                 std::string* error);
+                 std::string* error = nullptr);
+  // Row by row.
+  bool setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
+                 std::string* error = nullptr);
   // A colour's three numbers.
   bool setComponents(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
-                     std::string* error);
+                     std::string* error = nullptr);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
-               const std::string& destinationAttribute, std::string* error);
+               const std::string& destinationAttribute, std::string* error = nullptr);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   bool connect(NodeId source, int sourceAttribute, NodeId destination, int destinationAttribute,
                std::string* error) {

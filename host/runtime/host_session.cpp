@@ -276,47 +276,6 @@ VhObject* HostSession::inProcessPluginObject() {
   return inProcessPlugins_.back().get();
 }
 
-std::vector<std::string> HostSession::registeredTypes() const {
-  return HostCore::instance().typeNames();
-}
-
-std::optional<NodeTypeInfo> HostSession::nodeType(const std::string& name) const {
-  return HostCore::instance().typeInfo(name);
-}
-
-NodeId HostSession::createNode(const std::string& typeName, std::string* error) {
-  return HostCore::instance().createNode(typeName, error);
-}
-
-bool HostSession::destroyNode(NodeId node) {
-  return HostCore::instance().destroyNode(node);
-}
-
-std::vector<NodeId> HostSession::nodes() const {
-  return HostCore::instance().nodes();
-}
-
-std::string HostSession::nameOf(NodeId node) const {
-  return HostCore::instance().nameOf(node);
-}
-
-NodeId HostSession::nodeNamed(const std::string& name) const {
-  return HostCore::instance().nodeNamed(name);
-}
-
-NodeId HostSession::parentOf(NodeId node) const {
-  return HostCore::instance().parentOf(node);
-}
-
-std::vector<std::string> HostSession::describeScene() const {
-  return HostCore::instance().describeScene();
-}
-
-CommandOutcome HostSession::runCommand(const std::string& name,
-                                       const std::vector<std::string>& words) {
-  return HostCore::instance().runCommand(name, words);
-}
-
 CommandOutcome HostSession::runMel(const std::string& script) {
   return mel_->run(script);
 }
@@ -343,16 +302,8 @@ bool HostSession::redo() {
   return HostCore::instance().undoQueue().redo(&status) && status == VH_SUCCESS;
 }
 
-std::vector<std::string> HostSession::registeredCommands() const {
-  return HostCore::instance().commandNames();
-}
-
 MPxNode* HostSession::instance(NodeId node) const {
   return static_cast<MPxNode*>(HostCore::instance().instance(node));
-}
-
-VhObject* HostSession::nodeObject(NodeId node) const {
-  return HostCore::instance().nodeObject(node);
 }
 
 std::optional<int> HostSession::nodeKind(NodeId node) const {
@@ -368,38 +319,6 @@ std::optional<bool> HostSession::isBounded(NodeId node) const {
     return std::nullopt;
   }
   return HostCore::instance().locatorBridge()->isBounded(HostCore::instance().instance(node)) != 0;
-}
-
-bool HostSession::setDouble(NodeId node, const std::string& attribute, double value,
-                            std::string* error) {
-  return HostCore::instance().setDouble(node, attribute, value, error);
-}
-
-bool HostSession::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
-                            std::string* error) {
-  return HostCore::instance().setMatrix(node, attribute, value, error);
-}
-
-bool HostSession::setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
-                            std::string* error) {
-  Matrix4 matrix;
-  std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
-  return setMatrix(node, attribute, matrix, error);
-}
-
-bool HostSession::setColor(NodeId node, const std::string& attribute,
-                           const std::array<double, 3>& value, std::string* error) {
-  return HostCore::instance().setComponents(node, attribute, value, error);
-}
-
-bool HostSession::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
-                          const std::string& destinationAttribute, std::string* error) {
-  return HostCore::instance().connect(source, sourceAttribute, destination, destinationAttribute,
-                                      error);
-}
-
-bool HostSession::disconnect(NodeId destination, const std::string& destinationAttribute) {
-  return HostCore::instance().disconnect(destination, destinationAttribute);
 }
 
 std::optional<double> HostSession::readDouble(NodeId node, const std::string& attribute) const {
@@ -438,15 +357,11 @@ bool HostSession::connectCameraLens(NodeId camera, NodeId node, std::string* err
       "cameraScale", "orthographic",     "orthographicWidth",    "focusDistance",
       "fStop"};
   for (const char* name : names) {
-    if (!connect(camera, name, node, name, error)) {
+    if (!scene().connect(camera, name, node, name, error)) {
       return false;
     }
   }
   return true;
-}
-
-NodeId HostSession::defaultResolution() {
-  return HostCore::instance().defaultResolution();
 }
 
 bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) {
@@ -457,7 +372,7 @@ bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) 
                                          {"verticalFilmAperture", "verticalFilmAperture"},
                                          {"focalLength", "focalLength"}};
   for (const auto& pair : pairs) {
-    if (!connect(camera, pair[0], node, pair[1], error)) {
+    if (!scene().connect(camera, pair[0], node, pair[1], error)) {
       return false;
     }
   }
@@ -505,7 +420,7 @@ bool HostSession::setTransformMatrix(NodeId transform, const double (&value)[4][
 
 bool HostSession::placeCamera(NodeId camera, const double (&worldMatrix)[4][4],
                               std::string* error) {
-  return setTransformMatrix(parentOf(camera), worldMatrix, error);
+  return setTransformMatrix(scene().parentOf(camera), worldMatrix, error);
 }
 
 HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {
@@ -525,18 +440,6 @@ HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* 
     *dataBlockAccesses = accesses;
   }
   return result;
-}
-
-void HostSession::injectFault(HostOperation op, int nth, int times, int code) {
-  HostCore::instance().faults().inject(op, nth, times, code);
-}
-
-void HostSession::clearFaults() {
-  HostCore::instance().faults().clear();
-}
-
-int HostSession::operationCalls(HostOperation op) const {
-  return HostCore::instance().faults().calls(op);
 }
 
 int HostSession::attributeObjectsAlive() const {

@@ -31,7 +31,7 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
   EXPECT_EQ(sets[0].version, "2.5");
   EXPECT_EQ(sets[0].requiredApiVersion, "Any");
 
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   EXPECT_EQ(type->id, 0x29191u);
   EXPECT_EQ(type->kind, MPxNode::kLocatorNode);
@@ -45,20 +45,20 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
 TEST_F(ModuleTest, RegistersTheCommandAfterTheTypeAndDeregistersItBefore) {
   using vistrel_host::HostOperation;
   const auto calls = [&] {
-    return std::vector<int>{host.operationCalls(HostOperation::RegisterNode),
-                            host.operationCalls(HostOperation::RegisterCommand),
-                            host.operationCalls(HostOperation::DeregisterCommand),
-                            host.operationCalls(HostOperation::DeregisterNode)};
+    return std::vector<int>{host.scene().faults().calls(HostOperation::RegisterNode),
+                            host.scene().faults().calls(HostOperation::RegisterCommand),
+                            host.scene().faults().calls(HostOperation::DeregisterCommand),
+                            host.scene().faults().calls(HostOperation::DeregisterNode)};
   };
   const std::vector<int> before = calls();
   // The type's registration refused: the command is not tried.
-  host.injectFault(HostOperation::RegisterNode);
+  host.scene().faults().inject(HostOperation::RegisterNode);
   EXPECT_FALSE(host.initializePlugin(module));
   EXPECT_EQ(calls()[1], before[1]) << "registerCommand after a refused registerNode";
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
   EXPECT_EQ(calls(), (std::vector<int>{before[0] + 2, before[1] + 1, before[2], before[3]}));
   // A command's deregistration refused: the node type is not tried.
-  host.injectFault(HostOperation::DeregisterCommand);
+  host.scene().faults().inject(HostOperation::DeregisterCommand);
   EXPECT_FALSE(host.uninitializePlugin(module));
   EXPECT_EQ(calls()[3], before[3]) << "deregisterNode after a refused deregisterCommand";
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
@@ -76,7 +76,7 @@ TEST_F(ModuleTest, UninitializeDeregistersWithUnknownVendorAndVersion) {
   EXPECT_EQ(sets[1].vendor, "Unknown");
   EXPECT_EQ(sets[1].version, "Unknown");
   EXPECT_EQ(sets[1].requiredApiVersion, "Any");
-  EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+  EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
   EXPECT_TRUE(host.typesOf(module).empty());
   EXPECT_EQ(host.errorOutput(), "");
 }
@@ -127,7 +127,7 @@ static_assert(std::size(kAttributes) == kExpectedNodeAttributeCount, "one count 
 
 TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
@@ -159,7 +159,7 @@ TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
 // The enumeration has the host camera's fields, and the colour the faces' green of old.
 TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   const vistrel_host::AttributeInfo& fit = type->attributes[6];
@@ -178,7 +178,7 @@ TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
 // showFocus has its three fields, and the edge colour is the host's dormant locator colour.
 TEST_F(ModuleTest, ShowFocusHasItsFieldsAndEdgeColorTheDormantColour) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   const vistrel_host::AttributeInfo& show = type->attributes[19];

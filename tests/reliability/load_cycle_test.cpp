@@ -88,7 +88,7 @@ reference::Camera cameraFor(int i) {
 TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
   HostSession host;
   const int attributesBefore = host.attributeObjectsAlive();
-  const std::vector<std::string> typesBefore = host.registeredTypes();
+  const std::vector<std::string> typesBefore = host.scene().typeNames();
   std::vector<std::vector<SavedCall>> firstCycle;
   long residentAfterFirst = -1;
   long inUseAfterFirst = -1;
@@ -105,8 +105,8 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
     std::vector<NodeId> cameras;
     std::vector<NodeId> nodes;
     for (int i = 0; i < kNodesPerCycle; ++i) {
-      cameras.push_back(host.createNode("camera", &error));
-      nodes.push_back(host.createNode("vistrelNode", &error));
+      cameras.push_back(host.scene().createNode("camera", &error));
+      nodes.push_back(host.scene().createNode("vistrelNode", &error));
       ASSERT_GE(cameras.back(), 0) << error;
       ASSERT_GE(nodes.back(), 0) << error;
       ASSERT_TRUE(setValues(host, cameras.back(), kCameraAttributes, cameraFor(i), &error))
@@ -139,15 +139,15 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
     }
 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-      ASSERT_TRUE(host.destroyNode(nodes[i]));
-      ASSERT_TRUE(host.destroyNode(cameras[i]));
+      ASSERT_TRUE(host.scene().destroyNode(nodes[i]));
+      ASSERT_TRUE(host.scene().destroyNode(cameras[i]));
     }
     ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
     ASSERT_TRUE(host.unloadModule(module, &error)) << error;
 
-    ASSERT_TRUE(host.nodes().empty());
-    ASSERT_FALSE(host.nodeType("vistrelNode").has_value());
-    ASSERT_EQ(host.registeredTypes(), typesBefore);
+    ASSERT_TRUE(host.scene().nodes().empty());
+    ASSERT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
+    ASSERT_EQ(host.scene().typeNames(), typesBefore);
     ASSERT_EQ(host.attributeObjectsAlive(), attributesBefore) << "attribute objects left alive";
     ASSERT_EQ(host.errorOutput(), "");
     if (cycle == 1) {

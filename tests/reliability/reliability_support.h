@@ -108,13 +108,13 @@ inline bool setValues(HostSession& host, NodeId node, const char* const names[6]
                       const reference::Camera& c, std::string* error) {
   const bool placed = std::strcmp(names[0], "worldMatrix") == 0
                           ? host.placeCamera(node, c.matrix, error)
-                          : host.setMatrix(node, names[0], c.matrix, error);
+                          : host.scene().setMatrix(node, names[0], c.matrix, error);
   if (!placed) {
     return false;
   }
   reference::Camera copy = c;
   for (int input = 1; input < 6; ++input) {
-    if (!host.setDouble(node, names[input], *scalarField(copy, input), error)) {
+    if (!host.scene().setDouble(node, names[input], *scalarField(copy, input), error)) {
       return false;
     }
   }
