@@ -10,8 +10,23 @@ set(VISTREL_DELIVERABLES_TABLE
 
 get_filename_component(VISTREL_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
+# The plug-in's version, the same in every build: the project's (CMakeLists.txt), read from
+# there by a build of one deliverable outside the project (tests/host/sdk_consumer).
+if(DEFINED vistrel_VERSION)
+  set(VISTREL_PLUGIN_VERSION "${vistrel_VERSION}")
+else()
+  file(STRINGS "${VISTREL_SOURCE_DIR}/CMakeLists.txt" project_line REGEX "^project\\(vistrel VERSION ")
+  string(REGEX REPLACE "^project\\(vistrel VERSION ([0-9.]+).*$" "\\1" VISTREL_PLUGIN_VERSION
+                       "${project_line}")
+endif()
+if(NOT VISTREL_PLUGIN_VERSION MATCHES "^[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "no plug-in version in ${VISTREL_SOURCE_DIR}/CMakeLists.txt's project()")
+endif()
+
 # The plug-in's own sources, in every module.
-set(VISTREL_PLUGIN_SOURCE_NAMES locator_node.cpp frustum_command.cpp plugin_ui.cpp plugin_main.cpp)
+set(VISTREL_PLUGIN_SOURCE_NAMES locator_node.cpp node_attributes.cpp
+    camera_lookup.cpp camera_frustum.cpp frustum_command.cpp in_view_command.cpp bake_command.cpp
+    plugin_ui.cpp plugin_main.cpp)
 list(TRANSFORM VISTREL_PLUGIN_SOURCE_NAMES PREPEND "${VISTREL_SOURCE_DIR}/plugin/"
      OUTPUT_VARIABLE VISTREL_PLUGIN_SOURCES)
 

@@ -1,7 +1,9 @@
 #include "frustum_command.h"
 
+#include "camera_lookup.h"
+#include "command_message.h"
 #include "locator_node.h"
-#include "printable_text.h"
+#include "node_attributes.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFn.h>
@@ -12,7 +14,7 @@
 #include <maya/MString.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <new>
 
 const char* const vistrelFrustum::name = "vistrelFrustum";
 
@@ -28,313 +30,8 @@ struct vistrelFrustum::Made {
 
 namespace {
 
-// Where each input of the node is fed from: the camera's shape, or the render resolution.
-enum Source { kCameraShape, kDefaultResolution };
-
-struct Connection {
-  Source source;
-  const char* sourceAttribute;
-  bool element;  // the element of the camera's path (worldMatrix has one per instance)
-  MObject* input;
-};
-
-const Connection kConnections[] = {
-    {kCameraShape, "worldMatrix", true, &vistrelNode::cameraMatrix},
-    {kCameraShape, "nearClipPlane", false, &vistrelNode::nearClip},
-    {kCameraShape, "farClipPlane", false, &vistrelNode::farClip},
-    {kCameraShape, "horizontalFilmAperture", false, &vistrelNode::horizontalFilmAperture},
-    {kCameraShape, "verticalFilmAperture", false, &vistrelNode::verticalFilmAperture},
-    {kCameraShape, "focalLength", false, &vistrelNode::focalLength},
-    {kCameraShape, "filmFit", false, &vistrelNode::filmFit},
-    {kCameraShape, "lensSqueezeRatio", false, &vistrelNode::lensSqueezeRatio},
-    {kCameraShape, "horizontalFilmOffset", false, &vistrelNode::horizontalFilmOffset},
-    {kCameraShape, "verticalFilmOffset", false, &vistrelNode::verticalFilmOffset},
-    {kCameraShape, "cameraScale", false, &vistrelNode::cameraScale},
-    {kCameraShape, "orthographic", false, &vistrelNode::orthographic},
-    {kCameraShape, "orthographicWidth", false, &vistrelNode::orthographicWidth},
-    {kCameraShape, "focusDistance", false, &vistrelNode::focusDistance},
-    {kCameraShape, "fStop", false, &vistrelNode::fStop},
-    {kDefaultResolution, "deviceAspectRatio", false, &vistrelNode::deviceAspectRatio},
-};
-
-// A name between double quotes in a message, or the plug "name.attribute".
-struct Quoted {
-  explicit Quoted(const MString& n, const char* a = NULL) : name(n), attribute(a) {}
-  const MString& name;
-  const char* attribute;
-};
-
-// A message built piece by piece: the command's own words as they are, names the user typed or
-// gave the scene escaped (printable_text.h), so a message stays one line. The module has no
-// string library of its own.
-class Message {
- public:
-  Message() : text_(NULL), size_(0), capacity_(0) {}
-  ~Message() { std::free(text_); }
-  Message& operator<<(const char* words) {
-    std::size_t length = 0;
-    while (words[length] != '\0') {
-      ++length;
-    }
-    char* at = reserve(length);
-    if (at != NULL) {
-      for (std::size_t i = 0; i < length; ++i) {
-        at[i] = words[i];
-      }
-      size_ += length;
-    }
-    return *this;
-  }
-  Message& operator<<(const Quoted& name) {
-    *this << "\"";
-    escaped(name.name);
-    if (name.attribute != NULL) {
-      *this << "." << name.attribute;
-    }
-    return *this << "\"";
-  }
-  MString text() const { return text_ != NULL ? MString(text_, static_cast<int>(size_)) : ""; }
-
- private:
-  Message(const Message&);
-  Message& operator=(const Message&);
-  // Room for more bytes at the end; null (and the message cut short) when memory runs out.
-  char* reserve(std::size_t more) {
-    if (size_ + more > capacity_) {
-      const std::size_t capacity = (size_ + more) * 2 + 16;
-      char* grown = static_cast<char*>(std::malloc(capacity));
-      if (grown == NULL) {
-        return NULL;
-      }
-      for (std::size_t i = 0; i < size_; ++i) {
-        grown[i] = text_[i];
-      }
-      std::free(text_);
-      text_ = grown;
-      capacity_ = capacity;
-    }
-    return text_ + size_;
-  }
-  void escaped(const MString& name) {
-    const std::size_t length = name.length();
-    char* at = reserve(printable_text::escape(name.asChar(), length, false, NULL));
-    if (at != NULL) {
-      size_ += printable_text::escape(name.asChar(), length, false, at);
-    }
-  }
-  char* text_;
-  std::size_t size_;
-  std::size_t capacity_;
-};
-
-void reportError(const Message& message) {
-  MPxCommand::displayError(message.text());
-}
-
-MString nameOf(const MObject& node) {
-  MFnDependencyNode fn(node);
-  return fn.name();
-}
-
 const char* const kUsage =
     "usage: vistrelFrustum [-fg | -filmGate] [camera ...] (no camera named: the selected ones)";
-
-// The path of the camera shape at the path's end or directly below its transform, wherever the
-// camera stands among the transform's shapes; false when there is none. The nodes' own types
-// decide: the host's path.hasFn(MFn::kCamera) is true on the transform above a camera too.
-bool toCameraShape(MDagPath& path) {
-  const MObject last = path.node();
-  if (last.hasFn(MFn::kCamera)) {
-    return true;
-  }
-  if (!last.hasFn(MFn::kTransform)) {
-    return false;
-  }
-  for (unsigned i = 0; i < path.childCount(); ++i) {
-    const MObject child = path.child(i);
-    if (child.hasFn(MFn::kCamera) && path.push(child)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool isPattern(const MString& name) {
-  for (const char* c = name.asChar(); *c != '\0'; ++c) {
-    if (*c == '*' || *c == '?') {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Merges the runs [from, middle) and [middle, to) of keys[order[...]] into into[from, to), the
-// left's first of equal keys: stable.
-void mergeRuns(const unsigned* order, unsigned from, unsigned middle, unsigned to,
-               const MString* keys, unsigned* into) {
-  unsigned left = from;
-  unsigned right = middle;
-  for (unsigned k = from; k < to; ++k) {
-    if (left < middle && (right >= to || std::strcmp(keys[order[left]].asChar(),
-                                                     keys[order[right]].asChar()) <= 0)) {
-      into[k] = order[left++];
-    } else {
-      into[k] = order[right++];
-    }
-  }
-}
-
-// Each camera path the list holds more than once (its transform and its shape, one name given
-// twice) kept once, at its first place. The paths are sorted by their full names, which no two
-// paths share: n log n however many cameras a pattern finds. False when memory runs out.
-bool withoutRepeats(const MSelectionList& listed, MSelectionList& cameras) {
-  const unsigned count = listed.length();
-  MString* keys = new (std::nothrow) MString[count];
-  unsigned* order = static_cast<unsigned*>(std::malloc(2 * count * sizeof(unsigned)));
-  bool ok = keys != NULL && order != NULL;
-  if (ok) {
-    for (unsigned i = 0; i < count; ++i) {
-      MDagPath path;
-      listed.getDagPath(i, path);
-      keys[i] = path.fullPathName();
-      order[i] = i;
-    }
-    // Bottom-up merge sort between the two halves of order.
-    unsigned* from = order;
-    unsigned* into = order + count;
-    for (unsigned width = 1; width < count; width *= 2) {
-      for (unsigned start = 0; start < count; start += 2 * width) {
-        const unsigned middle = start + width < count ? start + width : count;
-        const unsigned end = middle + width < count ? middle + width : count;
-        mergeRuns(from, start, middle, end, keys, into);
-      }
-      unsigned* sorted = into;
-      into = from;
-      from = sorted;
-    }
-    // The other half marks the repeats: of equal keys the first sorts first.
-    unsigned* repeat = into;
-    for (unsigned i = 0; i < count; ++i) {
-      repeat[i] = 0;
-    }
-    for (unsigned k = 1; k < count; ++k) {
-      if (keys[from[k]] == keys[from[k - 1]]) {
-        repeat[from[k]] = 1;
-      }
-    }
-    for (unsigned i = 0; i < count; ++i) {
-      if (repeat[i] == 0) {
-        MDagPath path;
-        listed.getDagPath(i, path);
-        cameras.add(path);
-      }
-    }
-  }
-  delete[] keys;
-  std::free(order);
-  return ok;
-}
-
-// Adds the camera of each path on the list; one that is not a camera is an error when the user
-// named exactly it, and skipped with a warning otherwise.
-MStatus addCameras(const MSelectionList& found, bool warnOnly, MSelectionList& cameras) {
-  for (unsigned i = 0; i < found.length(); ++i) {
-    MDagPath path;
-    MObject object;
-    found.getDependNode(i, object);
-    if (found.getDagPath(i, path) && toCameraShape(path)) {
-      cameras.add(path);
-    } else if (warnOnly) {
-      MPxCommand::displayWarning(
-          (Message() << Quoted(nameOf(object)) << " is not a camera: skipped").text());
-    } else {
-      reportError(Message() << Quoted(nameOf(object)) << " is not a camera");
-      return MStatus::kInvalidParameter;
-    }
-  }
-  return MStatus::kSuccess;
-}
-
-// An ambiguous name's message names this many of its paths and counts the rest: one line a
-// user can read, however many instances the name has.
-const unsigned kListedMatches = 6;
-
-// "65,536": the number in decimal with its thousands marked, written into text (16 bytes).
-const char* withThousands(unsigned number, char* text) {
-  char digits[16];
-  int length = 0;
-  do {
-    if (length % 4 == 3) {
-      digits[length++] = ',';
-    }
-    digits[length++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number > 0);
-  for (int i = 0; i < length; ++i) {
-    text[i] = digits[length - 1 - i];
-  }
-  text[length] = '\0';
-  return text;
-}
-
-// The host finds nothing by a name that more than one object has. To tell that from no object at
-// all, the objects whose name ends the same way are looked up by pattern and listed.
-void reportNoMatch(const MString& objectName) {
-  MSelectionList similar;
-  Message matches;
-  unsigned count = 0;
-  MGlobal::getSelectionListByName((Message() << objectName.asChar() << "*").text(), similar);
-  for (unsigned i = 0; i < similar.length(); ++i) {
-    MDagPath path;
-    if (!similar.getDagPath(i, path)) {
-      continue;
-    }
-    const MString full = path.fullPathName();
-    const MString tail = (Message() << "|" << objectName.asChar()).text();
-    const int at = static_cast<int>(full.length()) - static_cast<int>(tail.length());
-    if (at >= 0 && full.substring(at, static_cast<int>(full.length()) - 1) == tail) {
-      if (count < kListedMatches) {
-        matches << (count > 0 ? ", " : "") << Quoted(full);
-      }
-      ++count;
-    }
-  }
-  if (count > kListedMatches) {
-    char more[16];
-    char total[16];
-    reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
-                          << withThousands(count, total) << " paths, " << matches.text().asChar()
-                          << " ... and " << withThousands(count - kListedMatches, more)
-                          << " more; name one by its path");
-  } else if (count > 1) {
-    reportError(Message() << "the name " << Quoted(objectName) << " is ambiguous: it matches "
-                          << matches.text().asChar() << "; name one by its path");
-  } else {
-    reportError(Message() << "no object matches name " << Quoted(objectName));
-  }
-}
-
-// Appends the cameras the name or pattern leads to: a name that finds nothing, or more than one
-// object, is an error; of what a pattern finds, what is not a camera is skipped.
-MStatus addNamedCameras(const MString& objectName, MSelectionList& cameras) {
-  MSelectionList found;
-  if (!MGlobal::getSelectionListByName(objectName, found) || found.length() == 0) {
-    if (isPattern(objectName)) {
-      reportError(Message() << "no object matches name " << Quoted(objectName));
-    } else {
-      reportNoMatch(objectName);
-    }
-    return MStatus::kInvalidParameter;
-  }
-  return addCameras(found, isPattern(objectName), cameras);
-}
-
-// The selected cameras; every other selected object is skipped with a warning.
-void addSelectedCameras(MSelectionList& cameras) {
-  MSelectionList selection;
-  MGlobal::getActiveSelectionList(selection);
-  addCameras(selection, true, cameras);
-}
 
 // The camera instance the frustum was made for, as the scene has it: its path when unchanged, or
 // the path through the same transform when the camera was moved since; false when the transform
@@ -395,14 +92,14 @@ MStatus vistrelFrustum::doIt(const MArgList& args) {
       return MStatus::kInvalidParameter;
     } else {
       named = true;
-      const MStatus status = addNamedCameras(word, listed);
+      const MStatus status = addNamedTargets(word, kCamerasOnly, NULL, listed);
       if (!status) {
         return status;
       }
     }
   }
   if (!named) {
-    addSelectedCameras(listed);
+    addSelectedTargets(kCamerasOnly, true, listed);
   }
   if (listed.length() == 0) {
     reportError(Message() << "select a camera or name one");
@@ -495,28 +192,34 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
     }
     render.setObject(resolution);
   }
-  for (unsigned i = 0; i < sizeof kConnections / sizeof kConnections[0]; ++i) {
-    const Connection& c = kConnections[i];
-    if (c.source == kDefaultResolution && filmGate) {
-      continue;
-    }
-    const MFnDependencyNode& from = c.source == kCameraShape ? camera : render;
-    MPlug source = from.findPlug(c.sourceAttribute, &status);
-    if (status && c.element) {
-      source = source.elementByLogicalIndex(instance, &status);
-    }
-    if (!status) {
-      reportError(
-          Message() << "the host refused the plug " << Quoted(from.name(), c.sourceAttribute)
-                    << " for the frustum of camera " << Quoted(cameraName) << ": nothing was made");
-      return status;
-    }
-    status = modifier_.connect(source, MPlug(node, *c.input));
-    if (!status) {
-      reportError(Message() << "could not connect " << Quoted(from.name(), c.sourceAttribute)
-                            << " to the frustum of camera " << Quoted(cameraName)
-                            << ": nothing was made");
-      return status;
+  // The inputs the camera feeds, then the one the render resolution feeds.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+      const NodeAttribute& row = kNodeAttributes[i];
+      const bool fromResolution = row.source == kFromDefaultResolution;
+      if (row.source == kNotConnected || fromResolution != (pass == 1) ||
+          (fromResolution && filmGate)) {
+        continue;
+      }
+      const MFnDependencyNode& from = fromResolution ? render : camera;
+      MPlug source = from.findPlug(row.sourceAttribute, &status);
+      if (status && row.source == kFromCameraInstance) {
+        source = source.elementByLogicalIndex(instance, &status);
+      }
+      if (!status) {
+        reportError(Message() << "the host refused the plug "
+                              << Quoted(from.name(), row.sourceAttribute)
+                              << " for the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
+      status = modifier_.connect(source, MPlug(node, *row.handle));
+      if (!status) {
+        reportError(Message() << "could not connect " << Quoted(from.name(), row.sourceAttribute)
+                              << " to the frustum of camera " << Quoted(cameraName)
+                              << ": nothing was made");
+        return status;
+      }
     }
   }
   return MStatus::kSuccess;

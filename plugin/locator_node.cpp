@@ -4,6 +4,7 @@
 #include "frustum_focus.h"
 #include "frustum_geometry.h"
 #include "frustum_lens.h"
+#include "node_attributes.h"
 #include "stored_double.h"
 #include "x87_double_precision.h"
 
@@ -60,185 +61,60 @@ MObject vistrelNode::showLabel;
 
 namespace {
 
-// A distance (MFnUnitAttribute, kDistance) holds its value in the host's internal unit, as the
-// camera's clipping planes and orthographic width do, so a connection from them needs no unit
-// conversion and the value arrives in centimetres whatever the working unit; its numeric type is
-// then unused.
-struct NumericInput {
-  const char* longName;
-  const char* shortName;
-  MFnNumericData::Type type;
-  double defaultValue;
-  MObject* handle;
-  bool distance;
-};
-
-// In creation order, after cameraMatrix.
-const NumericInput kNumericInputs[] = {
-    {"nearClip", "nc", MFnNumericData::kInvalid, 0.1, &vistrelNode::nearClip, true},
-    {"farClip", "fc", MFnNumericData::kInvalid, 1000.0, &vistrelNode::farClip, true},
-    {"horizontalFilmAperture", "hfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmAperture, false},
-    {"verticalFilmAperture", "vfa", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::verticalFilmAperture, false},
-    {"focalLength", "fl", MFnNumericData::kDouble, 0.0, &vistrelNode::focalLength, false},
-};
-
-// In creation order, after filmFit; each default draws the film gate as the six inputs alone do.
-const NumericInput kLensInputs[] = {
-    {"deviceAspectRatio", "dar", MFnNumericData::kDouble, 0.0, &vistrelNode::deviceAspectRatio,
-     false},
-    {"lensSqueezeRatio", "lsr", MFnNumericData::kDouble, 1.0, &vistrelNode::lensSqueezeRatio,
-     false},
-    {"horizontalFilmOffset", "hfo", MFnNumericData::kDouble, 0.0,
-     &vistrelNode::horizontalFilmOffset, false},
-    {"verticalFilmOffset", "vfo", MFnNumericData::kDouble, 0.0, &vistrelNode::verticalFilmOffset,
-     false},
-    {"cameraScale", "cs", MFnNumericData::kDouble, 1.0, &vistrelNode::cameraScale, false},
-    {"orthographic", "o", MFnNumericData::kBoolean, 0.0, &vistrelNode::orthographic, false},
-    {"orthographicWidth", "ow", MFnNumericData::kInvalid, 30.0, &vistrelNode::orthographicWidth,
-     true},
-};
-
-// The host camera's filmFit fields.
-const char* const kFilmFitFields[] = {"Fill", "Horizontal", "Vertical", "Overscan"};
-
-// In creation order, after showFocus; each default draws what the lens alone draws.
-// The camera's depth of field, after faceOpacity: the focus distance is a distance, as the
-// camera's is.
-const NumericInput kFocusInputs[] = {
-    {"focusDistance", "fd", MFnNumericData::kInvalid, 5.0, &vistrelNode::focusDistance, true},
-    {"fStop", "fs", MFnNumericData::kDouble, 5.6, &vistrelNode::fStop, false},
-};
-
-const NumericInput kViewOptions[] = {
-    {"circleOfConfusion", "coc", MFnNumericData::kDouble, 0.03, &vistrelNode::circleOfConfusion,
-     false},
-    {"selectedOnly", "so", MFnNumericData::kBoolean, 0.0, &vistrelNode::selectedOnly, false},
-    {"hideInOwnView", "hov", MFnNumericData::kBoolean, 0.0, &vistrelNode::hideInOwnView, false},
-    {"lineWidth", "lw", MFnNumericData::kFloat, 1.0, &vistrelNode::lineWidth, false},
-    {"useEdgeColor", "uec", MFnNumericData::kBoolean, 0.0, &vistrelNode::useEdgeColor, false},
-};
-
-const char* const kShowFocusFields[] = {"Off", "Plane", "Range"};
-
-// The host's dormant locator colour in the default palette, as vistrel-view draws it.
-const float kDormantLocatorColor[3] = {0.0f, 0.016f, 0.376f};
-
-// Inputs are fed by connections and not saved with the scene.
-MStatus addInput(MFnAttribute& attribute, const MObject& handle) {
-  MStatus status = attribute.setStorable(false);
+// Inputs are fed by connections and not saved with the scene; display options are the user's
+// settings: saved with the scene, and not animated.
+MStatus addWithFlags(MFnAttribute& attribute, const NodeAttribute& row) {
+  const bool input = row.role == kCameraInput;
+  MStatus status = attribute.setStorable(!input);
   if (!status) {
     return status;
   }
-  status = attribute.setConnectable(true);
+  status = input ? attribute.setConnectable(true) : attribute.setKeyable(false);
   if (!status) {
     return status;
   }
-  return MPxNode::addAttribute(handle);
+  return MPxNode::addAttribute(*row.handle);
 }
 
-// Display options are the user's settings: saved with the scene, and not animated.
-MStatus addDisplayOption(MFnAttribute& attribute, const MObject& handle) {
-  MStatus status = attribute.setStorable(true);
-  if (!status) {
-    return status;
-  }
-  status = attribute.setKeyable(false);
-  if (!status) {
-    return status;
-  }
-  return MPxNode::addAttribute(handle);
-}
-
-typedef MStatus (*AddAttribute)(MFnAttribute& attribute, const MObject& handle);
-
-MStatus addNumericAttributes(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                             unsigned int count, AddAttribute add) {
+// Creates the row's attribute with the function set of its type and adds it. The typed and the
+// numeric function sets are the node's, one of each for every row; a distance and an enumeration
+// take one of their own. The first failing status is returned and nothing after it is tried.
+MStatus createAndAdd(const NodeAttribute& row, MFnTypedAttribute& typedAttribute,
+                     MFnNumericAttribute& numericAttribute) {
   MStatus status;
-  for (unsigned int i = 0; i < count; ++i) {
-    const NumericInput& input = inputs[i];
-    MFnUnitAttribute unitAttribute;
-    if (input.distance) {
-      *input.handle =
-          unitAttribute.create(input.longName, input.shortName, MFnUnitAttribute::kDistance,
-                               input.defaultValue, &status);
-    } else {
-      *input.handle = numericAttribute.create(input.longName, input.shortName, input.type,
-                                              input.defaultValue, &status);
+  switch (row.type) {
+    case kMatrixAttribute:
+      *row.handle = typedAttribute.create(row.longName, row.shortName, MFnData::kMatrix,
+                                          MObject::kNullObj, &status);
+      return status ? addWithFlags(typedAttribute, row) : status;
+    case kDistanceAttribute: {
+      MFnUnitAttribute unitAttribute;
+      *row.handle = unitAttribute.create(row.longName, row.shortName, MFnUnitAttribute::kDistance,
+                                         row.defaultValue, &status);
+      return status ? addWithFlags(unitAttribute, row) : status;
     }
-    if (!status) {
-      return status;
+    case kEnumAttribute: {
+      MFnEnumAttribute enumAttribute;
+      *row.handle = enumAttribute.create(row.longName, row.shortName, 0, &status);
+      for (short i = 0; status && i < row.fieldCount; ++i) {
+        status = enumAttribute.addField(row.fields[i], i);
+      }
+      return status ? addWithFlags(enumAttribute, row) : status;
     }
-    status = add(input.distance ? static_cast<MFnAttribute&>(unitAttribute)
-                                : static_cast<MFnAttribute&>(numericAttribute),
-                 *input.handle);
-    if (!status) {
-      return status;
-    }
+    case kColorAttribute:
+      *row.handle = numericAttribute.createColor(row.longName, row.shortName, &status);
+      if (status) {
+        status = numericAttribute.setDefault(row.floatDefaults[0], row.floatDefaults[1],
+                                             row.floatDefaults[2]);
+      }
+      return status ? addWithFlags(numericAttribute, row) : status;
+    case kNumberAttribute:
+      break;
   }
-  return MStatus::kSuccess;
-}
-
-MStatus addNumericInputs(MFnNumericAttribute& numericAttribute, const NumericInput* inputs,
-                         unsigned int count) {
-  return addNumericAttributes(numericAttribute, inputs, count, addInput);
-}
-
-MStatus addEnum(const char* longName, const char* shortName, const char* const* fields, short count,
-                MObject& handle, AddAttribute add) {
-  MFnEnumAttribute enumAttribute;
-  MStatus status;
-  handle = enumAttribute.create(longName, shortName, 0, &status);
-  if (!status) {
-    return status;
-  }
-  for (short i = 0; i < count; ++i) {
-    status = enumAttribute.addField(fields[i], i);
-    if (!status) {
-      return status;
-    }
-  }
-  return add(enumAttribute, handle);
-}
-
-// focusDistance and fStop, then the display options of the focus, the selection, the view, the
-// edges and the label.
-MStatus addFocusAndViewOptions(MFnNumericAttribute& numericAttribute) {
-  MStatus status = addNumericInputs(numericAttribute, kFocusInputs,
-                                    sizeof kFocusInputs / sizeof kFocusInputs[0]);
-  if (!status) {
-    return status;
-  }
-  status =
-      addEnum("showFocus", "sf", kShowFocusFields, 3, vistrelNode::showFocus, addDisplayOption);
-  if (!status) {
-    return status;
-  }
-  status = addNumericAttributes(numericAttribute, kViewOptions,
-                                sizeof kViewOptions / sizeof kViewOptions[0], addDisplayOption);
-  if (!status) {
-    return status;
-  }
-  vistrelNode::edgeColor = numericAttribute.createColor("edgeColor", "ec", &status);
-  if (!status) {
-    return status;
-  }
-  status = numericAttribute.setDefault(kDormantLocatorColor[0], kDormantLocatorColor[1],
-                                       kDormantLocatorColor[2]);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, vistrelNode::edgeColor);
-  if (!status) {
-    return status;
-  }
-  vistrelNode::showLabel =
-      numericAttribute.create("showLabel", "sl", MFnNumericData::kBoolean, 0.0, &status);
-  if (!status) {
-    return status;
-  }
-  return addDisplayOption(numericAttribute, vistrelNode::showLabel);
+  *row.handle = numericAttribute.create(
+      row.longName, row.shortName, row.numericType,
+      row.floatDefaults != NULL ? row.floatDefaults[0] : row.defaultValue, &status);
+  return status ? addWithFlags(numericAttribute, row) : status;
 }
 
 template <typename T>
@@ -352,11 +228,8 @@ bool isSelectedCamera(const FeedingCamera& camera) {
 // selectedOnly: drawn while the node (its display status) or its camera instance is selected.
 // hideInOwnView: not drawn in a view that looks through the camera instance that feeds it. The
 // view and the selection are asked only when an option is on.
-bool isShownIn(M3dView& view, const MObject& thisNode, M3dView::DisplayStatus status) {
-  bool selectedOnly = false;
-  bool hideInOwnView = false;
-  readOption(thisNode, vistrelNode::selectedOnly, selectedOnly);
-  readOption(thisNode, vistrelNode::hideInOwnView, hideInOwnView);
+bool isShownIn(M3dView& view, const MObject& thisNode, bool selectedOnly, bool hideInOwnView,
+               M3dView::DisplayStatus status) {
   if (!selectedOnly && !hideInOwnView) {
     return true;
   }
@@ -415,51 +288,194 @@ void drawLabel(void* context) {
   label->view->drawText(label->text, label->position, M3dView::kRight);
 }
 
-// Reads the options that add to the edge pass: the focus rectangles (only the ones showFocus
-// asks for, and its inputs only then), the line width and, for a dormant frustum, the edge
-// colour.
-void readEdgeOptions(const MObject& thisNode, const FrustumInputs& inputs, const FrustumLens& lens,
-                     const FrustumPoints& local, const MMatrix& matrix, const Placement& placement,
-                     M3dView::DisplayStatus status, FrustumDrawOptions& options) {
-  FrustumFocus focus = defaultFrustumFocus();
-  short showFocus = kFrustumShowFocusOff;
-  readOption(thisNode, vistrelNode::showFocus, showFocus);
-  focus.showFocus = showFocus;
-  if (focus.showFocus == kFrustumShowFocusPlane || focus.showFocus == kFrustumShowFocusRange) {
-    readOption(thisNode, vistrelNode::focusDistance, focus.focusDistance);
-    if (focus.showFocus == kFrustumShowFocusRange) {
-      readOption(thisNode, vistrelNode::fStop, focus.fStop);
-      readOption(thisNode, vistrelNode::circleOfConfusion, focus.circleOfConfusion);
-    }
-    const FrustumFocusRectangles rectangles =
-        computeLocalFocusRectangles(inputs, lens, local, focus);
-    options.focus.count = rectangles.count;
-    for (int r = 0; r < rectangles.count; ++r) {
-      for (int corner = 0; corner < 4; ++corner) {
-        transformCorner(rectangles.corners[r][corner], matrix, placement,
-                        options.focus.corners[r][corner]);
-      }
-    }
+// What one draw reads of the node, as plain values. Defined values first, so a read that fails
+// draws the same thing every time.
+struct NodeValues {
+  MMatrix matrix;  // the camera's world matrix
+  Placement placement;
+  MPoint eye;  // the camera's position, from the origin, in the node's space
+  FrustumInputs inputs;
+  FrustumLens lens;
+  FrustumFocus focus;
+  FrustumDrawOptions options;  // everything but the focus rectangles and the label
+  bool selectedOnly;
+  bool hideInOwnView;
+  bool showLabel;
+};
+
+// The plug of one of the node's attributes, found by its name.
+MPlug plugNamed(const MFnDependencyNode& node, const MObject& attribute) {
+  return node.findPlug(nodeAttribute(&attribute).longName);
+}
+
+// Every value the draw uses. The camera inputs and the lens are found by name and read in the
+// node's order, the eye placed right after the matrix is read and before any other plug; the
+// display options that add to the edge pass are read through their handles, and of those only
+// the ones that apply: the focus inputs that showFocus asks for, and the edge colour for a
+// dormant frustum (a selected one keeps the host's active colours, so the selection stays
+// visible).
+// The camera's world matrix, into the matrix and the inputs' copy of it.
+void readCameraMatrix(const MFnDependencyNode& node, MMatrix& matrix, FrustumInputs& inputs) {
+  MObject data;
+  plugNamed(node, vistrelNode::cameraMatrix).getValue(data, MDGContext::fsNormal);
+  // A read that fails hands back no data; a function set on nothing promises no matrix.
+  if (!data.isNull()) {
+    MFnMatrixData matrixData(data);
+    matrix = matrixData.matrix();
+  }
+  matrix.get(inputs.cameraMatrix);
+}
+
+// The other camera inputs and the lens, by name, in the node's order.
+void readCameraLens(const MFnDependencyNode& node, FrustumInputs& inputs, FrustumLens& lens) {
+  // Distances read in the internal unit. The clipping distances drawn are their nearest floats:
+  // the frustum's corners are defined on single-precision clipping planes.
+  plugNamed(node, vistrelNode::nearClip).getValue(inputs.nearClip, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::farClip).getValue(inputs.farClip, MDGContext::fsNormal);
+  inputs.nearClip = asSinglePrecision(inputs.nearClip);
+  inputs.farClip = asSinglePrecision(inputs.farClip);
+  plugNamed(node, vistrelNode::horizontalFilmAperture)
+      .getValue(inputs.horizontalFilmAperture, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::verticalFilmAperture)
+      .getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::focalLength).getValue(inputs.focalLength, MDGContext::fsNormal);
+
+  short fit = kFrustumFilmFitFill;
+  plugNamed(node, vistrelNode::filmFit).getValue(fit, MDGContext::fsNormal);
+  lens.filmFit = fit;
+  plugNamed(node, vistrelNode::deviceAspectRatio)
+      .getValue(lens.deviceAspectRatio, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::lensSqueezeRatio)
+      .getValue(lens.lensSqueezeRatio, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::horizontalFilmOffset)
+      .getValue(lens.horizontalFilmOffset, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::verticalFilmOffset)
+      .getValue(lens.verticalFilmOffset, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::cameraScale).getValue(lens.cameraScale, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::orthographic).getValue(lens.orthographic, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::orthographicWidth)
+      .getValue(lens.orthographicWidth, MDGContext::fsNormal);
+  plugNamed(node, vistrelNode::farDisplayLimit)
+      .getValue(lens.farDisplayLimit, MDGContext::fsNormal);
+}
+
+void readNode(const MObject& thisNode, const MDagPath& path, M3dView::DisplayStatus status,
+              NodeValues& v) {
+  MFnDependencyNode node(thisNode);
+  v.inputs = FrustumInputs();
+  readCameraMatrix(node, v.matrix, v.inputs);
+  v.placement.placed = !isIdentity(path.inclusiveMatrix());
+  if (v.placement.placed) {
+    v.placement.worldToNode = path.inclusiveMatrixInverse();
+  }
+  v.eye *= v.matrix;
+  if (v.placement.placed) {
+    v.eye *= v.placement.worldToNode;
   }
 
-  double width = options.lineWidth;
+  v.lens = defaultFrustumLens();
+  readCameraLens(node, v.inputs, v.lens);
+
+  v.options = defaultFrustumDrawOptions();
+  v.options.orthographic = v.lens.orthographic;
+  {
+    MObject data;
+    plugNamed(node, vistrelNode::faceColor).getValue(data, MDGContext::fsNormal);
+    if (!data.isNull()) {
+      MFnNumericData color(data);
+      color.getData(v.options.faceColor[0], v.options.faceColor[1], v.options.faceColor[2]);
+    }
+  }
+  double opacity = v.options.faceColor[3];
+  plugNamed(node, vistrelNode::faceOpacity).getValue(opacity, MDGContext::fsNormal);
+  v.options.faceColor[3] = static_cast<float>(opacity);
+
+  v.focus = defaultFrustumFocus();
+  short showFocus = kFrustumShowFocusOff;
+  readOption(thisNode, vistrelNode::showFocus, showFocus);
+  v.focus.showFocus = showFocus;
+  if (v.focus.showFocus == kFrustumShowFocusPlane || v.focus.showFocus == kFrustumShowFocusRange) {
+    readOption(thisNode, vistrelNode::focusDistance, v.focus.focusDistance);
+    if (v.focus.showFocus == kFrustumShowFocusRange) {
+      readOption(thisNode, vistrelNode::fStop, v.focus.fStop);
+      readOption(thisNode, vistrelNode::circleOfConfusion, v.focus.circleOfConfusion);
+    }
+  }
+  double width = v.options.lineWidth;
   readOption(thisNode, vistrelNode::lineWidth, width);
-  options.lineWidth = static_cast<float>(width);
+  v.options.lineWidth = static_cast<float>(width);
   bool useEdgeColor = false;
   readOption(thisNode, vistrelNode::useEdgeColor, useEdgeColor);
-  // A selected frustum keeps the host's active colours, so the selection stays visible.
   if (useEdgeColor && status == M3dView::kDormant) {
     MObject data;
     readOption(thisNode, vistrelNode::edgeColor, data);
     if (!data.isNull()) {
       MFnNumericData color(data);
-      options.useEdgeColor =
-          color.getData(options.edgeColor[0], options.edgeColor[1], options.edgeColor[2]);
+      v.options.useEdgeColor =
+          color.getData(v.options.edgeColor[0], v.options.edgeColor[1], v.options.edgeColor[2]);
+    }
+  }
+  v.selectedOnly = false;
+  v.hideInOwnView = false;
+  v.showLabel = false;
+  readOption(thisNode, vistrelNode::selectedOnly, v.selectedOnly);
+  readOption(thisNode, vistrelNode::hideInOwnView, v.hideInOwnView);
+  readOption(thisNode, vistrelNode::showLabel, v.showLabel);
+}
+
+// The frustum's points and the focus rectangles, in the node's space.
+void computeFrustum(const NodeValues& v, FrustumPoints& points, FrustumDrawOptions& options) {
+  const FrustumPoints local = computeLocalLensPoints(v.inputs, v.lens);
+  copyPoint(v.eye, points.eye);
+  transformCorner(local.far0, v.matrix, v.placement, points.far0);
+  transformCorner(local.far1, v.matrix, v.placement, points.far1);
+  transformCorner(local.far2, v.matrix, v.placement, points.far2);
+  transformCorner(local.far3, v.matrix, v.placement, points.far3);
+  transformCorner(local.near0, v.matrix, v.placement, points.near0);
+  transformCorner(local.near1, v.matrix, v.placement, points.near1);
+  transformCorner(local.near2, v.matrix, v.placement, points.near2);
+  transformCorner(local.near3, v.matrix, v.placement, points.near3);
+  if (v.focus.showFocus == kFrustumShowFocusPlane || v.focus.showFocus == kFrustumShowFocusRange) {
+    const FrustumFocusRectangles rectangles =
+        computeLocalFocusRectangles(v.inputs, v.lens, local, v.focus);
+    options.focus.count = rectangles.count;
+    for (int r = 0; r < rectangles.count; ++r) {
+      for (int corner = 0; corner < 4; ++corner) {
+        transformCorner(rectangles.corners[r][corner], v.matrix, v.placement,
+                        options.focus.corners[r][corner]);
+      }
     }
   }
 }
 
 }  // namespace
+
+void readNodeFrustum(const MObject& thisNode, MMatrix& matrix, FrustumInputs& inputs,
+                     FrustumLens& lens) {
+  MFnDependencyNode node(thisNode);
+  readCameraMatrix(node, matrix, inputs);
+  readCameraLens(node, inputs, lens);
+}
+
+void nodeWorldCorners(const MObject& node, double corners[8][3]) {
+  const X87DoublePrecision precision;
+  MMatrix matrix;
+  FrustumInputs inputs = FrustumInputs();
+  FrustumLens lens = defaultFrustumLens();
+  readNodeFrustum(node, matrix, inputs, lens);
+  const FrustumPoints local = computeLocalLensPoints(inputs, lens);
+  const double* const order[8] = {local.near0, local.near1, local.near2, local.near3,
+                                  local.far0,  local.far1,  local.far2,  local.far3};
+  Placement world;
+  world.placed = false;
+  for (int c = 0; c < 8; ++c) {
+    double point[4];
+    transformCorner(order[c], matrix, world, point);
+    for (int a = 0; a < 3; ++a) {
+      corners[c][a] = point[a];
+    }
+  }
+}
 
 vistrelNode::vistrelNode() {}
 vistrelNode::~vistrelNode() {}
@@ -483,67 +499,13 @@ void vistrelNode::operator delete(void* instance, const std::nothrow_t&) VISTREL
 MStatus vistrelNode::initialize() {
   MFnTypedAttribute typedAttribute;
   MFnNumericAttribute numericAttribute;
-  MStatus status;
-
-  cameraMatrix =
-      typedAttribute.create("cameraMatrix", "cm", MFnData::kMatrix, MObject::kNullObj, &status);
-  if (!status) {
-    return status;
+  for (unsigned i = 0; i < kNodeAttributeCount; ++i) {
+    const MStatus status = createAndAdd(kNodeAttributes[i], typedAttribute, numericAttribute);
+    if (!status) {
+      return status;
+    }
   }
-  status = addInput(typedAttribute, cameraMatrix);
-  if (!status) {
-    return status;
-  }
-
-  status = addNumericInputs(numericAttribute, kNumericInputs,
-                            sizeof kNumericInputs / sizeof kNumericInputs[0]);
-  if (!status) {
-    return status;
-  }
-
-  status = addEnum("filmFit", "ff", kFilmFitFields, 4, filmFit, addInput);
-  if (!status) {
-    return status;
-  }
-  status =
-      addNumericInputs(numericAttribute, kLensInputs, sizeof kLensInputs / sizeof kLensInputs[0]);
-  if (!status) {
-    return status;
-  }
-
-  MFnUnitAttribute unitAttribute;
-  farDisplayLimit =
-      unitAttribute.create("farDisplayLimit", "fdl", MFnUnitAttribute::kDistance, 0.0, &status);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(unitAttribute, farDisplayLimit);
-  if (!status) {
-    return status;
-  }
-  faceColor = numericAttribute.createColor("faceColor", "fcl", &status);
-  if (!status) {
-    return status;
-  }
-  status =
-      numericAttribute.setDefault(kFrustumFaceColor[0], kFrustumFaceColor[1], kFrustumFaceColor[2]);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, faceColor);
-  if (!status) {
-    return status;
-  }
-  faceOpacity = numericAttribute.create("faceOpacity", "fop", MFnNumericData::kFloat,
-                                        kFrustumFaceColor[3], &status);
-  if (!status) {
-    return status;
-  }
-  status = addDisplayOption(numericAttribute, faceOpacity);
-  if (!status) {
-    return status;
-  }
-  return addFocusAndViewOptions(numericAttribute);
+  return MStatus::kSuccess;
 }
 
 MStatus vistrelNode::compute(const MPlug&, MDataBlock&) {
@@ -558,91 +520,18 @@ void vistrelNode::draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyl
                        M3dView::DisplayStatus status) {
   // The host's control word may round to fewer bits; the geometry needs the bits it was tested for.
   const X87DoublePrecision precision;
-  MObject thisNode = thisMObject();
-  MFnDependencyNode node(thisNode);
-
-  // Defined values first, so a read that fails draws the same thing every time.
-  MMatrix matrix;
-  FrustumInputs inputs = FrustumInputs();
-  {
-    MObject data;
-    node.findPlug("cameraMatrix").getValue(data, MDGContext::fsNormal);
-    // A read that fails hands back no data; a function set on nothing promises no matrix.
-    if (!data.isNull()) {
-      MFnMatrixData matrixData(data);
-      matrix = matrixData.matrix();
-    }
-  }
-  matrix.get(inputs.cameraMatrix);
-  Placement placement;
-  placement.placed = !isIdentity(path.inclusiveMatrix());
-  if (placement.placed) {
-    placement.worldToNode = path.inclusiveMatrixInverse();
-  }
-  MPoint eye;
-  eye *= matrix;
-  if (placement.placed) {
-    eye *= placement.worldToNode;
-  }
-
-  // Distances read in the internal unit; the clipping distances used are those a
-  // single-precision attribute would hold, as the node's first attributes were.
-  node.findPlug("nearClip").getValue(inputs.nearClip, MDGContext::fsNormal);
-  node.findPlug("farClip").getValue(inputs.farClip, MDGContext::fsNormal);
-  inputs.nearClip = asSinglePrecision(inputs.nearClip);
-  inputs.farClip = asSinglePrecision(inputs.farClip);
-  node.findPlug("horizontalFilmAperture")
-      .getValue(inputs.horizontalFilmAperture, MDGContext::fsNormal);
-  node.findPlug("verticalFilmAperture").getValue(inputs.verticalFilmAperture, MDGContext::fsNormal);
-  node.findPlug("focalLength").getValue(inputs.focalLength, MDGContext::fsNormal);
-
-  FrustumLens lens = defaultFrustumLens();
-  short fit = kFrustumFilmFitFill;
-  node.findPlug("filmFit").getValue(fit, MDGContext::fsNormal);
-  lens.filmFit = fit;
-  node.findPlug("deviceAspectRatio").getValue(lens.deviceAspectRatio, MDGContext::fsNormal);
-  node.findPlug("lensSqueezeRatio").getValue(lens.lensSqueezeRatio, MDGContext::fsNormal);
-  node.findPlug("horizontalFilmOffset").getValue(lens.horizontalFilmOffset, MDGContext::fsNormal);
-  node.findPlug("verticalFilmOffset").getValue(lens.verticalFilmOffset, MDGContext::fsNormal);
-  node.findPlug("cameraScale").getValue(lens.cameraScale, MDGContext::fsNormal);
-  node.findPlug("orthographic").getValue(lens.orthographic, MDGContext::fsNormal);
-  node.findPlug("orthographicWidth").getValue(lens.orthographicWidth, MDGContext::fsNormal);
-  node.findPlug("farDisplayLimit").getValue(lens.farDisplayLimit, MDGContext::fsNormal);
-
-  FrustumDrawOptions options = defaultFrustumDrawOptions();
-  options.orthographic = lens.orthographic;
-  {
-    MObject data;
-    node.findPlug("faceColor").getValue(data, MDGContext::fsNormal);
-    if (!data.isNull()) {
-      MFnNumericData color(data);
-      color.getData(options.faceColor[0], options.faceColor[1], options.faceColor[2]);
-    }
-  }
-  double opacity = options.faceColor[3];
-  node.findPlug("faceOpacity").getValue(opacity, MDGContext::fsNormal);
-  options.faceColor[3] = static_cast<float>(opacity);
-
-  const FrustumPoints local = computeLocalLensPoints(inputs, lens);
-  FrustumPoints points;
-  copyPoint(eye, points.eye);
-  transformCorner(local.far0, matrix, placement, points.far0);
-  transformCorner(local.far1, matrix, placement, points.far1);
-  transformCorner(local.far2, matrix, placement, points.far2);
-  transformCorner(local.far3, matrix, placement, points.far3);
-  transformCorner(local.near0, matrix, placement, points.near0);
-  transformCorner(local.near1, matrix, placement, points.near1);
-  transformCorner(local.near2, matrix, placement, points.near2);
-  transformCorner(local.near3, matrix, placement, points.near3);
-  readEdgeOptions(thisNode, inputs, lens, local, matrix, placement, status, options);
-
-  if (!isShownIn(view, thisNode, status)) {
+  const MObject thisNode = thisMObject();
+  NodeValues values;
+  readNode(thisNode, path, status, values);
+  if (!isShownIn(view, thisNode, values.selectedOnly, values.hideInOwnView, status)) {
     return;
   }
-  bool showLabel = false;
-  readOption(thisNode, vistrelNode::showLabel, showLabel);
+
+  FrustumPoints points;
+  FrustumDrawOptions options = values.options;
+  computeFrustum(values, points, options);
   Label label = {&view, MString(), MPoint(points.far1[0], points.far1[1], points.far1[2])};
-  if (showLabel) {
+  if (values.showLabel) {
     const FeedingCamera camera = feedingCamera(thisNode);
     if (!camera.shape.isNull()) {
       label.text = instanceName(camera);

@@ -1,14 +1,18 @@
 // vistrelNode: a locator that draws a camera's viewing frustum in the host's viewports. It is
 // fed by connectable, non-storable camera inputs (normally connected from a camera and the
-// render resolution) and has three storable display options; it computes nothing and reports
-// itself unbounded. Every new input's default draws what the six camera inputs alone draw.
-// Compiles as C++98.
+// render resolution) and has storable display options (node_attributes.h lists them all); it
+// computes nothing and reports itself unbounded. Every input beyond the six camera inputs, and
+// every display option, has a default that draws what the six alone draw. Compiles as C++98.
 #ifndef VISTREL_LOCATOR_NODE_H
 #define VISTREL_LOCATOR_NODE_H
+
+#include "frustum_geometry.h"
+#include "frustum_lens.h"
 
 #include <maya/M3dView.h>
 #include <maya/MDagPath.h>
 #include <maya/MDataBlock.h>
+#include <maya/MMatrix.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 #include <maya/MPxLocatorNode.h>
@@ -24,6 +28,9 @@
 #define VISTREL_NOTHROW throw()
 #endif
 
+// The node type's name, as the plug-in registers it and as MEL names it.
+#define VISTREL_NODE_TYPE_NAME "vistrelNode"
+
 class vistrelNode : public MPxLocatorNode {
  public:
   vistrelNode();
@@ -32,9 +39,10 @@ class vistrelNode : public MPxLocatorNode {
   // Nothing is computed: every plug answers kUnknownParameter.
   virtual MStatus compute(const MPlug& plug, MDataBlock& data);
 
-  // Reads every attribute, builds the frustum and draws it between beginGL and endGL. No status
-  // is examined; a read that fails leaves the identity matrix, zero or the attribute's default
-  // in its place.
+  // Reads the node's attributes, decides whether it is drawn in this view (selectedOnly,
+  // hideInOwnView), then builds the frustum and draws it between beginGL and endGL. No status is
+  // examined; a read that fails leaves the identity matrix, zero or the attribute's default in
+  // its place.
   virtual void draw(M3dView& view, const MDagPath& path, M3dView::DisplayStyle style,
                     M3dView::DisplayStatus status);
 
@@ -84,5 +92,16 @@ class vistrelNode : public MPxLocatorNode {
   static MObject edgeColor;
   static MObject showLabel;
 };
+
+// The camera values a node draws from, read from its plugs at the current time as draw reads
+// them: a read that fails leaves the identity matrix, zero or the lens default, and the clipping
+// distances are those a single-precision attribute would hold.
+void readNodeFrustum(const MObject& node, MMatrix& matrix, FrustumInputs& inputs,
+                     FrustumLens& lens);
+
+// The eight corners the node draws, near0..near3 then far0..far3 (farDisplayLimit applied), in
+// world space: each local corner through the camera matrix by the host's point product, as draw
+// computes it before it takes the points into the node's own space.
+void nodeWorldCorners(const MObject& node, double corners[8][3]);
 
 #endif

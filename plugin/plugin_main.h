@@ -18,13 +18,14 @@
 #endif
 
 extern "C" {
-// Registers vistrelNode, then the vistrelFrustum command, defines the attribute-editor template
-// and the menu's procedures (plugin_ui.h) and registers those with registerUI; a refusal is
-// reported with "registerNode", "registerCommand", "executeCommand" or "registerUI" and returned,
-// and what was registered before it is deregistered again.
+// Registers vistrelNode, then the vistrelFrustum, vistrelInView and vistrelBake commands, defines
+// the attribute-editor template and the menu's procedures (plugin_ui.h) and registers those with
+// registerUI; a refusal is reported with "registerNode", "registerCommand", "executeCommand" or
+// "registerUI" and returned, and what was registered before it is deregistered again.
 PLUGIN_EXPORT MStatus initializePlugin(MObject obj);
-// Deregisters the command, then the node type, reporting a refusal with "deregisterCommand" or
-// "deregisterNode" and returning it; a refused node type gets its command back.
+// Deregisters the commands (last first), then the node type, reporting a refusal with
+// "deregisterCommand" or "deregisterNode" and returning it; the commands deregistered before a
+// refusal are registered again, so the plug-in stays whole.
 PLUGIN_EXPORT MStatus uninitializePlugin(MObject obj);
 }
 

@@ -5,9 +5,13 @@
 #ifndef VISTREL_TESTS_EXPECTED_CAMERA_CONNECTIONS_H
 #define VISTREL_TESTS_EXPECTED_CAMERA_CONNECTIONS_H
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The first six of them feed the six camera inputs; the rest, the lens and the depth of field.
+const std::size_t kSixCameraInputConnections = 6;
 
 // (camera shape's attribute, node's input)
 inline const std::vector<std::pair<std::string, std::string>>& expectedCameraConnections() {

@@ -351,34 +351,6 @@ std::optional<std::array<double, 3>> HostSession::readColor(NodeId node,
   return value;
 }
 
-bool HostSession::connectCameraLens(NodeId camera, NodeId node, std::string* error) {
-  static const char* const names[] = {
-      "filmFit",     "lensSqueezeRatio", "horizontalFilmOffset", "verticalFilmOffset",
-      "cameraScale", "orthographic",     "orthographicWidth",    "focusDistance",
-      "fStop"};
-  for (const char* name : names) {
-    if (!scene().connect(camera, name, node, name, error)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool HostSession::connectCamera(NodeId camera, NodeId node, std::string* error) {
-  static const char* const pairs[][2] = {{"worldMatrix[0]", "cameraMatrix"},
-                                         {"nearClipPlane", "nearClip"},
-                                         {"farClipPlane", "farClip"},
-                                         {"horizontalFilmAperture", "horizontalFilmAperture"},
-                                         {"verticalFilmAperture", "verticalFilmAperture"},
-                                         {"focalLength", "focalLength"}};
-  for (const auto& pair : pairs) {
-    if (!scene().connect(camera, pair[0], node, pair[1], error)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Once per path of the node, as the host draws each instance, under that path's matrix.
 bool HostSession::draw(NodeId node, HostView& view, int style, int status) {
   if (nodeKind(node) != kLocatorNodeKind) {

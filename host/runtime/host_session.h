@@ -7,7 +7,7 @@
 //   HostCore& scene = host.scene();                    // the scene the session drives
 //   NodeId cam = scene.createNode("camera");           // the built-in camera
 //   NodeId node = scene.createNode("vistrelNode");
-//   host.connectCamera(cam, node);                     // worldMatrix -> cameraMatrix, ...
+//   scene.connect(cam, "worldMatrix[0]", node, "cameraMatrix");  // as connectAttr does
 //   HostView view(begin, end);                         // what beginGL/endGL do
 //   host.draw(node, view, M3dView::kWireFrame);        // calls the node's own draw
 //   scene.destroyNode(node); scene.destroyNode(cam);
@@ -97,14 +97,6 @@ class HostSession {
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
   std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
   std::optional<std::array<double, 3>> readColor(NodeId node, const std::string& attribute) const;
-  // The six connections a user makes from a camera to a frustum node: worldMatrix[0],
-  // nearClipPlane, farClipPlane, horizontalFilmAperture, verticalFilmAperture, focalLength into
-  // cameraMatrix, nearClip, farClip, horizontalFilmAperture, verticalFilmAperture, focalLength.
-  bool connectCamera(NodeId camera, NodeId node, std::string* error = nullptr);
-  // The lens connections: the camera's filmFit, lensSqueezeRatio, horizontalFilmOffset,
-  // verticalFilmOffset, cameraScale, orthographic and orthographicWidth, and its depth of field,
-  // focusDistance and fStop, into the node's attributes of the same names.
-  bool connectCameraLens(NodeId camera, NodeId node, std::string* error = nullptr);
 
   // MEL. runMel runs a script in the stand-in's MEL (mel_interpreter.h): the scene's commands
   // (mel_scene_commands.h), the UI's (mel_ui_commands.h), procedures and registered commands with

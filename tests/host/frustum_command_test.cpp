@@ -496,7 +496,7 @@ TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
 
 TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
   const NodeId own = host.scene().createNode("vistrelNode");
-  ASSERT_TRUE(host.connectCamera(host.scene().nodeNamed("cameraShape1"), own));
+  ASSERT_TRUE(connectCamera(host, host.scene().nodeNamed("cameraShape1"), own));
   const Lines before = host.scene().describeScene();
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   Lines after = host.scene().describeScene();
@@ -532,7 +532,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
             "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
   host.clearErrorOutput();
-  EXPECT_EQ(host.scene().commandNames(), Lines{"vistrelFrustum"}) << "the command came back";
+  EXPECT_EQ(host.scene().commandNames(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the commands came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
   EXPECT_EQ(host.scene().describeScene(), sceneWith({}));
@@ -566,7 +567,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadThatCannotCountStillSaysWhy) {
             "deregisterNode: Failure\n"
             "Error: vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
-  EXPECT_EQ(host.scene().commandNames(), Lines{"vistrelFrustum"}) << "the plug-in stays whole";
+  EXPECT_EQ(host.scene().commandNames(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+      << "the plug-in stays whole";
 }
 
 // Frustums made and undone are the undo queue's, not the scene's: the unload goes ahead.

@@ -229,7 +229,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
     ASSERT_GE(node, 0);
     const CameraValues values = skewCamera();
     setCamera(host, camera, values);
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     const FrustumInputs fromCamera = inputsThroughNode(values);
 
     if (f.phase == kDrawing) {
@@ -265,7 +265,7 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
       const NodeId later = host.scene().createNode("vistrelNode");
       ASSERT_GE(later, 0);
       setCamera(host, laterCamera, values);
-      ASSERT_TRUE(host.connectCamera(laterCamera, later, &error)) << error;
+      ASSERT_TRUE(connectCamera(host, laterCamera, later, &error)) << error;
       EXPECT_EQ(checkDraw(host, later, fromCamera), "") << "a node made after the refusal";
       ASSERT_TRUE(host.scene().destroyNode(later));
       ASSERT_TRUE(host.scene().destroyNode(laterCamera));
@@ -375,7 +375,7 @@ TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
       {Op::DeregisterCommand, kNotImplemented, false, "deregisterCommand: Not implemented\n", true,
        "the node type is left registered"},
       {Op::DeregisterNode, kFailure, false, "deregisterNode: Failure\n", true,
-       "the command is registered again"},
+       "the commands are registered again"},
   };
   HostSession host;
   for (const Case& c : cases) {
@@ -396,7 +396,9 @@ TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
     const std::vector<std::string> types =
         c.registeredAfter ? std::vector<std::string>{"vistrelNode"} : std::vector<std::string>();
     const std::vector<std::string> commands =
-        c.registeredAfter ? std::vector<std::string>{"vistrelFrustum"} : std::vector<std::string>();
+        c.registeredAfter
+            ? std::vector<std::string>{"vistrelFrustum", "vistrelInView", "vistrelBake"}
+            : std::vector<std::string>();
     EXPECT_EQ(host.typesOf(module), types);
     EXPECT_EQ(host.commandsOf(module), commands);
     // Tried again, the call goes through.

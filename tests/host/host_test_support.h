@@ -3,6 +3,7 @@
 #ifndef VISTREL_HOST_TEST_SUPPORT_H
 #define VISTREL_HOST_TEST_SUPPORT_H
 
+#include "camera_wiring.h"
 #include "expected_deliverables.h"
 #include "frustum_draw.h"
 #include "frustum_drawing_check.h"

@@ -6,6 +6,7 @@
 #include <maya/MFnUnitAttribute.h>
 #include <maya/MPxNode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -37,7 +38,8 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
   EXPECT_EQ(type->kind, MPxNode::kLocatorNode);
   EXPECT_FALSE(type->hasClassification);
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
-  EXPECT_EQ(host.commandsOf(module), std::vector<std::string>{"vistrelFrustum"});
+  EXPECT_EQ(host.commandsOf(module),
+            (std::vector<std::string>{"vistrelFrustum", "vistrelInView", "vistrelBake"}));
   EXPECT_EQ(host.errorOutput(), "");
 }
 
@@ -56,14 +58,48 @@ TEST_F(ModuleTest, RegistersTheCommandAfterTheTypeAndDeregistersItBefore) {
   EXPECT_FALSE(host.initializePlugin(module));
   EXPECT_EQ(calls()[1], before[1]) << "registerCommand after a refused registerNode";
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  EXPECT_EQ(calls(), (std::vector<int>{before[0] + 2, before[1] + 1, before[2], before[3]}));
+  EXPECT_EQ(calls(), (std::vector<int>{before[0] + 2, before[1] + 3, before[2], before[3]}));
   // A command's deregistration refused: the node type is not tried.
   host.scene().faults().inject(HostOperation::DeregisterCommand);
   EXPECT_FALSE(host.uninitializePlugin(module));
   EXPECT_EQ(calls()[3], before[3]) << "deregisterNode after a refused deregisterCommand";
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_EQ(calls(),
-            (std::vector<int>{before[0] + 2, before[1] + 1, before[2] + 2, before[3] + 1}));
+            (std::vector<int>{before[0] + 2, before[1] + 3, before[2] + 4, before[3] + 1}));
+  EXPECT_TRUE(host.commandsOf(module).empty());
+}
+
+// A refused registration of any of the three commands leaves the host as before the load; a
+// refused deregistration of any leaves all three, so that unloading can be tried again.
+TEST_F(ModuleTest, ARefusedCommandStepLeavesAllOrNone) {
+  using vistrel_host::HostOperation;
+  const std::vector<std::string> all = {"vistrelFrustum", "vistrelInView", "vistrelBake"};
+  for (int nth = 1; nth <= 3; ++nth) {
+    SCOPED_TRACE("registerCommand call " + std::to_string(nth) + " refused");
+    host.clearErrorOutput();
+    host.scene().faults().inject(HostOperation::RegisterCommand, nth);
+    EXPECT_FALSE(host.initializePlugin(module));
+    host.scene().faults().clear();
+    EXPECT_EQ(host.errorOutput(), "registerCommand: Failure\n");
+    EXPECT_TRUE(host.commandsOf(module).empty());
+    EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
+  }
+  ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
+  for (int nth = 1; nth <= 3; ++nth) {
+    SCOPED_TRACE("deregisterCommand call " + std::to_string(nth) + " refused");
+    host.clearErrorOutput();
+    host.scene().faults().inject(HostOperation::DeregisterCommand, nth);
+    EXPECT_FALSE(host.uninitializePlugin(module));
+    host.scene().faults().clear();
+    EXPECT_EQ(host.errorOutput(), "deregisterCommand: Failure\n");
+    std::vector<std::string> commands = host.commandsOf(module);
+    std::sort(commands.begin(), commands.end());
+    std::vector<std::string> sorted = all;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(commands, sorted);
+    EXPECT_TRUE(host.scene().typeInfo("vistrelNode").has_value());
+  }
+  ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_TRUE(host.commandsOf(module).empty());
 }
 

@@ -24,8 +24,8 @@ class DisplayOptionsTest : public InitializedModuleTest {
     setCamera(host, camera, skewCamera());
     node = host.scene().createNode("vistrelNode");
     std::string error;
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
-    ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
+    ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
   }
 
   std::vector<Call> drawAndRecord(int style, int status) {

@@ -62,7 +62,7 @@ TEST_F(DrawTest, EachStyleDrawsTheConnectedCamerasFrustumBetweenBeginAndEnd) {
   const CameraValues values = skewCamera();
   setCamera(host, camera, values);
   std::string error;
-  ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+  ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
   const FrustumPoints points = computeFrustumPoints(inputsThroughNode(values));
 
   for (const StyleCase& c : kStyles) {
@@ -89,7 +89,7 @@ TEST_F(DrawTest, FollowsTheCameraWhenItsValuesChange) {
   const NodeId camera = host.scene().createNode("camera");
   CameraValues values = skewCamera();
   setCamera(host, camera, values);
-  ASSERT_TRUE(host.connectCamera(camera, node));
+  ASSERT_TRUE(connectCamera(host, camera, node));
   const std::vector<Call> before = drawAndRecord(node, M3dView::kWireFrame);
 
   values.focalLength = 85.0;

@@ -34,7 +34,7 @@ class LensDrawTest : public InitializedModuleTest {
     setCamera(host, camera, skewCamera());
     const NodeId node = host.scene().createNode("vistrelNode");
     std::string error;
-    EXPECT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    EXPECT_TRUE(connectCamera(host, camera, node, &error)) << error;
     return node;
   }
 
@@ -53,7 +53,7 @@ class LensDrawTest : public InitializedModuleTest {
     ASSERT_TRUE(
         host.scene().setDouble(camera, "orthographicWidth", lens.orthographicWidth, &error));
     if (lensConnected_.insert(node).second) {
-      ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+      ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
     }
     if (resolution >= 0) {
       ASSERT_TRUE(
@@ -112,8 +112,8 @@ TEST_F(LensDrawTest, TheHostsDefaultCameraAtItsDefaultResolutionDrawsWhatItRende
   const NodeId camera = host.scene().createNode("camera");
   const NodeId node = host.scene().createNode("vistrelNode");
   std::string error;
-  ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
-  ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+  ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
+  ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
   ASSERT_TRUE(host.scene().connect(host.scene().defaultResolution(), "deviceAspectRatio", node,
                                    "deviceAspectRatio", &error))
       << error;
@@ -194,7 +194,7 @@ TEST_F(LensDrawTest, ReadsEveryPlugOncePerDrawAllBeforeBeginGL) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);
   std::string error;
-  ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+  ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
   for (int round = 0; round < 2; ++round) {
     const int finds = host.scene().faults().calls(HostOperation::FindPlug);
     const int reads = host.scene().faults().calls(HostOperation::GetValue);

@@ -1,5 +1,6 @@
 // One node drawn by the host into a real Mesa context: the edges light pixels in every style and
 // the shaded styles tint the volume between them.
+#include "camera_wiring.h"
 #include "frustum_geometry.h"
 #include "host_session.h"
 #include "offscreen_gl_context.h"
@@ -48,7 +49,7 @@ class NodePixels : public ::testing::Test {
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
     const NodeId camera = host.scene().createNode("camera");
     node = host.scene().createNode("vistrelNode");
-    ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     // Looking down -z from the origin with half angles of tangent 0.5 (25.4 mm is one inch):
     // with identity GL matrices the far rectangle spans x and y in [-0.4, 0.4] on screen.
     host.scene().setDouble(camera, "nearClipPlane", 0.2);

@@ -82,8 +82,8 @@ TEST_F(NodePlacement, EachWorkingUnitDrawsTheSceneOfCentimetres) {
     byCommand[u] = draw(made, M3dView::kGouraudShaded);
     const NodeId hand = host.scene().createNode("vistrelNode");
     std::string error;
-    ASSERT_TRUE(host.connectCamera(camera, hand, &error)) << error;
-    ASSERT_TRUE(host.connectCameraLens(camera, hand, &error)) << error;
+    ASSERT_TRUE(connectCamera(host, camera, hand, &error)) << error;
+    ASSERT_TRUE(connectCameraLens(host, camera, hand, &error)) << error;
     ASSERT_TRUE(host.scene().connect(host.scene().defaultResolution(), "deviceAspectRatio", hand,
                                      "deviceAspectRatio", &error))
         << error;

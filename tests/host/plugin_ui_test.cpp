@@ -95,6 +95,10 @@ const char* const kMenuItems[][2] = {
     {"Frustum for Selected Cameras", "vistrelFrustum"},
     {"Film Gate Frustum for Selected Cameras", "vistrelFrustum -fg"},
     {"Select All Frustums", "select -r `ls -type vistrelNode`"},
+    {"Select What the Camera Sees",
+     "vistrelInView -select -startTime `playbackOptions -q -min` -endTime "
+     "`playbackOptions -q -max`"},
+    {"Bake Frustum to Mesh", "vistrelBake"},
 };
 
 // The menu after a load with the UI; each item's command does what its label says, run as the
@@ -138,6 +142,24 @@ TEST_F(InitializedModuleTest, TheMenuMakesAndSelectsFrustumsAndGoesWithThePlugin
   ASSERT_EQ(host.runMel(menus[0].items[2].command).status, VH_SUCCESS) << host.errorOutput();
   EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(),
             (std::vector<NodeId>{fitted, gate}));
+
+  // What camera1 sees over the playback range becomes the selection, the current time stays;
+  // the bake item makes camera1's mesh.
+  ASSERT_EQ(host.runMel("polyCube -n seen; setAttr seen.translateZ -10; "
+                        "polyCube -n later; setAttr later.translateZ -10; "
+                        "setAttr later.translateX 200; "
+                        "setKeyframe -attribute translateX -time 1 -value 0 camera1; "
+                        "setKeyframe -attribute translateX -time 50 -value 200 camera1; "
+                        "playbackOptions -min 1 -max 50; currentTime 1; select -r camera1")
+                .status,
+            VH_SUCCESS)
+      << host.errorOutput();
+  ASSERT_EQ(host.runMel(menus[0].items[3].command).status, VH_SUCCESS) << host.errorOutput();
+  EXPECT_EQ(host.runMel("ls -sl -long").result, (std::vector<std::string>{"|seen", "|later"}));
+  EXPECT_EQ(host.runMel("currentTime -q").result, std::vector<std::string>{"1"});
+  ASSERT_EQ(host.runMel("select -r camera1; " + menus[0].items[4].command).status, VH_SUCCESS)
+      << host.errorOutput();
+  EXPECT_GE(host.scene().nodeNamed("camera1FrustumMesh"), 0);
 
   // Refused while frustums are in the scene, the plug-in stays, and its menu with it.
   EXPECT_FALSE(host.uninitializePlugin(module));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "camera_wiring.h"
 #include "reliability_support.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST_F(BadInput, FedByACameraItIsDrawnAsTheArithmeticSays) {
   std::string error;
   const NodeId camera = host.scene().createNode("camera", &error);
   ASSERT_GE(camera, 0) << error;
-  ASSERT_TRUE(host.connectCamera(camera, node, &error)) << error;
+  ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
   runTable(camera, kCameraAttributes);
 }
 
@@ -243,7 +244,7 @@ class BadLensInput : public BadInput {
     const NodeId resolution = host.scene().createNode("resolution", &error);
     ASSERT_TRUE(setValues(host, node, kNodeAttributes, typicalCamera(), &error)) << error;
     if (fed) {
-      ASSERT_TRUE(host.connectCameraLens(camera, node, &error)) << error;
+      ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
       ASSERT_TRUE(
           host.scene().connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &error))
           << error;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "camera_wiring.h"
 #include "expected_deliverables.h"
 #include "reliability_support.h"
 
@@ -111,7 +112,7 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       ASSERT_GE(nodes.back(), 0) << error;
       ASSERT_TRUE(setValues(host, cameras.back(), kCameraAttributes, cameraFor(i), &error))
           << error;
-      ASSERT_TRUE(host.connectCamera(cameras.back(), nodes.back(), &error)) << error;
+      ASSERT_TRUE(connectCamera(host, cameras.back(), nodes.back(), &error)) << error;
     }
 
     std::size_t drawing = 0;

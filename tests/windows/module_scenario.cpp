@@ -4,11 +4,14 @@
 // deregistrations, unloading and loading again. Prints a line per check and exits 1 on any
 // mismatch.
 //
-//   module_scenario MODULE [--cycles N --max-growth-kib K]
+//   module_scenario MODULE [--cycles N --max-growth-kib K | --commands]
 //
 // With --cycles it then loads, initializes, creates and draws nodes, destroys them, uninitializes
 // and unloads the module N times, and reports the process's private memory after the first and
-// the last cycle; more growth than K KiB between the two is a failure.
+// the last cycle; more growth than K KiB between the two is a failure. With --commands it prints
+// what vistrelInView and vistrelBake give on one scene instead, for the comparison of a Windows
+// module under Wine with the Linux module of its host version (compare_commands.sh).
+#include "camera_wiring.h"
 #include "expected_camera_connections.h"
 #include "expected_deliverables.h"
 #include "scenario_support.h"
@@ -46,6 +49,7 @@ using vistrel_host::ModuleId;
 using vistrel_host::NodeId;
 
 const unsigned int kTypeId = 0x29191;
+const std::vector<std::string> kCommands = {"vistrelFrustum", "vistrelInView", "vistrelBake"};
 const ExpectedDeliverable kExpected = expectedDeliverable(VISTREL_MODULE_NAME);
 
 class Report {
@@ -68,6 +72,14 @@ class Report {
   int checks_ = 0;
   int failures_ = 0;
 };
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += (text.empty() ? "" : "; ") + line;
+  }
+  return text;
+}
 
 std::string quoted(const std::string& text) {
   return "\"" + text + "\"";
@@ -201,8 +213,9 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
   report.expect(types == std::vector<std::string>{"vistrelNode"},
                 "the module registers exactly \"vistrelNode\"", std::to_string(types.size()));
   const auto commands = host.commandsOf(module);
-  report.expect(commands == std::vector<std::string>{"vistrelFrustum"},
-                "and exactly the command \"vistrelFrustum\"", std::to_string(commands.size()));
+  report.expect(commands == kCommands,
+                "and exactly the commands \"vistrelFrustum\", \"vistrelInView\", \"vistrelBake\"",
+                joinedLines(commands));
   const auto type = host.scene().typeInfo("vistrelNode");
   if (!report.expect(type.has_value(), "\"vistrelNode\" is a known type")) {
     return;
@@ -320,8 +333,8 @@ void checkDrawing(Report& report, HostSession& host) {
     const NodeId first = host.scene().createNode("vistrelNode", &error);
     const NodeId second = host.scene().createNode("vistrelNode", &error);
     const bool ready = camera >= 0 && first >= 0 && second >= 0 &&
-                       host.connectCamera(camera, first, &error) &&
-                       host.connectCamera(camera, second, &error);
+                       connectCamera(host, camera, first, &error) &&
+                       connectCamera(host, camera, second, &error);
     if (!report.expect(ready, std::string(c.name) + ": camera and two connected nodes", error)) {
       continue;
     }
@@ -383,14 +396,6 @@ std::vector<std::string> connectionsIn(const std::vector<std::string>& scene) {
   return links;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += (text.empty() ? "" : "; ") + line;
-  }
-  return text;
-}
-
 // The command through the host's undo queue: the module's doIt, undoIt and redoIt, called by the
 // host through the command object's vftable.
 void checkCommand(Report& report, HostSession& host) {
@@ -424,8 +429,8 @@ void checkCommand(Report& report, HostSession& host) {
 
   // The node the command made draws what a node wired by hand draws.
   const NodeId byHand = host.scene().createNode("vistrelNode", &error);
-  const bool wired = byHand >= 0 && host.connectCamera(camera, byHand, &error) &&
-                     host.connectCameraLens(camera, byHand, &error) &&
+  const bool wired = byHand >= 0 && connectCamera(host, camera, byHand, &error) &&
+                     connectCameraLens(host, camera, byHand, &error) &&
                      host.scene().connect(host.scene().nodeNamed("defaultResolution"),
                                           "deviceAspectRatio", byHand, "deviceAspectRatio", &error);
   bool drawn = false;
@@ -535,6 +540,175 @@ void checkInstances(Report& report, HostSession& host) {
   host.clearErrorOutput();
 }
 
+// The scene the two commands of what a camera sees run on, here and in the Linux comparison:
+// camera1 with a film 1 inch wide fitted horizontally and a 254 mm lens (half-width 0.05 d at
+// depth d), keyed from x = 0 at frame 1 to x = 9 at frame 10, boxes of size 0.2 at depth 20 at
+// x = 0 (in view at frames 1 and 2), 4 (frames 4 to 6) and 20 (never); then a field of boxes of
+// many sizes and turns about the frustum's edges, for the comparison.
+std::string buildCommandScene(HostSession& host) {
+  std::string error;
+  if (host.scene().createNode("camera", &error) < 0) {
+    return error;
+  }
+  host.scene().nodeNamed("defaultResolution");
+  std::ostringstream mel;
+  mel << "setAttr cameraShape1.filmFit 1; setAttr cameraShape1.horizontalFilmAperture 1; "
+         "setAttr cameraShape1.focalLength 254; currentTime 1; ";
+  const std::pair<const char*, double> row[] = {{"start", 0}, {"mid", 4}, {"far", 20}};
+  for (const auto& [name, x] : row) {
+    mel << "polyCube -w 0.2 -h 0.2 -d 0.2 -n " << name << "; setAttr " << name << ".translateX "
+        << x << "; setAttr " << name << ".translateZ -20; ";
+  }
+  mel << "setKeyframe -attribute translateX -time 1 -value 0 camera1; "
+         "setKeyframe -attribute translateX -time 10 -value 9 camera1; ";
+  for (int i = 0; i < 120; ++i) {
+    const double x = -2.0 + 0.125 * (i % 40) + 0.01 * (i / 40);
+    const double y = 0.37 * ((i * 7) % 11) - 1.8;
+    const double z = -10.0 - 3.1 * (i % 9);
+    const double size = 0.05 + 0.03 * (i % 13);
+    mel << "polyCube -w " << size << " -h " << size * 1.7 << " -d " << size * 0.6 << " -n field"
+        << i << "; setAttr field" << i << ".translateX " << x << "; setAttr field" << i
+        << ".translateY " << y << "; setAttr field" << i << ".translateZ " << z << "; setAttr field"
+        << i << ".rotateY " << (i * 37) % 360 << "; setAttr field" << i << ".rotateX "
+        << (i * 53) % 90 << "; ";
+  }
+  const vistrel_host::CommandOutcome outcome = host.runMel(mel.str());
+  return outcome.status == 0 ? "" : "the scene's MEL failed: " + host.errorOutput();
+}
+
+// The names a result holds that are not the field's.
+std::vector<std::string> rowOnly(const std::vector<std::string>& names) {
+  std::vector<std::string> row;
+  for (const std::string& name : names) {
+    if (name.rfind("|field", 0) != 0) {
+      row.push_back(name);
+    }
+  }
+  return row;
+}
+
+// vistrelInView and vistrelBake through the module's doIt, undoIt and redoIt: what the camera sees
+// over the range and not at the current time, -select and its undo, an error, and a bake undone.
+void checkInViewAndBake(Report& report, HostSession& host) {
+  report.section("the vistrelInView and vistrelBake commands");
+  const std::string failure = buildCommandScene(host);
+  if (!report.expect(failure.empty(), "the scene of boxes and a keyed camera", failure)) {
+    return;
+  }
+  host.clearErrorOutput();
+  vistrel_host::CommandOutcome outcome = host.runMel("vistrelInView camera1");
+  report.expect(
+      outcome.status == 0 && rowOnly(outcome.result) == std::vector<std::string>{"|start"},
+      "vistrelInView camera1 at frame 1: |start", joinedLines(outcome.result));
+  outcome = host.runMel("select -r far; vistrelInView -select -st 1 -et 10 camera1");
+  const std::vector<std::string> seen = {"|start", "|mid"};
+  report.expect(outcome.status == 0 && rowOnly(outcome.result) == seen,
+                "vistrelInView -select -st 1 -et 10 camera1: |start and |mid",
+                joinedLines(outcome.result) + " " + quoted(host.errorOutput()));
+  report.expect(rowOnly(host.runMel("ls -sl -long").result) == seen, "and they are selected",
+                joinedLines(host.runMel("ls -sl -long").result));
+  report.expect(host.runMel("currentTime -q").result == std::vector<std::string>{"1"},
+                "the current time stays 1", joinedLines(host.runMel("currentTime -q").result));
+  host.runMel("undo");
+  report.expect(host.runMel("ls -sl -long").result == std::vector<std::string>{"|far"},
+                "undo gives the selection back", joinedLines(host.runMel("ls -sl -long").result));
+  host.clearErrorOutput();
+  outcome = host.runMel("vistrelInView -st 10 -et 1 camera1");
+  report.expect(
+      outcome.status != 0 &&
+          host.errorOutput() == "Error: the start time \"10\" is after the end time \"1\"\n",
+      "a start after the end: an error", quoted(host.errorOutput()));
+
+  const std::vector<std::string> before = host.scene().describeScene();
+  host.clearErrorOutput();
+  outcome = host.runMel("vistrelBake camera1");
+  report.expect(outcome.status == 0 &&
+                    outcome.result == std::vector<std::string>{"camera1FrustumMesh"} &&
+                    host.scene().nodeNamed("camera1FrustumMesh") >= 0,
+                "vistrelBake camera1: the transform camera1FrustumMesh, its name the result",
+                joinedLines(outcome.result) + " " + quoted(host.errorOutput()));
+  host.runMel("undo");
+  report.expect(host.scene().describeScene() == before, "undo: the scene as before",
+                joinedLines(host.scene().describeScene()));
+  while (host.undo()) {
+  }
+  vistrel_host::HostCore::instance().undoQueue().flush();
+  for (const NodeId node : host.scene().nodes()) {
+    host.scene().destroyNode(node);
+  }
+  host.clearErrorOutput();
+}
+
+// What the commands give on the scene, as lines to compare with the Linux module's: the names
+// each in-view case reports, and the baked meshes' vertices as the bits of their floats.
+int dumpCommands(const std::string& path) {
+  HostSession host;
+  std::string error;
+  const ModuleId module = host.loadModule(path, &error);
+  if (module < 0 || !host.initializePlugin(module)) {
+    std::cerr << "module_scenario: cannot load " << path << ": " << error << host.errorOutput()
+              << "\n";
+    return 1;
+  }
+  const std::string failure = buildCommandScene(host);
+  if (!failure.empty()) {
+    std::cerr << "module_scenario: " << failure << "\n";
+    return 1;
+  }
+  const char* const cases[] = {
+      "vistrelInView camera1",
+      "vistrelInView -st 1 -et 10 camera1",
+      "vistrelInView -st 1 -et 10 -by 3 camera1",
+      "vistrelInView -st 1 -et 10 -whole camera1",
+      "vistrelInView -st 1 -et 10 -padding 0.1 camera1",
+      "vistrelInView -st 1 -et 10 -padding 0.1 -whole camera1",
+  };
+  for (const char* command : cases) {
+    const vistrel_host::CommandOutcome outcome = host.runMel(command);
+    std::cout << command << ": status " << outcome.status << ", " << outcome.result.size()
+              << " in view:";
+    for (const std::string& name : outcome.result) {
+      std::cout << " " << name;
+    }
+    std::cout << "\n";
+  }
+  // The meshes of a turned camera's render frustum and of its node's drawn one, a far display
+  // limit shortening the second.
+  host.runMel(
+      "setAttr camera1.rotateY 23; setAttr camera1.rotateX -7; "
+      "setAttr cameraShape1.horizontalFilmOffset 0.1; vistrelFrustum camera1; "
+      "setAttr camera1FrustumShape.farDisplayLimit 15");
+  const vistrel_host::CommandOutcome baked = host.runMel("vistrelBake camera1 camera1FrustumShape");
+  std::cout << "vistrelBake camera1 camera1FrustumShape: status " << baked.status << ":";
+  for (const std::string& name : baked.result) {
+    std::cout << " " << name;
+  }
+  std::cout << "\n";
+  for (const std::string& name : baked.result) {
+    const NodeId transform = host.scene().nodeNamed(name);
+    for (const NodeId node : host.scene().nodes()) {
+      const vistrel_host::Mesh* mesh = vistrel_host::HostCore::instance().meshOf(node);
+      if (mesh == nullptr || host.scene().parentOf(node) != transform) {
+        continue;
+      }
+      std::cout << name << " " << host.scene().nameOf(node) << ":";
+      for (const auto& point : mesh->points) {
+        char bits[40];
+        std::snprintf(bits, sizeof bits, " %08x %08x %08x", scenario::floatBits(point[0]),
+                      scenario::floatBits(point[1]), scenario::floatBits(point[2]));
+        std::cout << bits;
+      }
+      std::cout << "; faces";
+      for (const int vertex : mesh->connects) {
+        std::cout << " " << vertex;
+      }
+      std::cout << "\n";
+    }
+  }
+  std::cout << host.errorOutput();
+  return 0;
+}
+
 // Loaded with the UI: the module's own MEL, run by the host (built for Windows) under Wine, adds
 // the menu whose items make and select frusta, and defines the attribute editor's template.
 void checkUserInterface(Report& report, HostSession& host) {
@@ -549,8 +723,9 @@ void checkUserInterface(Report& report, HostSession& host) {
   const std::vector<std::string> wanted = {
       "MayaWindow|Vistrel: Frustum for Selected Cameras",
       "MayaWindow|Vistrel: Film Gate Frustum for Selected Cameras",
-      "MayaWindow|Vistrel: Select All Frustums"};
-  if (!report.expect(labels == wanted, "the main window's Vistrel menu has its three items",
+      "MayaWindow|Vistrel: Select All Frustums", "MayaWindow|Vistrel: Select What the Camera Sees",
+      "MayaWindow|Vistrel: Bake Frustum to Mesh"};
+  if (!report.expect(labels == wanted, "the main window's Vistrel menu has its five items",
                      joinedLines(labels))) {
     return;
   }
@@ -656,7 +831,7 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   report.expect(status.statusCode() == code &&
                     host.errorOutput() == "deregisterCommand: Insufficient memory\n" &&
                     host.scene().typeInfo("vistrelNode").has_value() &&
-                    host.commandsOf(module) == std::vector<std::string>{"vistrelFrustum"},
+                    host.commandsOf(module) == kCommands,
                 "the host refuses deregisterCommand: status 2, perror says deregisterCommand, "
                 "type and command stay",
                 statusText(status) + ", error output " + quoted(host.errorOutput()));
@@ -703,7 +878,7 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   const NodeId node = host.scene().createNode("vistrelNode", &error);
   bool drawn = false;
   std::string difference = "no node";
-  if (camera >= 0 && node >= 0 && host.connectCamera(camera, node, &error)) {
+  if (camera >= 0 && node >= 0 && connectCamera(host, camera, node, &error)) {
     const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, node));
     const auto calls = recordedDraw(host, node, kGouraudShaded, &drawn);
     difference = drawn ? firstDifference(expectedDraw(points, 2), calls) : "draw refused";
@@ -733,6 +908,7 @@ int runScenario(const std::string& path) {
       checkDrawing(report, host);
       checkCommand(report, host);
       checkInstances(report, host);
+      checkInViewAndBake(report, host);
       checkUserInterface(report, host);
       checkRefusals(report, host, module);
       checkUninitializeAndReload(report, host, module, path);
@@ -772,7 +948,7 @@ std::string cycle(const std::string& path) {
   const NodeId camera = scenario::createCamera(host, c, &error);
   const NodeId a = host.scene().createNode("vistrelNode", &error);
   const NodeId b = host.scene().createNode("vistrelNode", &error);
-  if (camera < 0 || a < 0 || b < 0 || !host.connectCamera(camera, a, &error)) {
+  if (camera < 0 || a < 0 || b < 0 || !connectCamera(host, camera, a, &error)) {
     return "nodes: " + error;
   }
   for (NodeId node : {a, b}) {
@@ -852,13 +1028,16 @@ int main(int argc, char** argv) {
   // Plain newlines, so the report reads the same as the Linux tools' output.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
-  const char* usage = "usage: module_scenario MODULE [--cycles N --max-growth-kib K]";
+  const char* usage = "usage: module_scenario MODULE [--cycles N --max-growth-kib K | --commands]";
   std::string path;
   long cycles = 0;
   long maxGrowthKib = -1;
+  bool commands = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--cycles" || arg == "--max-growth-kib") {
+    if (arg == "--commands") {
+      commands = true;
+    } else if (arg == "--cycles" || arg == "--max-growth-kib") {
       long* target = arg == "--cycles" ? &cycles : &maxGrowthKib;
       if (i + 1 >= argc || !parseCount(argv[i + 1], target)) {
         std::cerr << "module_scenario: " << arg << " needs a positive whole number\n";
@@ -882,6 +1061,14 @@ int main(int argc, char** argv) {
   if ((cycles > 0) != (maxGrowthKib > 0)) {
     std::cerr << "module_scenario: --cycles and --max-growth-kib go together\n";
     return 2;
+  }
+  if (commands && cycles > 0) {
+    std::cerr << "module_scenario: --commands and --cycles are runs of their own; " << usage
+              << "\n";
+    return 2;
+  }
+  if (commands) {
+    return dumpCommands(path);
   }
   if (cycles > 0) {
     return runCycles(path, cycles, maxGrowthKib);

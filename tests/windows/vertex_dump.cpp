@@ -9,6 +9,7 @@
 //
 // --control-word (32-bit x86 only) loads that x87 control word before each draw, as a host or a
 // driver that changed it would, and fails unless the draw leaves it as it was.
+#include "camera_wiring.h"
 #include "scenario_support.h"
 
 #include <cstdlib>
@@ -61,7 +62,7 @@ bool setLens(HostSession& host, NodeId camera, NodeId resolution, NodeId node, c
          host.scene().setDouble(camera, "orthographic", c.orthographic, error) &&
          host.scene().setDouble(camera, "orthographicWidth", c.orthographicWidth, error) &&
          host.scene().setDouble(resolution, "deviceAspectRatio", c.deviceAspectRatio, error) &&
-         host.connectCameraLens(camera, node, error) &&
+         connectCameraLens(host, camera, node, error) &&
          host.scene().connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", error) &&
          host.scene().setDouble(node, "farDisplayLimit", c.farDisplayLimit, error) &&
          host.scene().setComponents(node, "faceColor",
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
   for (const scenario::CameraCase& c : scenario::cameraCases()) {
     const NodeId camera = scenario::createCamera(host, c, &error);
     const NodeId node = host.scene().createNode("vistrelNode", &error);
-    if (camera < 0 || node < 0 || !host.connectCamera(camera, node, &error)) {
+    if (camera < 0 || node < 0 || !connectCamera(host, camera, node, &error)) {
       std::cerr << "vertex_dump: " << c.name << ": " << error << "\n";
       return 1;
     }
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
   for (const LensCase& lens : kLensCases) {
     const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
     const NodeId node = host.scene().createNode("vistrelNode", &error);
-    if (camera < 0 || node < 0 || resolution < 0 || !host.connectCamera(camera, node, &error) ||
+    if (camera < 0 || node < 0 || resolution < 0 || !connectCamera(host, camera, node, &error) ||
         !setLens(host, camera, resolution, node, lens, &error)) {
       std::cerr << "vertex_dump: " << lens.name << ": " << error << "\n";
       return 1;
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
   for (const FocusCase& focus : kFocusCases) {
     const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
     const NodeId node = host.scene().createNode("vistrelNode", &error);
-    if (camera < 0 || node < 0 || !host.connectCamera(camera, node, &error) ||
+    if (camera < 0 || node < 0 || !connectCamera(host, camera, node, &error) ||
         !setLens(host, camera, resolution, node, kLensCases[focus.lens], &error) ||
         !setFocus(host, camera, node, focus, &error)) {
       std::cerr << "vertex_dump: " << focus.name << ": " << error << "\n";
