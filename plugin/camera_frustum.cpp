@@ -1,5 +1,6 @@
 #include "camera_frustum.h"
 
+#include "camera_lookup.h"
 #include "command_message.h"
 #include "locator_node.h"
 #include "node_attributes.h"
@@ -53,12 +54,8 @@ CameraFrustumReader::CameraFrustumReader() : count_(0) {
 
 MStatus CameraFrustumReader::find(const CameraInstance& camera, const char* command) {
   MStatus status;
-  MSelectionList found;
   MObject resolution;
-  status = MGlobal::getSelectionListByName("defaultResolution", found);
-  if (status) {
-    status = found.getDependNode(0, resolution);
-  }
+  status = findDefaultResolution(resolution);
   if (!status) {
     reportError(Message() << command << ": the scene has no defaultResolution for the camera "
                           << Quoted(camera.name) << "; nothing was changed");
@@ -73,10 +70,8 @@ MStatus CameraFrustumReader::find(const CameraInstance& camera, const char* comm
       continue;
     }
     const MFnDependencyNode& from = row.source == kFromDefaultResolution ? render : shape;
-    MPlug plug = from.findPlug(row.sourceAttribute, &status);
-    if (status && row.source == kFromCameraInstance) {
-      plug = plug.elementByLogicalIndex(camera.instance, &status);
-    }
+    MPlug plug;
+    status = feedingPlug(row, shape, camera.instance, render, plug);
     if (!status) {
       reportError(Message() << command << ": the host refused the plug "
                             << Quoted(from.name(), row.sourceAttribute) << " of the camera "

@@ -273,3 +273,23 @@ bool feedingCamera(const MObject& frustumNode, MObject& cameraShape, unsigned& i
   instance = source.logicalIndex();
   return cameraShape.hasFn(MFn::kCamera);
 }
+
+MStatus findDefaultResolution(MObject& resolution) {
+  MSelectionList found;
+  MStatus status = MGlobal::getSelectionListByName("defaultResolution", found);
+  if (status) {
+    status = found.getDependNode(0, resolution);
+  }
+  return status;
+}
+
+MStatus feedingPlug(const NodeAttribute& row, const MFnDependencyNode& cameraShape,
+                    unsigned instance, const MFnDependencyNode& resolution, MPlug& plug) {
+  const MFnDependencyNode& from = row.source == kFromDefaultResolution ? resolution : cameraShape;
+  MStatus status;
+  plug = from.findPlug(row.sourceAttribute, &status);
+  if (status && row.source == kFromCameraInstance) {
+    plug = plug.elementByLogicalIndex(instance, &status);
+  }
+  return status;
+}

@@ -8,8 +8,12 @@
 #ifndef VISTREL_CAMERA_LOOKUP_H
 #define VISTREL_CAMERA_LOOKUP_H
 
+#include "node_attributes.h"
+
 #include <maya/MDagPath.h>
+#include <maya/MFnDependencyNode.h>
 #include <maya/MObject.h>
+#include <maya/MPlug.h>
 #include <maya/MSelectionList.h>
 #include <maya/MStatus.h>
 #include <maya/MString.h>
@@ -58,5 +62,13 @@ MString cameraTransformName(const MObject& shape, unsigned instance);
 // The camera a vistrelNode's cameraMatrix is connected from: its shape and the worldMatrix element
 // (the instance) that feeds it; false when nothing feeds it.
 bool feedingCamera(const MObject& frustumNode, MObject& cameraShape, unsigned& instance);
+
+// The scene's defaultResolution node (the render resolution).
+MStatus findDefaultResolution(MObject& resolution);
+
+// The plug that feeds the row's input (a row with a source): the camera shape's attribute, its
+// instance's element for a per-instance one, or the render resolution's.
+MStatus feedingPlug(const NodeAttribute& row, const MFnDependencyNode& cameraShape,
+                    unsigned instance, const MFnDependencyNode& resolution, MPlug& plug);
 
 #endif

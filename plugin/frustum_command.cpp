@@ -179,12 +179,8 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
   MFnDependencyNode camera(cameraShape);
   MFnDependencyNode render;
   if (!filmGate) {
-    MSelectionList found;
     MObject resolution;
-    status = MGlobal::getSelectionListByName("defaultResolution", found);
-    if (status) {
-      status = found.getDependNode(0, resolution);
-    }
+    status = findDefaultResolution(resolution);
     if (!status) {
       reportError(Message() << "the scene has no defaultResolution for the frustum of "
                             << Quoted(cameraName) << ": nothing was made");
@@ -202,10 +198,8 @@ MStatus vistrelFrustum::makeFrustum(const MDagPath& cameraPath, bool filmGate) {
         continue;
       }
       const MFnDependencyNode& from = fromResolution ? render : camera;
-      MPlug source = from.findPlug(row.sourceAttribute, &status);
-      if (status && row.source == kFromCameraInstance) {
-        source = source.elementByLogicalIndex(instance, &status);
-      }
+      MPlug source;
+      status = feedingPlug(row, camera, instance, render, source);
       if (!status) {
         reportError(Message() << "the host refused the plug "
                               << Quoted(from.name(), row.sourceAttribute)

@@ -1,6 +1,6 @@
-// The MEL lines the README gives a user: the command line it leads with, run in the stand-in host,
-// and the connections it lists for wiring by hand, made exactly as written; either way the node
-// is fed the camera's values.
+// The MEL lines the docs give a user: the command line the README leads with, run in the stand-in
+// host, and the connections the page on the node (docs/the-node.md) lists for wiring by hand,
+// made exactly as written; either way the node is fed the camera's values.
 #include "expected_camera_connections.h"
 #include "host_test_support.h"
 
@@ -19,7 +19,7 @@ namespace {
 using namespace host_test;
 
 std::vector<std::pair<std::string, std::string>> readmeConnections() {
-  std::ifstream file(VISTREL_README_PATH);
+  std::ifstream file(VISTREL_NODE_PAGE_PATH);
   std::stringstream text;
   text << file.rdbuf();
   const std::string readme = text.str();
@@ -57,8 +57,10 @@ std::string readmeCommandLine() {
   return "";
 }
 
+// The page on the node in the host (docs/the-node.md), which holds the MEL for wiring a node by
+// hand and setting its options.
 std::string readmeText() {
-  std::ifstream file(VISTREL_README_PATH);
+  std::ifstream file(VISTREL_NODE_PAGE_PATH);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
