@@ -13,3 +13,4 @@ cmake --build --preset windows --target package
 scripts/readme-picture.sh
 scripts/readme-lens-picture.sh
 scripts/readme-focus-picture.sh
+scripts/readme-in-view-picture.sh

@@ -9,7 +9,7 @@
 // a dimmed copy of the reference.
 //
 // To accept a deliberate change: VISTREL_UPDATE_REFERENCE=1 ctest -R ViewReference, then commit
-// tests/view/reference/reference_scene.png and docs/vistrel-view.png.
+// tests/view/reference/reference_scene.png and the docs/ pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,6 +177,22 @@ TEST(ViewReference, ReadmeFocusPictureIsCurrent) {
   ASSERT_TRUE(in) << stem << ".args is missing";
   const std::vector<std::string> args = argsFrom(in);
   expectMatchesCommitted(args, stem + ".png", "readme_focus");
+}
+
+// The README's in-view picture must be what its flags (docs/vistrel-in-view.args) draw, and the
+// run must print what the README says the camera sees: the row's boxes 1 to 5 (box 0 is too
+// close and off to the side, 6 and 7 beyond the far clip), not box 8 just outside the far
+// top-right corner, though each of the frustum's planes alone would keep it.
+TEST(ViewReference, ReadmeInViewPictureIsCurrent) {
+  const std::string stem = std::string(VISTREL_SOURCE_ROOT) + "/docs/vistrel-in-view";
+  std::ifstream in(stem + ".args");
+  ASSERT_TRUE(in) << stem << ".args is missing";
+  std::vector<std::string> args = argsFrom(in);
+  expectMatchesCommitted(args, stem + ".png", "readme_in_view");
+  args.insert(args.end(), {"--output", kBuildDir + "/readme_in_view_line.png"});
+  const ProgramResult run = runProgram(VISTREL_VIEW_PROGRAM, args);
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.out, "camera 0 sees boxes: 1 2 3 4 5\n");
 }
 
 // The tolerance must not hide a real change: a slightly longer lens on one camera, which moves

@@ -383,6 +383,44 @@ TEST(ViewOptions, EveryCameraThatDrawsIsKept) {
   }
 }
 
+// --in-view tests the frustum a camera renders, fitted to the render resolution, so without
+// --resolution the nodes are fitted to the host's default, 640 x 480, and the panel takes 4:3;
+// a resolution given stays.
+TEST(ViewOptions, InViewFitsTheNodesToTheRenderResolution) {
+  const struct {
+    const char* why;
+    std::vector<std::string> args;
+    int inView;
+    double padding;
+    int width, height, panelHeight;
+  } cases[] = {
+      {"no --in-view: the film gate", {"--size", "400x100"}, -1, 0, 0, 0, 100},
+      {"--in-view alone: the host's default resolution",
+       {"--camera", "0,0,5,0,0,0", "--camera", "5,0,0,0,0,0", "--in-view", "1", "--size",
+        "400x100"},
+       1,
+       0,
+       640,
+       480,
+       300},
+      {"--in-view with --resolution and --padding",
+       {"--in-view=0", "--padding", "0.25", "--resolution", "1920x1080", "--size", "320x100"},
+       0,
+       0.25,
+       1920,
+       1080,
+       180},
+  };
+  for (const auto& c : cases) {
+    const ViewOptions options = parsed(c.args);
+    EXPECT_EQ(options.inView, c.inView) << c.why;
+    EXPECT_EQ(options.inViewPadding, c.padding) << c.why;
+    EXPECT_EQ(options.resolutionWidth, c.width) << c.why;
+    EXPECT_EQ(options.resolutionHeight, c.height) << c.why;
+    EXPECT_EQ(options.panelHeight, c.panelHeight) << c.why;
+  }
+}
+
 TEST(ViewMessageText, EchoedTextIsPrintableAndOneLine) {
   const struct {
     const char* why;

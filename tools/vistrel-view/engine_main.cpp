@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine_report.h"
+#include "host_boxes.h"
 #include "host_frustum_drawer.h"
 #include "message_text.h"
 #include "module_file.h"
@@ -148,6 +149,20 @@ std::string loadedFileAt(const std::string& outputPath) {
   return "";
 }
 
+// The run's standard output, for the front end to print once the picture is in place.
+bool writeAnswer(const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t wrote = write(kEngineAnswerFd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR)
+      continue;
+    if (wrote <= 0) {
+      return false;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
 // Where the module is loaded from: the descriptor the front end opened and checked.
 std::string moduleFile() {
   return "/proc/self/fd/" + std::to_string(kEngineModuleFd);
@@ -166,7 +181,17 @@ int run(const std::string& modulePath, const ViewOptions& options, std::FILE* pn
   if (!drawer) {
     return fail(error, 1);
   }
-  const RgbImage image = renderView(options, *drawer, context);
+  std::vector<std::size_t> seen;
+  if (options.inView >= 0) {
+    const std::size_t camera = static_cast<std::size_t>(options.inView);
+    std::vector<std::string> paths;
+    if (!addHostBoxes(drawer->session(), options.boxes, paths, error) ||
+        !hostBoxesInView(drawer->session(), drawer->cameraTransformName(camera),
+                         options.inViewPadding, paths, seen, error)) {
+      return fail("--in-view " + std::to_string(camera) + ": " + error, 1);
+    }
+  }
+  const RgbImage image = renderView(options, *drawer, context, seen);
   context.release();
   const std::string loaded = loadedFileAt(options.outputPath);
   if (!loaded.empty()) {
@@ -176,6 +201,11 @@ int run(const std::string& modulePath, const ViewOptions& options, std::FILE* pn
   }
   if (!writePng(png, image, error)) {
     return fail("cannot write " + whereThePictureGoes(options) + ": " + error, 1);
+  }
+  if (options.inView >= 0 && !writeAnswer(inViewLine(options.inView, seen) + "\n")) {
+    return fail(
+        std::string("cannot pass the line of --in-view to vistrel-view: ") + std::strerror(errno),
+        1);
   }
   return 0;
 }
@@ -229,6 +259,7 @@ int main(int argc, char** argv) {
   }
   fcntl(kEngineReportFd, F_SETFD, FD_CLOEXEC);
   fcntl(kEngineModuleFd, F_SETFD, FD_CLOEXEC);
+  fcntl(kEngineAnswerFd, F_SETFD, FD_CLOEXEC);
   std::vector<std::string> scene;
   if (!readScene(scene)) {
     return fail("the preview engine got no scene from vistrel-view", 2);

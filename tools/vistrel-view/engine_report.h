@@ -14,6 +14,9 @@ const int kEngineModuleFd = 4;
 // when a library the engine needs is broken arrives there, for the front end to put in one line.
 // The engine's main then takes this descriptor, the real standard error, as its own.
 const int kEngineStderrFd = 5;
+// An empty file the engine writes the run's standard output into (--in-view's line): the front
+// end prints it once the picture is in place, so a failed run prints nothing there.
+const int kEngineAnswerFd = 6;
 
 // The picture is written whole and flushed.
 const char kEnginePictureComplete = 'D';

@@ -175,3 +175,7 @@ bool HostFrustumDrawer::setNodeValue(std::size_t node, const std::string& attrib
 MObject HostFrustumDrawer::nodeObject(std::size_t node) const {
   return MHostInternal::wrap(host_->scene().nodeObject(nodes_[node]));
 }
+
+std::string HostFrustumDrawer::cameraTransformName(std::size_t camera) const {
+  return host_->scene().nameOf(host_->scene().parentOf(cameras_[camera]));
+}

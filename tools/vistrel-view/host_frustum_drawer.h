@@ -43,6 +43,10 @@ class HostFrustumDrawer : public FrustumNodeDrawer {
   MObject nodeObject(std::size_t node) const;
   // Sets one of the node's own attributes (a display option); false if the host refuses.
   bool setNodeValue(std::size_t node, const std::string& attribute, double value);
+  // The name of camera i's transform, as a user names the camera to a command.
+  std::string cameraTransformName(std::size_t camera) const;
+  // The host the nodes live in, for adding to its scene and running its commands.
+  vistrel_host::HostSession& session() { return *host_; }
 
  private:
   HostFrustumDrawer();

@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -110,16 +111,22 @@ int aboveEngineDescriptors(int fd) {
   return high;
 }
 
-// The scene for the engine, in a file rather than on its command line: the engine's command
-// line is longer than this program's, and may be too long where this one was not.
-int sceneFile(const std::string& modulePath, const std::vector<std::string>& flags) {
-  int fd = memfd_create("vistrel-view scene", MFD_CLOEXEC);
+// An unnamed file, closed on exec, at 10 or above; -1 when none can be made.
+int anonymousFile(const char* name) {
+  int fd = memfd_create(name, MFD_CLOEXEC);
   if (fd < 0) {
     std::FILE* file = std::tmpfile();
     fd = file != nullptr ? fcntl(fileno(file), F_DUPFD_CLOEXEC, 3) : -1;
     if (file != nullptr)
       std::fclose(file);
   }
+  return aboveEngineDescriptors(fd);
+}
+
+// The scene for the engine, in a file rather than on its command line: the engine's command
+// line is longer than this program's, and may be too long where this one was not.
+int sceneFile(const std::string& modulePath, const std::vector<std::string>& flags) {
+  const int fd = anonymousFile("vistrel-view scene");
   if (fd < 0) {
     return -1;
   }
@@ -141,7 +148,24 @@ int sceneFile(const std::string& modulePath, const std::vector<std::string>& fla
     close(fd);
     return -1;
   }
-  return aboveEngineDescriptors(fd);
+  return fd;
+}
+
+// What the engine wrote into its answer file; false when it cannot be read.
+bool readAnswer(int fd, std::string& text) {
+  if (lseek(fd, 0, SEEK_SET) != 0) {
+    return false;
+  }
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return true;
 }
 
 // What is in the pipe now, without waiting for more.
@@ -180,11 +204,11 @@ std::string engineDidNotStart(const std::string& engine, const std::string& load
 // picture is complete, else its exit status or kFailed, with a line of our own when it printed
 // none.
 int runEngine(const std::string& engine, const ModuleFile& module,
-              const std::vector<std::string>& flags, int pictureFd) {
+              const std::vector<std::string>& flags, int pictureFd, int answerFd) {
   const int scene = sceneFile(module.path(), flags);
   int report[2];
   int loader[2];
-  if (scene < 0 || pipe2(report, O_CLOEXEC) != 0 || pipe2(loader, O_CLOEXEC) != 0) {
+  if (scene < 0 || answerFd < 0 || pipe2(report, O_CLOEXEC) != 0 || pipe2(loader, O_CLOEXEC) != 0) {
     return fail(std::string("cannot pass the scene to the preview engine: ") + std::strerror(errno),
                 kFailed);
   }
@@ -206,6 +230,7 @@ int runEngine(const std::string& engine, const ModuleFile& module,
   posix_spawn_file_actions_adddup2(&actions, report[1], kEngineReportFd);
   posix_spawn_file_actions_adddup2(&actions, module.fd(), kEngineModuleFd);
   posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, kEngineStderrFd);
+  posix_spawn_file_actions_adddup2(&actions, answerFd, kEngineAnswerFd);
   posix_spawn_file_actions_adddup2(&actions, loader[1], STDERR_FILENO);
   pid_t pid = 0;
   const int started = posix_spawn(&pid, engine.c_str(), &actions, nullptr, argv.data(), environ);
@@ -301,9 +326,26 @@ int main(int argc, char** argv) {
   if (engine.empty()) {
     return fail(error, kFailed);
   }
-  const int status = runEngine(engine, module, flags, output.fd());
-  if (status == 0 && !output.commit(error)) {
+  const int answer = anonymousFile("vistrel-view answer");
+  const int status = runEngine(engine, module, flags, output.fd(), answer);
+  if (status != 0) {
+    return status;
+  }
+  std::string said;
+  if (!readAnswer(answer, said)) {
+    return fail(
+        std::string("cannot read what the preview engine answered: ") + std::strerror(errno),
+        kFailed);
+  }
+  close(answer);
+  if (!output.commit(error)) {
     return fail(error, kFailed);
   }
-  return status;
+  // A reader that has gone makes the write fail with a message, not end the program.
+  signal(SIGPIPE, SIG_IGN);
+  std::cout << said << std::flush;
+  if (!std::cout) {
+    return fail(std::string("cannot write to standard output: ") + std::strerror(errno), kFailed);
+  }
+  return 0;
 }

@@ -317,6 +317,9 @@ struct ParseState {
   bool lookThroughGiven = false;
   // The camera flags given for the camera given last (or before the first): once each.
   std::set<std::string> cameraFlagsGiven;
+  std::string inView;
+  bool inViewGiven = false;
+  bool paddingGiven = false;
   // The camera flags change the camera given last, or the defaults before the first.
   Lens& lens() { return options.cameras.empty() ? defaults : options.cameras.back().lens; }
 };
@@ -668,6 +671,44 @@ const std::vector<FlagRow>& flagTable() {
          state.lookThroughGiven = true;
          return true;
        }},
+      {"--in-view",
+       kRunFlag,
+       {{"K",
+         "which boxes camera K sees: every --box becomes a polyCube in\n"
+         "the host's scene, placed by its transform's translate and\n"
+         "rotate, the module's vistrelInView answers which of them are\n"
+         "in camera K's render frustum, those are drawn in the host's\n"
+         "active colour, and one line goes to standard output: \"camera K\n"
+         "sees boxes: 0 3 5\" (the numbers ascending; none: \"camera K\n"
+         "sees boxes:\" and nothing after it). The frustum tested is what\n"
+         "K renders, its film fitted to the render resolution: without\n"
+         "--resolution the host's default, 640x480, which every node is\n"
+         "then fitted to as well, so that the frustum drawn is the one\n"
+         "tested (once; not with --output -, which takes standard output)"}},
+       // A camera number: read once every camera is known.
+       [](const std::string&, const std::string& value, ParseState& state, std::string&) {
+         state.inView = value;
+         state.inViewGiven = true;
+         return true;
+       }},
+      {"--padding",
+       kRunFlag,
+       {{"P",
+         "with --in-view: camera K's film window widened by 1 + P on\n"
+         "both axes for the test, as vistrelInView -padding P (P at\n"
+         "least 0; default 0); the frustum drawn is not widened (once)"}},
+       [](const std::string& flag, const std::string& value, ParseState& state,
+          std::string& error) {
+         double padding = 0;
+         if (!parseScalar(flag, value, padding, error) ||
+             !followsRule(flag, value, padding,
+                          {kNotNegative, 0, 0, "(it widens the window by 1 + P)"}, error)) {
+           return false;
+         }
+         state.options.inViewPadding = padding;
+         state.paddingGiven = true;
+         return true;
+       }},
       {"--active",
        kRepeatable,
        {{"LIST",
@@ -914,7 +955,7 @@ const char* displayStyleName(int style) {
 bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options,
                       std::string& error) {
   options = ViewOptions();
-  ParseState state{options, Lens(), {}, "", false, {}};
+  ParseState state{options, Lens(), {}, "", false, {}, "", false, false};
   std::set<std::string> given;  // the run flags, each once
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
@@ -1011,6 +1052,31 @@ bool parseViewOptions(const std::vector<std::string>& args, ViewOptions& options
       error = "--look-through: camera " + lookThrough +
               "'s matrix has no inverse (it flattens space), so there is no view through it";
       return false;
+    }
+  }
+  if (state.paddingGiven && !state.inViewGiven) {
+    error =
+        "--padding is given without --in-view: it widens the frustum that --in-view tests "
+        "(try --help)";
+    return false;
+  }
+  if (state.inViewGiven) {
+    long index = 0;
+    if (!parseInteger(state.inView, index) || index >= static_cast<long>(options.cameras.size())) {
+      error = "--in-view: " + quoted(state.inView) + " is not a camera number (0 to " +
+              std::to_string(options.cameras.size() - 1) + ")";
+      return false;
+    }
+    options.inView = static_cast<int>(index);
+    if (options.outputPath == "-") {
+      error =
+          "--in-view cannot be given with --output -: its line goes to standard output, "
+          "and so would the picture (try --help)";
+      return false;
+    }
+    if (options.resolutionWidth == 0) {
+      options.resolutionWidth = kHostDefaultResolutionWidth;
+      options.resolutionHeight = kHostDefaultResolutionHeight;
     }
   }
   for (std::size_t i = 0; i < options.cameras.size(); ++i) {

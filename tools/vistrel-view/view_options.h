@@ -91,7 +91,15 @@ struct ViewOptions {
   double overviewAim[3] = {0, 0, 0};
   // --box, numbered from 0 in the order given: the scene's objects besides the cameras.
   std::vector<ViewBox> boxes;
+  // --in-view K: the boxes camera K sees, asked of the module's vistrelInView with --padding
+  // (-1: not asked).
+  int inView = -1;
+  double inViewPadding = 0;
 };
+
+// The host's render resolution until a scene sets it (defaultResolution's width and height).
+const int kHostDefaultResolutionWidth = 640;
+const int kHostDefaultResolutionHeight = 480;
 
 const int kMaxPanelSide = 4096;
 const int kMaxPanels = 8;

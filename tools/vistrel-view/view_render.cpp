@@ -46,7 +46,13 @@ OverviewCamera viewThrough(const ViewCamera& camera, double panelAspect,
 }  // namespace
 
 RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
-                    OffscreenGLContext& context) {
+                    OffscreenGLContext& context, const std::vector<std::size_t>& activeBoxes) {
+  std::vector<bool> boxActive(options.boxes.size(), false);
+  for (const std::size_t box : activeBoxes) {
+    if (box < boxActive.size()) {
+      boxActive[box] = true;
+    }
+  }
   std::vector<FrustumPoints> frustums;
   for (const ViewCamera& camera : options.cameras) {
     frustums.push_back(computeLensFrustumPoints(
@@ -74,8 +80,8 @@ RgbImage renderView(const ViewOptions& options, FrustumNodeDrawer& drawer,
     context.makeCurrent();
     drawViewportSurroundings(overview, static_cast<int>(panel) * options.panelWidth, 0,
                              options.panelWidth, options.panelHeight);
-    for (const auto& corners : boxes) {
-      drawBoxEdges(corners.data(), kDormantEdgeColor);
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+      drawBoxEdges(boxes[box].data(), boxActive[box] ? kActiveEdgeColor : kDormantEdgeColor);
     }
     for (std::size_t node = 0; node < drawer.nodeCount(); ++node) {
       // A node's draw may leave another context current or none; the viewport takes its own back.
