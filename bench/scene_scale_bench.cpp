@@ -1,8 +1,8 @@
 // Costs that must grow with the scene no faster than the scene, through the stand-in host and the
-// 7.0 module: `vistrelFrustum "camera*"` on 1,000 to 20,000 cameras (per camera), one draw of a
-// node with 4,096 and 16,384 instance paths (per path), and a MEL script that builds a hierarchy
-// 2,000 and 20,000 transforms deep (per level). The program prints each large case's cost per
-// item over the small one's.
+// 7.0 module: `vistrelFrustum "camera*"` on 1,000 to 20,000 cameras (per camera) and its undo on
+// 1,000 and 10,000, one draw of a node with 4,096 and 16,384 instance paths (per path), and a MEL
+// script that builds a hierarchy 2,000 and 20,000 transforms deep (per level). The program prints
+// each large case's cost per item over the small one's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,6 +63,38 @@ BENCHMARK(BM_FrustumCommand)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The undo of that command: every frustum and its connections taken back, the newest first.
+void BM_FrustumCommandUndo(benchmark::State& state) {
+  const int cameras = static_cast<int>(state.range(0));
+  clearScene();
+  for (int i = 0; i < cameras; ++i) {
+    session->scene().createNode("camera");
+  }
+  for (auto _ : state) {
+    HostCore::instance().defaultResolution();  // made when first asked for: not the command's
+    const std::size_t before = session->scene().nodes().size();
+    const vistrel_host::CommandOutcome outcome = session->runMel("vistrelFrustum \"camera*\"");
+    if (outcome.status != 0 || outcome.result.size() != static_cast<std::size_t>(cameras)) {
+      state.SkipWithError(("the frustums were not made: " + session->errorOutput()).c_str());
+      break;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const bool undone = session->undo();
+    state.SetIterationTime(secondsSince(started));
+    if (!undone || session->scene().nodes().size() != before) {
+      state.SkipWithError("the frustums were not undone");
+      break;
+    }
+    HostCore::instance().undoQueue().flush();
+  }
+  clearScene();
+}
+BENCHMARK(BM_FrustumCommandUndo)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
@@ -160,6 +192,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   printGrowth(reporter, "vistrelFrustum per camera", "BM_FrustumCommand", 1000, 10000);
   printGrowth(reporter, "vistrelFrustum per camera", "BM_FrustumCommand", 1000, 20000);
+  printGrowth(reporter, "its undo per camera", "BM_FrustumCommandUndo", 1000, 10000);
   printGrowth(reporter, "instanced draw per path", "BM_InstancedDraw", 4096, 16384);
   printGrowth(reporter, "deep hierarchy in MEL per level", "BM_DeepHierarchyMel", 2000, 20000);
   clearScene();

@@ -157,13 +157,26 @@ void HostCore::unlink(Node& destination, int attribute) {
     return;
   }
   if (Node* from = findNode(source.node)) {
-    const NodeId self = nodeOf(destination.object.get());
+    // A source may feed thousands (defaultResolution feeds every frustum). Undo takes the newest
+    // connection back first and a teardown the oldest: looking from both ends finds either at
+    // once, and the order of the others stays.
+    const NodeId self = destination.id;
     auto& out = from->outgoing;
-    const auto link = std::find_if(out.begin(), out.end(), [&](const Destination& d) {
+    const auto isLink = [&](const Destination& d) {
       return d.node == self && d.attribute == attribute;
-    });
-    if (link != out.end()) {
-      out.erase(link);
+    };
+    std::size_t front = 0;
+    std::size_t back = out.size();
+    while (front < back) {
+      if (isLink(out[--back])) {
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(back));
+        break;
+      }
+      if (front < back && isLink(out[front])) {
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(front));
+        break;
+      }
+      ++front;
     }
   }
   source = Source();

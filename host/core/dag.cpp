@@ -55,8 +55,6 @@ NodeId HostCore::makeNode(const std::string& typeName, unsigned typeId, bool byI
     Value value;
     value.number = info.numericDefault;
     value.components = info.componentDefaults;
-    value.hasMatrix = info.hasMatrixDefault;
-    value.matrix = info.matrixDefault;
     node->values.push_back(value);
   }
   node->incoming.resize(type->attributes.size());

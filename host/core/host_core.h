@@ -259,8 +259,9 @@ class VISTREL_CORE_EXPORT HostCore {
   struct Value {
     double number = 0;
     std::array<double, 3> components{};
-    bool hasMatrix = false;
-    Matrix4 matrix;
+    // Null until set: the attribute's default. A node holds one per attribute, and few are
+    // matrices, so the matrix is kept apart; copies share it, and it is never changed in place.
+    std::shared_ptr<const Matrix4> matrix;
   };
   struct Source {
     NodeId node = -1;
@@ -272,20 +273,21 @@ class VISTREL_CORE_EXPORT HostCore {
     NodeId node;
     int attribute;
   };
+  // What most calls read comes first, so that a look at a node touches few cache lines.
   struct Node {
     NodeType* type = nullptr;
     NodeId id = -1;
-    std::string name;  // empty out of the scene
     bool inScene = false;
+    std::string name;             // empty out of the scene
     std::vector<NodeId> parents;  // the first is the one it was placed under
     std::vector<NodeId> children;
-    bool hasLocalMatrix = false;  // a transform given a whole matrix
-    Matrix4 localMatrix;
     void* instance = nullptr;
     ObjectRef object;
     std::vector<Value> values;
     std::vector<Source> incoming;
     std::vector<Destination> outgoing;  // what reads from this node, so removal is local
+    // A transform given a whole matrix (null: its channels); shared by copies, never changed.
+    std::shared_ptr<const Matrix4> localMatrix;
   };
   struct Command {
     std::string name;

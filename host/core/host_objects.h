@@ -100,9 +100,19 @@ class ObjectRef {
   ObjectRef() = default;
   explicit ObjectRef(VhObject* object) : object_(object) { vh_retain(object_); }
   ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
+  // A vector of them grows without touching each object's count.
+  ObjectRef(ObjectRef&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
   ObjectRef& operator=(const ObjectRef& other) {
     ObjectRef copy(other);
     std::swap(object_, copy.object_);
+    return *this;
+  }
+  ObjectRef& operator=(ObjectRef&& other) noexcept {
+    if (this != &other) {
+      vh_release(object_);
+      object_ = other.object_;
+      other.object_ = nullptr;
+    }
     return *this;
   }
   ~ObjectRef() { vh_release(object_); }
@@ -154,16 +164,22 @@ struct VISTREL_CORE_EXPORT ModifierObject : VhObject {
     enum Kind { Create, Rename, Connect, Delete, Reparent } kind = Create;
     NodeId node = -1;
     NodeId parent = -1;       // Create, Reparent
-    std::string name;         // Rename: the name asked for
-    std::string previous;     // Rename, Reparent, once done: the name it replaced
     int attribute = -1;       // Connect: the source's
     int element = 0;          // Connect: the source's logical index
     NodeId destination = -1;  // Connect
     int destinationAttribute = -1;
+    int held = -1;  // Rename, Delete, Reparent: what it keeps, in held
+  };
+  // What a rename, a delete or a reparent keeps, apart so that the many connection steps stay
+  // small.
+  struct Held {
+    std::string name;              // Rename: the name asked for
+    std::string previous;          // Rename, Reparent, once done: the name it replaced
     TakenOut taken;                // Delete, once done
     std::vector<NodeId> wasUnder;  // Reparent, once done: the parents it had
   };
   std::vector<Step> steps;
+  std::vector<Held> held;
   std::size_t done = 0;  // steps done, from the first
 };
 

@@ -26,7 +26,8 @@ ModifierObject::~ModifierObject() {
       core.destroyNode(step.node);
     }
     if (step.kind == Step::Delete && i < done) {
-      for (auto n = step.taken.nodes.rbegin(); n != step.taken.nodes.rend(); ++n) {
+      const TakenOut& taken = held[step.held].taken;
+      for (auto n = taken.nodes.rbegin(); n != taken.nodes.rend(); ++n) {
         if (!core.inScene(n->node)) {
           core.destroyNode(n->node);
         }
@@ -131,27 +132,27 @@ using vistrel_host::PlugObject;
 
 namespace {
 
-void undoStep(ModifierObject::Step& step) {
+void undoStep(ModifierObject& m, const ModifierObject::Step& step) {
   switch (step.kind) {
     case ModifierObject::Step::Create:
       core().unplaceNode(step.node);
       break;
     case ModifierObject::Step::Rename:
-      core().rename(step.node, step.previous);
+      core().rename(step.node, m.held[step.held].previous);
       break;
     case ModifierObject::Step::Connect:
       core().disconnect(step.destination, step.destinationAttribute);
       break;
     case ModifierObject::Step::Delete:
-      core().putBack(step.taken);
+      core().putBack(m.held[step.held].taken);
       break;
     case ModifierObject::Step::Reparent: {
-      const std::vector<NodeId>& was = step.wasUnder;
+      const std::vector<NodeId>& was = m.held[step.held].wasUnder;
       core().reparent(step.node, was.empty() ? -1 : was.front(), nullptr);
       for (std::size_t i = 1; i < was.size(); ++i) {
         core().addParent(step.node, was[i], nullptr);
       }
-      core().rename(step.node, step.previous);
+      core().rename(step.node, m.held[step.held].previous);
       break;
     }
   }
@@ -159,7 +160,7 @@ void undoStep(ModifierObject::Step& step) {
 
 void undoSteps(ModifierObject& m) {
   while (m.done > 0) {
-    undoStep(m.steps[--m.done]);
+    undoStep(m, m.steps[--m.done]);
   }
 }
 
@@ -208,7 +209,9 @@ int vh_modifier_rename(VhObject* modifier, VhObject* node, const char* name) {
   ModifierObject::Step step;
   step.kind = ModifierObject::Step::Rename;
   step.node = id;
-  step.name = name;
+  step.held = static_cast<int>(m->held.size());
+  m->held.emplace_back();
+  m->held.back().name = name;
   m->steps.push_back(step);
   return VH_SUCCESS;
 }
@@ -242,6 +245,8 @@ int vh_modifier_delete_node(VhObject* modifier, VhObject* node) {
   ModifierObject::Step step;
   step.kind = ModifierObject::Step::Delete;
   step.node = id;
+  step.held = static_cast<int>(m->held.size());
+  m->held.emplace_back();
   m->steps.push_back(step);
   return VH_SUCCESS;
 }
@@ -259,6 +264,8 @@ int vh_modifier_reparent(VhObject* modifier, VhObject* node, VhObject* parent) {
   step.kind = ModifierObject::Step::Reparent;
   step.node = id;
   step.parent = parent != nullptr ? above : -1;
+  step.held = static_cast<int>(m->held.size());
+  m->held.emplace_back();
   m->steps.push_back(step);
   return VH_SUCCESS;
 }
@@ -281,10 +288,11 @@ int vh_modifier_do(VhObject* modifier) {
         core().placeNode(step.node, step.parent, "");
         break;
       case ModifierObject::Step::Rename: {
-        step.previous = core().nameOf(step.node);
-        made = !step.previous.empty();
+        ModifierObject::Held& rename = m->held[step.held];
+        rename.previous = core().nameOf(step.node);
+        made = !rename.previous.empty();
         if (made) {
-          core().rename(step.node, step.name);
+          core().rename(step.node, rename.name);
         }
         break;
       }
@@ -293,11 +301,11 @@ int vh_modifier_do(VhObject* modifier) {
                               step.destinationAttribute, nullptr);
         break;
       case ModifierObject::Step::Delete:
-        made = core().takeOut(step.node, step.taken, nullptr);
+        made = core().takeOut(step.node, m->held[step.held].taken, nullptr);
         break;
       case ModifierObject::Step::Reparent:
-        step.wasUnder = core().parentsOf(step.node);
-        step.previous = core().nameOf(step.node);
+        m->held[step.held].wasUnder = core().parentsOf(step.node);
+        m->held[step.held].previous = core().nameOf(step.node);
         made = core().inScene(step.node) && core().reparent(step.node, step.parent, nullptr);
         break;
     }

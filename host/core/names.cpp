@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vistrel_host {
@@ -208,9 +209,9 @@ std::vector<DagPath> HostCore::matches(const std::string& pattern) const {
   }
   std::sort(candidates.begin(), candidates.end());
   for (const NodeId candidate : candidates) {
-    for (const DagPath& path : pathsTo(candidate)) {
+    for (DagPath& path : pathsTo(candidate)) {
       if (matchesPath(path, parts, full)) {
-        found.push_back(path);
+        found.push_back(std::move(path));
       }
     }
   }

@@ -140,15 +140,16 @@ int vh_selection_list_add_name(VhObject* list, const char* name) {
   if (l == nullptr || found.empty() || (!wildcard && found.size() > 1)) {
     return VH_INVALID_PARAMETER;
   }
-  // Merged by a set of what the list holds, so that a pattern that finds many costs n log n.
+  // Merged by a set of what the list holds, so that a pattern that finds many costs n log n;
+  // the paths a name matches are distinct, so an empty list takes them all.
   std::set<std::pair<const VhObject*, DagPath>> held;
   for (const vistrel_host::ObjectRef& existing : l->nodes) {
     held.insert(itemKey(existing.get()));
   }
   for (const DagPath& path : found) {
-    const vistrel_host::ObjectRef item(itemOf(path));
-    if (held.insert(itemKey(item.get())).second) {
-      l->nodes.push_back(item);
+    vistrel_host::ObjectRef item(itemOf(path));
+    if (held.empty() || held.count(itemKey(item.get())) == 0) {
+      l->nodes.push_back(std::move(item));
     }
   }
   return VH_SUCCESS;

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -140,6 +141,11 @@ int HostCore::instanceNumber(const DagPath& path) const {
   }
   std::size_t number = 0;
   for (std::size_t i = 1; i < path.size(); ++i) {
+    // The paths through a node's first parent come first: no index for most nodes.
+    const Node* node = findNode(path[i]);
+    if (node != nullptr && !node->parents.empty() && node->parents.front() == path[i - 1]) {
+      continue;
+    }
     const InstanceIndex& index = instanceIndexOf(path[i]);
     const auto through = index.firstThrough.find(path[i - 1]);
     if (through == index.firstThrough.end()) {
@@ -202,8 +208,8 @@ Matrix4 HostCore::localMatrix(NodeId id, const EvalContext& context) const {
   if (node == nullptr || node->type->info.category != VH_TRANSFORM_NODE) {
     return Matrix4();
   }
-  if (node->hasLocalMatrix) {
-    return node->localMatrix;
+  if (node->localMatrix != nullptr) {
+    return *node->localMatrix;
   }
   double v[kTransformChannels];
   for (int i = 0; i < kTransformChannels; ++i) {
@@ -251,8 +257,7 @@ bool HostCore::setTransformMatrix(NodeId id, const Matrix4& matrix, std::string*
     setError(error, "\"" + nameOf(id) + "\" is not a transform");
     return false;
   }
-  node->hasLocalMatrix = true;
-  node->localMatrix = matrix;
+  node->localMatrix = std::make_shared<const Matrix4>(matrix);
   return true;
 }
 
@@ -298,7 +303,6 @@ NodeId HostCore::instanceTransform(NodeId id, std::string* error) {
   for (int i = 0; i < kTransformChannels; ++i) {
     made.values[i] = original->values[i];
   }
-  made.hasLocalMatrix = original->hasLocalMatrix;
   made.localMatrix = original->localMatrix;
   for (const NodeId child : original->children) {
     addParent(child, copy, nullptr);
@@ -361,7 +365,6 @@ NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* erro
     if (const Mesh* mesh = meshes_.find(from)) {
       meshes_.set(copyId, *mesh);
     }
-    copy.hasLocalMatrix = original->hasLocalMatrix;
     copy.localMatrix = original->localMatrix;
     if (under < 0) {
       placeNode(copyId, -1, original->name);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace vistrel_host {
@@ -126,8 +127,7 @@ bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix
   if (slot == nullptr) {
     return false;
   }
-  slot->hasMatrix = true;
-  slot->matrix = value;
+  slot->matrix = std::make_shared<const Matrix4>(value);
   return true;
 }
 
@@ -193,7 +193,9 @@ int HostCore::readMatrix(NodeId node, int attribute, int element, Matrix4& value
   }
   // A matrix attribute that was never given a value reads as the identity.
   const Value& held = found->values[attribute];
-  value = held.hasMatrix ? held.matrix : Matrix4();
+  value = held.matrix != nullptr   ? *held.matrix
+          : info->hasMatrixDefault ? info->matrixDefault
+                                   : Matrix4();
   return VH_SUCCESS;
 }
 
