@@ -12,6 +12,8 @@
 extern "C" __declspec(dllimport) int __cdecl printf(const char* format, ...);
 extern "C" __declspec(dllimport) __declspec(noreturn) void __cdecl exit(int status);
 
+#include "x87_rows.h"
+
 namespace {
 
 struct GoldenCase {
@@ -32,16 +34,6 @@ unsigned long long bitsOf(double value) {
   unsigned long long bits;
   memcpy(&bits, &value, sizeof bits);
   return bits;
-}
-
-void setControlWord(unsigned short word) {
-  __asm__ __volatile__("fldcw %0" : : "m"(word) : "memory");
-}
-
-unsigned short controlWord() {
-  unsigned short word = 0;
-  __asm__ __volatile__("fnstcw %0" : "=m"(word) : : "memory");
-  return word;
 }
 
 // Wrong values of one row, each printed.
@@ -80,28 +72,8 @@ int checkRow(const GoldenCase& g, const char* start) {
 }  // namespace
 
 extern "C" void __cdecl golden_points_main() {
-  struct Start {
-    const char* name;
-    unsigned short word;
-  };
-  const Start starts[] = {{"control word 027F", 0x027F},
-                          {"control word 0C7F (24-bit, toward zero)", 0x0C7F}};
-  const unsigned short process = controlWord();
   const int rows = static_cast<int>(sizeof kGolden / sizeof kGolden[0]);
-  int wrong = 0;
-  for (int s = 0; s < 2; ++s) {
-    for (int r = 0; r < rows; ++r) {
-      setControlWord(starts[s].word);
-      wrong += checkRow(kGolden[r], starts[s].name);
-      const unsigned short after = controlWord();
-      setControlWord(process);
-      if (after != starts[s].word) {
-        printf("golden_points_msvc: %s, from %s: the control word is %04X afterwards\n",
-               kGolden[r].name, starts[s].name, after);
-        ++wrong;
-      }
-    }
-  }
+  const int wrong = checkRowsFromBothControlWords("golden_points_msvc", kGolden, rows, checkRow);
   if (wrong != 0) {
     printf("golden_points_msvc: %d wrong of %d rows x 36 values, twice\n", wrong, rows);
     exit(1);

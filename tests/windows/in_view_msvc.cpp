@@ -11,6 +11,8 @@
 extern "C" __declspec(dllimport) int __cdecl printf(const char* format, ...);
 extern "C" __declspec(dllimport) __declspec(noreturn) void __cdecl exit(int status);
 
+#include "x87_rows.h"
+
 namespace {
 
 const double kNaN = __builtin_nan("");
@@ -36,16 +38,6 @@ struct InViewCase {
 const InViewCase kCases[] = {
 #include "in_view_cases.inc"
 };
-
-void setControlWord(unsigned short word) {
-  __asm__ __volatile__("fldcw %0" : : "m"(word) : "memory");
-}
-
-unsigned short controlWord() {
-  unsigned short word = 0;
-  __asm__ __volatile__("fnstcw %0" : "=m"(word) : : "memory");
-  return word;
-}
 
 int checkRow(const InViewCase& c, const char* start) {
   FrustumInputs in;
@@ -75,28 +67,8 @@ int checkRow(const InViewCase& c, const char* start) {
 }  // namespace
 
 extern "C" void __cdecl in_view_main() {
-  struct Start {
-    const char* name;
-    unsigned short word;
-  };
-  const Start starts[] = {{"control word 027F", 0x027F},
-                          {"control word 0C7F (24-bit, toward zero)", 0x0C7F}};
-  const unsigned short process = controlWord();
   const int rows = static_cast<int>(sizeof kCases / sizeof kCases[0]);
-  int wrong = 0;
-  for (int s = 0; s < 2; ++s) {
-    for (int r = 0; r < rows; ++r) {
-      setControlWord(starts[s].word);
-      wrong += checkRow(kCases[r], starts[s].name);
-      const unsigned short after = controlWord();
-      setControlWord(process);
-      if (after != starts[s].word) {
-        printf("in_view_msvc: %s, from %s: the control word is %04X afterwards\n", kCases[r].name,
-               starts[s].name, after);
-        ++wrong;
-      }
-    }
-  }
+  const int wrong = checkRowsFromBothControlWords("in_view_msvc", kCases, rows, checkRow);
   if (wrong != 0) {
     printf("in_view_msvc: %d wrong of %d rows x 2 answers, twice\n", wrong, rows);
     exit(1);
