@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 
 namespace vistrel_host {
@@ -15,6 +16,24 @@ CommandOutcome failed() {
 }
 
 }  // namespace
+
+CommandOutcome melFailure(const std::string& message) {
+  HostCore::instance().display(VH_ERROR, message);
+  return failed();
+}
+
+CommandOutcome melAnswer(std::vector<std::string> result) {
+  CommandOutcome outcome;
+  outcome.result = std::move(result);
+  return outcome;
+}
+
+std::string melNumber(double value) {
+  std::ostringstream out;
+  out.precision(17);
+  out << value;
+  return out.str();
+}
 
 // A word is a flag when '-' and a letter start it (so "-1" and "-0.5" are numbers).
 bool isMelFlag(const std::string& word) {

@@ -50,6 +50,11 @@ struct MelCall {
   std::string value(const std::string& name) const;  // empty when the flag was not given
 };
 bool isMelFlag(const std::string& word);
+// What a command function answers: a failure shown as an error, or its result words; a number as
+// a command answers it, with all 17 significant digits.
+CommandOutcome melFailure(const std::string& message);
+CommandOutcome melAnswer(std::vector<std::string> result);
+std::string melNumber(double value);
 MelCall splitMelFlags(const MelWords& words, std::initializer_list<MelFlag> flags);
 
 // Thrown by a built-in command for a fault in how it was called; printed with the line.

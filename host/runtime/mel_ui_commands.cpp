@@ -16,12 +16,6 @@ CommandOutcome failed() {
   return outcome;
 }
 
-CommandOutcome answer(std::vector<std::string> result) {
-  CommandOutcome outcome;
-  outcome.result = std::move(result);
-  return outcome;
-}
-
 // MEL's spellings of a boolean flag value.
 bool booleanValue(const std::string& flag, const std::string& value) {
   static const char* const kTrue[] = {"1", "true", "on", "yes"};
@@ -100,7 +94,7 @@ CommandOutcome MelUiCommands::about(const MelWords& words) {
   if (split.flags.size() != 1 || !split.objects.empty()) {
     throw MelUsageError{"about takes one flag here, -batch"};
   }
-  return answer({batch_ ? "1" : "0"});
+  return melAnswer({batch_ ? "1" : "0"});
 }
 
 MelMenu* MelUiCommands::findMenu(const std::string& name) {
@@ -143,7 +137,7 @@ CommandOutcome MelUiCommands::menu(const MelWords& words) {
   }
   menus_.push_back(made);
   currentMenu_ = made.name;
-  return answer({made.parent + "|" + made.name});
+  return melAnswer({made.parent + "|" + made.name});
 }
 
 // `menuItem [-label text] [-command mel] [-parent menu] [name]`: an item at the end of the
@@ -174,7 +168,7 @@ CommandOutcome MelUiCommands::menuItem(const MelWords& words) {
     item.label = item.name;
   }
   menu->items.push_back(item);
-  return answer({menu->parent + "|" + menu->name + "|" + item.name});
+  return melAnswer({menu->parent + "|" + menu->name + "|" + item.name});
 }
 
 // `setParent window`, `setParent -menu menu`; `..` goes up one level (from a menu to none).
@@ -192,7 +186,7 @@ CommandOutcome MelUiCommands::setParent(const MelWords& words) {
   } else {
     current = shortName(name);
   }
-  return answer({current});
+  return melAnswer({current});
 }
 
 // `deleteUI [-menu|-menuItem] name...`: each named menu (with its items) or item goes; a name
