@@ -3,7 +3,6 @@
 #include "mel_interpreter.h"
 
 #include <cstdlib>
-#include <sstream>
 #include <utility>
 
 namespace vistrel_host {
