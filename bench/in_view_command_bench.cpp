@@ -51,11 +51,11 @@ bool buildScene(int count, bool behind = false) {
   if (sceneBoxes == count && sceneBehind == behind) {
     return true;
   }
-  vistrel_host::HostCore::instance().flushUndo();
-  for (const vistrel_host::NodeId node : host.nodes()) {
-    host.destroyNode(node);
+  vistrel_host::HostCore::instance().undoQueue().flush();
+  for (const vistrel_host::NodeId node : host.scene().nodes()) {
+    host.scene().destroyNode(node);
   }
-  if (host.createNode("camera") < 0 || host.defaultResolution() < 0) {
+  if (host.scene().createNode("camera") < 0 || host.scene().defaultResolution() < 0) {
     return false;
   }
   std::ostringstream mel;
@@ -119,13 +119,13 @@ std::vector<long> callsOf(int boxes, int samples) {
   }
   std::vector<long> before;
   for (const HostOperation op : kCounted) {
-    before.push_back(host.operationCalls(op));
+    before.push_back(host.scene().faults().calls(op));
   }
   if (host.runMel(command(samples)).status != 0) {
     return calls;
   }
   for (std::size_t k = 0; k < sizeof kCounted / sizeof kCounted[0]; ++k) {
-    calls.push_back(host.operationCalls(kCounted[k]) - before[k]);
+    calls.push_back(host.scene().faults().calls(kCounted[k]) - before[k]);
   }
   return calls;
 }

@@ -31,9 +31,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void clearScene() {
-  HostCore::instance().flushUndo();
-  for (const NodeId node : session->nodes()) {
-    session->destroyNode(node);
+  HostCore::instance().undoQueue().flush();
+  for (const NodeId node : session->scene().nodes()) {
+    session->scene().destroyNode(node);
   }
 }
 
@@ -42,7 +42,7 @@ void BM_FrustumCommand(benchmark::State& state) {
   const int cameras = static_cast<int>(state.range(0));
   clearScene();
   for (int i = 0; i < cameras; ++i) {
-    session->createNode("camera");
+    session->scene().createNode("camera");
   }
   for (auto _ : state) {
     const auto started = std::chrono::steady_clock::now();
@@ -53,7 +53,7 @@ void BM_FrustumCommand(benchmark::State& state) {
       break;
     }
     session->undo();
-    HostCore::instance().flushUndo();
+    HostCore::instance().undoQueue().flush();
   }
   clearScene();
 }
@@ -71,11 +71,11 @@ void BM_FrustumCommandUndo(benchmark::State& state) {
   const int cameras = static_cast<int>(state.range(0));
   clearScene();
   for (int i = 0; i < cameras; ++i) {
-    session->createNode("camera");
+    session->scene().createNode("camera");
   }
   for (auto _ : state) {
     HostCore::instance().defaultResolution();  // made when first asked for: not the command's
-    const std::size_t before = session->nodes().size();
+    const std::size_t before = session->scene().nodes().size();
     const vistrel_host::CommandOutcome outcome = session->runMel("vistrelFrustum \"camera*\"");
     if (outcome.status != 0 || outcome.result.size() != static_cast<std::size_t>(cameras)) {
       state.SkipWithError(("the frustums were not made: " + session->errorOutput()).c_str());
@@ -84,11 +84,11 @@ void BM_FrustumCommandUndo(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     const bool undone = session->undo();
     state.SetIterationTime(secondsSince(started));
-    if (!undone || session->nodes().size() != before) {
+    if (!undone || session->scene().nodes().size() != before) {
       state.SkipWithError("the frustums were not undone");
       break;
     }
-    HostCore::instance().flushUndo();
+    HostCore::instance().undoQueue().flush();
   }
   clearScene();
 }
@@ -103,8 +103,8 @@ void BM_InstancedDraw(benchmark::State& state) {
   const int paths = static_cast<int>(state.range(0));
   clearScene();
   HostCore& core = HostCore::instance();
-  const NodeId node = session->createNode("vistrelNode");
-  const NodeId transform = session->parentOf(node);
+  const NodeId node = session->scene().createNode("vistrelNode");
+  const NodeId transform = session->scene().parentOf(node);
   for (int i = 1; i < paths; ++i) {
     core.instanceTransform(transform, nullptr);
   }
@@ -141,7 +141,7 @@ void BM_DeepHierarchyMel(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     const vistrel_host::CommandOutcome outcome = session->runMel(script);
     state.SetIterationTime(secondsSince(started));
-    const NodeId last = session->nodeNamed("d" + std::to_string(depth - 1));
+    const NodeId last = session->scene().nodeNamed("d" + std::to_string(depth - 1));
     if (outcome.status != 0 || last < 0 || HostCore::instance().pathsTo(last).size() != 1 ||
         HostCore::instance().pathsTo(last)[0].size() != static_cast<std::size_t>(depth)) {
       state.SkipWithError(("the hierarchy was not built: " + session->errorOutput()).c_str());

@@ -192,7 +192,7 @@ void setLens(HostSession& host, NodeId target, bool onSource, int input, FuzzInp
     const std::array<double, 3> value = {in.value(), in.value(), in.value()};
     trail += std::string(" set ") + lens.name + "=" + reference::describe(value[0]) + "," +
              reference::describe(value[1]) + "," + reference::describe(value[2]);
-    accepted = host.setColor(target, lens.name, value);
+    accepted = host.scene().setComponents(target, lens.name, value);
     if (accepted) {
       for (int c = 0; c < 3; ++c) {
         m.nodeLens[input - 6][c] = held(kColor, value[c]);
@@ -202,7 +202,7 @@ void setLens(HostSession& host, NodeId target, bool onSource, int input, FuzzInp
     const double value = in.value();
     trail += std::string(" set ") + (onSource ? "source " : "") + lens.name + "=" +
              reference::describe(value);
-    accepted = host.setDouble(target, lens.name, value);
+    accepted = host.scene().setDouble(target, lens.name, value);
     if (accepted) {
       if (onSource) {
         m.sourceLens[input - 6] = held(lens.sourceHolds, value);
@@ -229,14 +229,14 @@ void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& 
              "]=" + reference::describe(next.matrix[entry / 4][entry % 4]);
     // A camera's worldMatrix is its transform's matrix.
     accepted = onCamera ? host.placeCamera(target, next.matrix)
-                        : host.setMatrix(target, name, next.matrix);
+                        : host.scene().setMatrix(target, name, next.matrix);
     if (accepted) {
       std::memcpy(held.matrix, next.matrix, sizeof held.matrix);
     }
   } else {
     const double value = in.value();
     trail += std::string(" set ") + name + "=" + reference::describe(value);
-    accepted = host.setDouble(target, name, value);
+    accepted = host.scene().setDouble(target, name, value);
     if (accepted) {
       *scalarField(held, input) = value;
     }
@@ -251,9 +251,9 @@ void set(HostSession& host, NodeId target, bool onCamera, int input, FuzzInput& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   HostSession& host = session();
   trail.clear();
-  const NodeId camera = host.createNode("camera");
-  const NodeId resolution = host.createNode("resolution");
-  const NodeId node = host.createNode("vistrelNode");
+  const NodeId camera = host.scene().createNode("camera");
+  const NodeId resolution = host.scene().createNode("resolution");
+  const NodeId node = host.scene().createNode("vistrelNode");
   if (camera < 0 || resolution < 0 || node < 0) {
     fail("cannot create the nodes");
   }
@@ -285,7 +285,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 2: {
         trail += std::string(" connect ") + nodeName(input);
-        const bool made = host.connect(sourceNode, sourceName(input), node, nodeName(input));
+        const bool made =
+            host.scene().connect(sourceNode, sourceName(input), node, nodeName(input));
         if (made == m.connected[input]) {
           fail(made ? "connected twice" : "connection refused");
         }
@@ -294,7 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 3: {
         trail += std::string(" disconnect ") + nodeName(input);
-        const bool broken = host.disconnect(node, nodeName(input));
+        const bool broken = host.scene().disconnect(node, nodeName(input));
         if (broken != m.connected[input]) {
           fail(broken ? "disconnected what was not connected" : "disconnection refused");
         }
@@ -309,7 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   draw(host, node, m, in.byte() % 8);
 
-  if (!host.destroyNode(node) || !host.destroyNode(camera) || !host.destroyNode(resolution)) {
+  if (!host.scene().destroyNode(node) || !host.scene().destroyNode(camera) ||
+      !host.scene().destroyNode(resolution)) {
     fail("cannot destroy the nodes");
   }
   if (!host.errorOutput().empty()) {

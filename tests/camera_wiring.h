@@ -17,7 +17,7 @@ inline bool connectCameraRange(vistrel_host::HostSession& host, vistrel_host::No
                                std::string* error) {
   const auto& connections = expectedCameraConnections();
   for (std::size_t i = from; i < to && i < connections.size(); ++i) {
-    if (!host.connect(camera, connections[i].first, node, connections[i].second, error)) {
+    if (!host.scene().connect(camera, connections[i].first, node, connections[i].second, error)) {
       return false;
     }
   }

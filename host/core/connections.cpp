@@ -37,13 +37,13 @@ double conversionFactor(const AttributeInfo& from, const AttributeInfo& to, int 
   const bool plainSource = from.unitType == kNoUnit && from.numeric && !from.enumeration;
   const double degrees = 180.0 / 3.14159265358979323846;
   if (from.unitType == kDistanceUnit && plainDestination) {
-    return 1.0 / HostCore::centimetresPer(linearUnit);
+    return 1.0 / Units::centimetresPer(linearUnit);
   }
   if (from.unitType == kAngleUnit && plainDestination) {
     return degrees;
   }
   if (to.unitType == kDistanceUnit && plainSource) {
-    return HostCore::centimetresPer(linearUnit);
+    return Units::centimetresPer(linearUnit);
   }
   if (to.unitType == kAngleUnit && plainSource) {
     return 1.0 / degrees;
@@ -96,7 +96,7 @@ bool HostCore::connect(NodeId source, int fromIndex, int fromElement, NodeId des
   to->incoming[toIndex].node = source;
   to->incoming[toIndex].attribute = fromIndex;
   to->incoming[toIndex].element = fromInfo.array ? fromElement : 0;
-  to->incoming[toIndex].factor = conversionFactor(fromInfo, toInfo, linearUnit_);
+  to->incoming[toIndex].factor = conversionFactor(fromInfo, toInfo, units_.linear());
   from->outgoing.push_back({destination, toIndex});
   return true;
 }

@@ -80,7 +80,7 @@ inline HostCore& core() {
 }
 
 inline int faultOf(HostOperation op) {
-  return core().fault(op);
+  return core().faults().fault(op);
 }
 
 // Gives the caller of a C function its reference.

@@ -74,8 +74,8 @@ void HostCore::placeNode(NodeId id, NodeId parent, const std::string& name) {
     above->children.push_back(id);
     dagChanged();
   }
-  node->name = freeName(name.empty() ? node->type->info.name + "1" : name);
-  claimName(node->name, id);
+  node->name = names_.free(name.empty() ? node->type->info.name + "1" : name);
+  names_.claim(node->name, id);
 }
 
 void HostCore::forgetParent(Node& node, NodeId parent) {
@@ -93,11 +93,7 @@ void HostCore::unplaceNode(NodeId id) {
   if (node == nullptr || !node->inScene) {
     return;
   }
-  selection_.erase(std::remove_if(selection_.begin(), selection_.end(),
-                                  [id](const DagPath& path) {
-                                    return std::find(path.begin(), path.end(), id) != path.end();
-                                  }),
-                   selection_.end());
+  selection_.forget(id);
   // Its own list of parents goes at once: a shape with many instances leaves in linear time.
   for (const NodeId parent : node->parents) {
     if (Node* above = findNode(parent)) {
@@ -107,7 +103,7 @@ void HostCore::unplaceNode(NodeId id) {
   }
   node->parents.clear();
   dagChanged();
-  releaseName(node->name, id);
+  names_.release(node->name, id);
   node->name.clear();
   node->inScene = false;
 }
@@ -150,11 +146,7 @@ NodeId HostCore::createNode(const std::string& typeName, std::string* error) {
   std::string shapeName = typeName + "1";
   if (typeName == "camera") {
     // As the host's camera command names them: one number for both.
-    int n = std::max(firstFreeNumber("camera"), firstFreeNumber("cameraShape"));
-    while (names_.count("camera" + std::to_string(n)) != 0 ||
-           names_.count("cameraShape" + std::to_string(n)) != 0) {
-      ++n;
-    }
+    const int n = names_.sharedFreeNumber("camera", "cameraShape");
     transformName = "camera" + std::to_string(n);
     shapeName = "cameraShape" + std::to_string(n);
   }

@@ -16,21 +16,20 @@ HostCore::HostCore() {
 }
 
 void HostCore::reset() {
-  flushUndo();
+  undo_.flush();
   while (!nodes_.empty()) {
     destroyNode(nodes_.begin()->first);
   }
   selection_.clear();
   dagChanged();     // node ids start again at 1
-  linearUnit_ = 6;  // centimetres, as in a new scene
+  units_.reset();
   commands_.clear();
   result_.clear();
   types_.clear();
   pending_.reset();
   plugins_.clear();
   nextPlugin_ = 0;
-  clearFaults();
-  calls_.fill(0);
+  faults_.reset();
   nextNode_ = 1;
   defaultResolution_ = -1;
   time_.reset();

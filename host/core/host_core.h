@@ -7,20 +7,30 @@
 // One class owns the scene; its members are defined a file per concern, each with its rule in
 // its opening comment: host_core.cpp (the core's life), plugins.cpp (plug-ins and node types),
 // attributes.cpp (attributes as function sets make them), builtin_types.cpp (the host's own
-// types), names.cpp, dag.cpp, placement.cpp (a node's place, as undo restores it), values.cpp
-// (attribute values and plug reads), connections.cpp, plugs.cpp, selection.cpp, commands.cpp
-// (commands and undo), modifiers.cpp, faults.cpp, error_output.cpp, objects.cpp (reference
-// counts and texts) and scripts.cpp (MEL and registerUI). Time, animation curves and meshes are
-// concerns of their own, each a small class with its rule in its header (scene_time.h,
-// anim_curves.h, meshes.h) that the core composes; dag_order.cpp walks the DAG as MItDag does.
+// types), names.cpp (finding nodes by name), dag.cpp, placement.cpp (a node's place, as undo
+// restores it), values.cpp (attribute values and plug reads), connections.cpp, plugs.cpp,
+// selection.cpp (selection lists), commands.cpp, modifiers.cpp, error_output.cpp, objects.cpp
+// (reference counts and texts) and scripts.cpp (MEL and registerUI); dag_order.cpp walks the DAG
+// as MItDag does.
+//
+// Other concerns are small classes of their own, each with its rule in its header, that the core
+// composes: the names nodes take (names.h), and, handed out to callers, the injected faults
+// (fault_table.h), the working units (units.h), the active selection (selection.h), the undo and
+// redo queues (undo_queue.h), time (scene_time.h), animation curves (anim_curves.h) and meshes
+// (meshes.h).
 #ifndef VISTREL_HOST_CORE_H
 #define VISTREL_HOST_CORE_H
 
 #include "anim_curves.h"
+#include "fault_table.h"
 #include "host_objects.h"
 #include "host_types.h"
 #include "meshes.h"
+#include "names.h"
 #include "scene_time.h"
+#include "selection.h"
+#include "undo_queue.h"
+#include "units.h"
 
 #include <array>
 #include <map>
@@ -71,28 +81,18 @@ class VISTREL_CORE_EXPORT HostCore {
   const ScriptHost* scripts() const { return scripts_; }
   int registerUI(PluginObject* owner, const PluginUiProcedures& procedures);
 
-  // Fault table. fault() counts a call of the operation and says whether it is to fail.
-  int fault(HostOperation op);
-  void injectFault(HostOperation op, int nth, int times, int code);
-  void clearFaults();
-  int calls(HostOperation op) const;
+  // The injected faults every host call a plug-in makes looks up first (fault_table.h).
+  FaultTable& faults() { return faults_; }
+  const FaultTable& faults() const { return faults_; }
 
   // Commands, run with the words they were given; one that succeeds and is undoable goes on the
-  // undo queue (and the redo queue is flushed), as does a built-in command's edit (pushUndo).
-  // Undo and redo answer false with nothing to do; a redo that fails stays on the redo queue.
+  // undo queue (undo_queue.h), as does a built-in command's edit.
   int registerCommand(const PluginObject* owner, const char* name, void* creator);
   int deregisterCommand(const PluginObject* owner, const char* name);
   std::vector<std::string> commandNames(PluginId plugin = -1) const;  // all, or one plug-in's
-  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words);
-  bool undo(int* status = nullptr);
-  bool redo(int* status = nullptr);
-  // Left off the queue while paused (a script a plug-in runs through MGlobal::executeCommand).
-  void pushUndo(const UndoableEdit& edit);
-  void pauseUndoRecording(bool pause) { undoPauses_ += pause ? 1 : -1; }
-  // Deletes the commands on both queues (all, or those of one plug-in), as a host does before
-  // the plug-in goes: the nodes they made stay as they are.
-  void flushUndo(PluginId plugin = -1);
-  std::size_t undoDepth() const { return undo_.size(); }
+  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
+  UndoQueue& undoQueue() { return undo_; }
+  const UndoQueue& undoQueue() const { return undo_; }
   void clearResult() { result_.clear(); }
   void appendResult(const std::string& text) { result_.push_back(text); }
   void display(int severity, const std::string& text);
@@ -106,7 +106,7 @@ class VISTREL_CORE_EXPORT HostCore {
   // (a camera, a locator) comes with a transform above it: "camera1" above "cameraShape1", or
   // "transform1" above "vistrelNode1"; createNode answers the shape. Destroying a node destroys
   // what is below it, and a shape's transform when nothing else is below that.
-  NodeId createNode(const std::string& typeName, std::string* error);
+  NodeId createNode(const std::string& typeName, std::string* error = nullptr);
   bool destroyNode(NodeId node);
   std::vector<NodeId> nodes() const;  // in the scene, in the order they were made
   // A node out of the scene (for a modifier): no name, no parent, not in nodes().
@@ -160,21 +160,17 @@ class VISTREL_CORE_EXPORT HostCore {
   bool takeOut(NodeId node, TakenOut& taken, std::string* error);
   void putBack(const TakenOut& taken);
 
-  // The working linear unit, in MDistance::Unit's numbering; the internal unit is centimetres.
-  int linearUnit() const { return linearUnit_; }
-  bool setLinearUnit(int unit);
-  static double centimetresPer(int unit);  // 0 for no unit
-  int categoryOf(NodeId node) const;       // VhNodeCategory
+  // The working linear unit (units.h).
+  Units& units() { return units_; }
+  const Units& units() const { return units_; }
+  int categoryOf(NodeId node) const;  // VhNodeCategory
   // The scene as text: a line per node ("name type [under parent]"), then a line per connection
   // ("a.attr -> b.attr"), each sorted.
   std::vector<std::string> describeScene() const;
 
-  // The active selection: paths (a dependency node's is itself), in order; those that leave the
-  // scene leave it. The node forms speak of each path's last node, and of each node's first path.
-  std::vector<DagPath> activeSelectionPaths() const { return selection_; }
-  void setActiveSelectionPaths(const std::vector<DagPath>& paths);
-  std::vector<NodeId> activeSelection() const;
-  void setActiveSelection(const std::vector<NodeId>& nodes);
+  // The active selection (selection.h).
+  Selection& selection() { return selection_; }
+  const Selection& selection() const { return selection_; }
   void* instance(NodeId node) const;  // the plug-in's MPxNode*, null for the host's own nodes
   VhObject* nodeObject(NodeId node) const;
   std::string typeNameOf(NodeId node) const;
@@ -189,14 +185,18 @@ class VISTREL_CORE_EXPORT HostCore {
   VhObject* attributeObject(NodeId node, int attribute) const;
 
   // Values and connections.
-  bool setDouble(NodeId node, const std::string& attribute, double value, std::string* error);
+  bool setDouble(NodeId node, const std::string& attribute, double value,
+                 std::string* error = nullptr);
   bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
-                 std::string* error);
+                 std::string* error = nullptr);
+  // Row by row.
+  bool setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
+                 std::string* error = nullptr);
   // A colour's three numbers.
   bool setComponents(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
-                     std::string* error);
+                     std::string* error = nullptr);
   bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
-               const std::string& destinationAttribute, std::string* error);
+               const std::string& destinationAttribute, std::string* error = nullptr);
   bool disconnect(NodeId destination, const std::string& destinationAttribute);
   bool connect(NodeId source, int sourceAttribute, NodeId destination, int destinationAttribute,
                std::string* error) {
@@ -289,39 +289,22 @@ class VISTREL_CORE_EXPORT HostCore {
     // A transform given a whole matrix (null: its channels); shared by copies, never changed.
     std::shared_ptr<const Matrix4> localMatrix;
   };
-  struct Fault {
-    int skip = 0;
-    int times = 1;  // -1: every call from then on
-    int code = VH_FAILURE;
-  };
-
   struct Command {
     std::string name;
     void* creator = nullptr;
     PluginId plugin = -1;
-  };
-  // A plug-in's command (instance), or a built-in command's edit (plugin -1).
-  struct DoneCommand {
-    void* instance;
-    PluginId plugin;
-    std::shared_ptr<UndoableEdit> edit;
   };
 
   HostCore();
   void addBuiltInTypes();
   void addCurveTypes();
   void addMeshType();
-  int sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const;
-  std::string freeName(const std::string& wanted) const;
   // The wanted name when no node beside this one (its siblings, or at the world every node there
   // and every dependency node) has it, else freeName's.
   std::string freeNameBeside(NodeId node, const std::string& wanted) const;
   bool matchesPath(const DagPath& path, const std::vector<std::string>& parts, bool full) const;
   NodeId copyBelow(NodeId original, NodeId parent, std::string* error);
   bool isAbove(NodeId node, NodeId below) const;
-  int firstFreeNumber(const std::string& stem) const;
-  void claimName(const std::string& name, NodeId id);
-  void releaseName(const std::string& name, NodeId id);
   void forgetParent(Node& node, NodeId parent);
   // One node's own removal: out of the scene, its connections, its plug-in instance, its entry.
   void destroyAlone(Node& node);
@@ -340,8 +323,6 @@ class VISTREL_CORE_EXPORT HostCore {
   // forgetParent for one of an instanced node's parents: the connections from the per-instance
   // elements of the node and those below it follow their instances (transforms.cpp).
   void forgetInstanceParent(Node& node, NodeId parent);
-  void destroyDoneCommand(const DoneCommand& done);
-  void pushDone(const DoneCommand& command);
   // The stored value of a settable attribute of the given kind, or null with the reason.
   Value* settableValue(NodeId node, const std::string& attribute, bool numeric, int components,
                        const AttributeInfo** info, std::string* error);
@@ -355,25 +336,18 @@ class VISTREL_CORE_EXPORT HostCore {
   std::unique_ptr<NodeType> pending_;  // the type whose initializer is running
   // Hashed by id: an MObject leads to its node, and a node goes, in constant time.
   std::unordered_map<NodeId, std::unique_ptr<Node>> nodes_;
-  // Names are unique beside each other (among siblings), not in the whole scene.
-  std::unordered_map<std::string, std::vector<NodeId>> names_;
-  // Per stem ("camera"), the first n for which stem + n names no node.
-  std::unordered_map<std::string, int> firstFree_;
-  std::vector<DagPath> selection_;
+  Names names_;
   mutable std::unordered_map<NodeId, InstanceIndex> instanceIndex_;
-  int linearUnit_ = 6;  // MDistance::kCentimeters
   std::vector<Command> commands_;
-  std::vector<DoneCommand> undo_;
-  std::vector<DoneCommand> redo_;
-  int undoPauses_ = 0;
   std::vector<std::string> result_;
   const VhCommandBridge* commandBridge_ = nullptr;
+  UndoQueue undo_{commandBridge_};
   NodeId nextNode_ = 1;
   std::map<PluginId, ObjectRef> plugins_;
   PluginId nextPlugin_ = 0;
-  // Indexed by HostOperation: every host call a plug-in makes looks here first.
-  std::array<std::optional<Fault>, kHostOperationCount> faults_;
-  std::array<int, kHostOperationCount> calls_{};
+  FaultTable faults_;
+  Units units_;
+  Selection selection_{*this};
   std::ostream* errors_ = nullptr;
   const VhNodeBridge* nodeBridge_ = nullptr;
   const VhLocatorBridge* locatorBridge_ = nullptr;

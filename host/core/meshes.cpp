@@ -95,16 +95,6 @@ void HostCore::addMeshType() {
   types_.push_back(std::move(mesh));
 }
 
-// The first n for which neither stem + n nor shapeStem + n names a node.
-int HostCore::sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const {
-  int n = std::max(firstFreeNumber(stem), firstFreeNumber(shapeStem));
-  while (names_.count(stem + std::to_string(n)) != 0 ||
-         names_.count(shapeStem + std::to_string(n)) != 0) {
-    ++n;
-  }
-  return n;
-}
-
 NodeId HostCore::createMesh(const Mesh& mesh, NodeId parent, std::string* error) {
   if (!Meshes::valid(mesh, error)) {
     return -1;
@@ -122,7 +112,7 @@ NodeId HostCore::createMesh(const Mesh& mesh, NodeId parent, std::string* error)
     placeNode(shape, parent, "polySurfaceShape1");
     return shape;
   }
-  const std::string n = std::to_string(sharedFreeNumber("polySurface", "polySurfaceShape"));
+  const std::string n = std::to_string(names_.sharedFreeNumber("polySurface", "polySurfaceShape"));
   const NodeId transform = makeNode("transform", 0, false, error);
   placeNode(transform, -1, "polySurface" + n);
   placeNode(shape, transform, "polySurfaceShape" + n);
@@ -137,9 +127,9 @@ NodeId HostCore::polyCube(double width, double height, double depth, const std::
   }
   std::string transformName;
   if (name.empty()) {
-    transformName = "pCube" + std::to_string(sharedFreeNumber("pCube", "pCubeShape"));
+    transformName = "pCube" + std::to_string(names_.sharedFreeNumber("pCube", "pCubeShape"));
   } else {
-    transformName = freeName(name);
+    transformName = names_.free(name);
   }
   const NodeId transform = makeNode("transform", 0, false, error);
   const NodeId shape = transform >= 0 ? makeNode("mesh", 0, false, error) : -1;

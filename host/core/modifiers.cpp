@@ -104,7 +104,7 @@ void HostCore::putBack(const TakenOut& taken) {
       findNode(parent)->children.push_back(placed.node);
     }
     node->name = freeNameBeside(placed.node, placed.name);
-    claimName(node->name, placed.node);
+    names_.claim(node->name, placed.node);
   }
   for (const auto& [child, parent] : taken.instances) {
     findNode(child)->parents.push_back(parent);

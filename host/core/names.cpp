@@ -1,14 +1,12 @@
-// Names as the host makes them. A node made or renamed gets the name it asks for when no node
-// has it, and otherwise the name's stem (the name without its trailing digits) with the first
-// number that no node has. A node moved under another parent (parent, group) keeps its name
-// unless a node beside it has it (a sibling, or at the world a node there or any dependency
-// node): the host's documentation of DAG names has a name unique among the children of one
-// parent, so one short name can stand under two parents, and a path tells them apart. Per stem the
-// first free number is kept, so that naming the n-th node of a kind costs the same as naming the
-// first, and lowered when a name is given up.
+// Names (names.h has how the host makes them) and finding nodes by name. A node moved under
+// another parent (parent, group) keeps its name unless a node beside it has it (a sibling, or at
+// the world a node there or any dependency node): one short name can stand under two parents, and
+// a path tells them apart.
 //
 // A name finds every path whose last node has it; "a|b" those whose last two nodes are a and b;
 // "|a|b" the one from the world; * and ? match any run of characters or any one, in each part.
+#include "names.h"
+
 #include "core_internal.h"
 
 #include <algorithm>
@@ -73,10 +71,8 @@ std::vector<std::string> partsOf(const std::string& path) {
 
 }  // namespace
 
-// The first of wanted, wanted1, wanted2, ... (after the wanted name's own trailing digits) that
-// no node in the scene has.
-std::string HostCore::freeName(const std::string& wanted) const {
-  if (!wanted.empty() && names_.count(wanted) == 0) {
+std::string Names::free(const std::string& wanted) const {
+  if (!wanted.empty() && nodes_.count(wanted) == 0) {
     return wanted;
   }
   std::string stem = wanted;
@@ -86,13 +82,63 @@ std::string HostCore::freeName(const std::string& wanted) const {
   return stem + std::to_string(firstFreeNumber(stem));
 }
 
+int Names::firstFreeNumber(const std::string& stem) const {
+  const auto hint = firstFree_.find(stem);
+  return hint != firstFree_.end() ? hint->second : 1;
+}
+
+int Names::sharedFreeNumber(const std::string& stem, const std::string& shapeStem) const {
+  int n = std::max(firstFreeNumber(stem), firstFreeNumber(shapeStem));
+  while (nodes_.count(stem + std::to_string(n)) != 0 ||
+         nodes_.count(shapeStem + std::to_string(n)) != 0) {
+    ++n;
+  }
+  return n;
+}
+
+const std::vector<NodeId>& Names::holders(const std::string& name) const {
+  static const std::vector<NodeId> kNone;
+  const auto found = nodes_.find(name);
+  return found != nodes_.end() ? found->second : kNone;
+}
+
+void Names::claim(const std::string& name, NodeId id) {
+  nodes_[name].push_back(id);
+  std::string stem;
+  const int number = numberOf(name, &stem);
+  if (number > 0 && number == firstFreeNumber(stem)) {
+    int next = number + 1;
+    while (nodes_.count(stem + std::to_string(next)) != 0) {
+      ++next;
+    }
+    firstFree_[stem] = next;
+  }
+}
+
+void Names::release(const std::string& name, NodeId id) {
+  const auto found = nodes_.find(name);
+  if (found == nodes_.end()) {
+    return;
+  }
+  auto& ids = found->second;
+  ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+  if (!ids.empty()) {
+    return;
+  }
+  nodes_.erase(found);
+  std::string stem;
+  const int number = numberOf(name, &stem);
+  if (number > 0 && number < firstFreeNumber(stem)) {
+    firstFree_[stem] = number;
+  }
+}
+
 std::string HostCore::freeNameBeside(NodeId id, const std::string& wanted) const {
   const Node* node = findNode(id);
-  const auto found = names_.find(wanted);
-  if (node == nullptr || wanted.empty() || found == names_.end()) {
-    return freeName(wanted);
+  if (node == nullptr || wanted.empty() || !names_.taken(wanted)) {
+    return names_.free(wanted);
   }
-  for (const NodeId other : found->second) {
+  for (const NodeId other : names_.holders(wanted)) {
     const Node* named = findNode(other);
     if (other == id || named == nullptr) {
       continue;
@@ -103,48 +149,10 @@ std::string HostCore::freeNameBeside(NodeId id, const std::string& wanted) const
                                                  node->parents.begin(),
                                                  node->parents.end()) != named->parents.end();
     if (beside) {
-      return freeName(wanted);
+      return names_.free(wanted);
     }
   }
   return wanted;
-}
-
-int HostCore::firstFreeNumber(const std::string& stem) const {
-  const auto hint = firstFree_.find(stem);
-  return hint != firstFree_.end() ? hint->second : 1;
-}
-
-// Names are kept with, per stem, the first number free after it, so that naming the n-th node
-// of a kind costs the same as naming the first.
-void HostCore::claimName(const std::string& name, NodeId id) {
-  names_[name].push_back(id);
-  std::string stem;
-  const int number = numberOf(name, &stem);
-  if (number > 0 && number == firstFreeNumber(stem)) {
-    int next = number + 1;
-    while (names_.count(stem + std::to_string(next)) != 0) {
-      ++next;
-    }
-    firstFree_[stem] = next;
-  }
-}
-
-void HostCore::releaseName(const std::string& name, NodeId id) {
-  const auto found = names_.find(name);
-  if (found == names_.end()) {
-    return;
-  }
-  auto& ids = found->second;
-  ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-  if (!ids.empty()) {
-    return;
-  }
-  names_.erase(found);
-  std::string stem;
-  const int number = numberOf(name, &stem);
-  if (number > 0 && number < firstFreeNumber(stem)) {
-    firstFree_[stem] = number;
-  }
 }
 
 std::string HostCore::nameOf(NodeId id) const {
@@ -157,10 +165,10 @@ std::string HostCore::rename(NodeId id, const std::string& name) {
   if (node == nullptr || !node->inScene || name == node->name) {
     return node != nullptr ? node->name : std::string();
   }
-  const std::string free = freeName(name);  // its own name counts as taken
-  releaseName(node->name, id);
+  const std::string free = names_.free(name);  // its own name counts as taken
+  names_.release(node->name, id);
   node->name = free;
-  claimName(node->name, id);
+  names_.claim(node->name, id);
   return node->name;
 }
 
@@ -191,13 +199,13 @@ std::vector<DagPath> HostCore::matches(const std::string& pattern) const {
   }
   std::vector<NodeId> candidates;
   if (hasWildcard(last)) {
-    for (const auto& entry : names_) {
+    for (const auto& entry : names_.all()) {
       if (wildcardMatch(last.c_str(), entry.first.c_str())) {
         candidates.insert(candidates.end(), entry.second.begin(), entry.second.end());
       }
     }
-  } else if (const auto named = names_.find(last); named != names_.end()) {
-    candidates = named->second;
+  } else {
+    candidates = names_.holders(last);
   }
   std::sort(candidates.begin(), candidates.end());
   for (const NodeId candidate : candidates) {
@@ -232,8 +240,8 @@ NodeId HostCore::nodeNamed(const std::string& name) const {
   if (name.find_first_of("|*?") == std::string::npos && name != "defaultResolution") {
     // A plain name: every path of the one node that has it ends in it, so no path is needed,
     // however deep the node stands.
-    const auto named = names_.find(name);
-    return named != names_.end() && named->second.size() == 1 ? named->second.front() : -1;
+    const std::vector<NodeId>& named = names_.holders(name);
+    return named.size() == 1 ? named.front() : -1;
   }
   const std::vector<DagPath> found = matches(name);
   if (found.empty() || hasWildcard(name)) {

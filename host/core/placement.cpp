@@ -52,9 +52,9 @@ bool HostCore::setPlacement(NodeId id, const Placement& placement) {
                     id);
   }
   if (placement.name != node->name) {
-    releaseName(node->name, id);
+    names_.release(node->name, id);
     node->name = placement.name;
-    claimName(node->name, id);
+    names_.claim(node->name, id);
   }
   return true;
 }

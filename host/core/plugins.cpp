@@ -46,7 +46,7 @@ const PluginObject* HostCore::plugin(PluginId id) const {
 int HostCore::registerNodeBegin(const PluginObject* owner, const char* typeName, unsigned typeId,
                                 void* creator, bool hasInitializer, int kind,
                                 const char* classification) {
-  if (const int failure = fault(HostOperation::RegisterNode)) {
+  if (const int failure = faults_.fault(HostOperation::RegisterNode)) {
     return failure;
   }
   if (owner == nullptr || creator == nullptr || !hasInitializer || typeName == nullptr ||
@@ -89,7 +89,7 @@ int HostCore::registerNodeEnd(int initializerStatus) {
 }
 
 int HostCore::deregisterNode(const PluginObject* owner, unsigned typeId) {
-  if (const int failure = fault(HostOperation::DeregisterNode)) {
+  if (const int failure = faults_.fault(HostOperation::DeregisterNode)) {
     return failure;
   }
   auto found = std::find_if(types_.begin(), types_.end(),
@@ -105,7 +105,7 @@ int HostCore::deregisterNode(const PluginObject* owner, unsigned typeId) {
 }
 
 int HostCore::addAttribute(VhObject* attribute) {
-  if (const int failure = fault(HostOperation::AddAttribute)) {
+  if (const int failure = faults_.fault(HostOperation::AddAttribute)) {
     return failure;
   }
   const AttributeObject* added = objectAs<AttributeObject>(attribute);

@@ -8,7 +8,7 @@
 namespace vistrel_host {
 
 int HostCore::registerUI(PluginObject* owner, const PluginUiProcedures& procedures) {
-  if (const int failure = fault(HostOperation::RegisterUI)) {
+  if (const int failure = faults_.fault(HostOperation::RegisterUI)) {
     return failure;
   }
   if (owner == nullptr || procedures.creation.empty() || procedures.deletion.empty()) {
@@ -44,10 +44,10 @@ int vh_execute_command_result(const char* script, VhObject** result) {
   std::vector<std::string> words;
   // MGlobal::executeCommand's undoEnabled is false unless given, and the SDK passes on none: what
   // the script changes is not the user's to undo.
-  core().pauseUndoRecording(true);
+  core().undoQueue().pauseRecording(true);
   const int status =
       scripts->run(scripts->context, script != nullptr ? script : "", result ? &words : nullptr);
-  core().pauseUndoRecording(false);
+  core().undoQueue().pauseRecording(false);
   if (result != nullptr && status == VH_SUCCESS) {
     auto* list = new vistrel_host::ArgListObject;
     list->words = std::move(words);

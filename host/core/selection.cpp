@@ -1,11 +1,12 @@
-// The active selection and selection lists: items in the order they were added, each once when
-// merged; a DAG node is selected as one of its paths (an instanced node's paths are different
-// items), a dependency node as itself. A name adds every object it matches; a plain name or path
-// that matches more than one path adds nothing and fails, as the host's selection by name does
-// for a name it cannot tell apart; a pattern adds them all. What leaves the scene leaves the
-// active selection. MGlobal::setActiveSelectionList replaces the active selection with a list,
-// adds it, removes it, or toggles each item (an item of the list that is selected leaves, one
-// that is not comes last).
+// The active selection (selection.h has its rules) and selection lists: items in the order they
+// were added, each once when merged; a DAG node is an item as one of its paths, a dependency node
+// as itself. A name adds every object it matches; a plain name or path that matches more than one
+// path adds nothing and fails, as the host's selection by name does for a name it cannot tell
+// apart; a pattern adds them all. MGlobal::setActiveSelectionList replaces the active selection
+// with a list, adds it, removes it, or toggles each item (an item of the list that is selected
+// leaves, one that is not comes last).
+#include "selection.h"
+
 #include "core_internal.h"
 
 #include <algorithm>
@@ -15,34 +16,42 @@
 
 namespace vistrel_host {
 
-std::vector<NodeId> HostCore::activeSelection() const {
+std::vector<NodeId> Selection::nodes() const {
   std::vector<NodeId> nodes;
-  for (const DagPath& path : selection_) {
+  for (const DagPath& path : paths_) {
     nodes.push_back(path.back());
   }
   return nodes;
 }
 
-void HostCore::setActiveSelectionPaths(const std::vector<DagPath>& paths) {
-  selection_.clear();
+void Selection::setPaths(const std::vector<DagPath>& paths) {
+  paths_.clear();
   for (const DagPath& path : paths) {
-    const bool real =
-        !path.empty() && (path.size() == 1 ? inScene(path[0]) : instanceNumber(path) >= 0);
-    if (real && std::find(selection_.begin(), selection_.end(), path) == selection_.end()) {
-      selection_.push_back(path);
+    const bool real = !path.empty() && (path.size() == 1 ? scene_.inScene(path[0])
+                                                         : scene_.instanceNumber(path) >= 0);
+    if (real && std::find(paths_.begin(), paths_.end(), path) == paths_.end()) {
+      paths_.push_back(path);
     }
   }
 }
 
-void HostCore::setActiveSelection(const std::vector<NodeId>& nodes) {
+void Selection::setNodes(const std::vector<NodeId>& nodes) {
   std::vector<DagPath> paths;
   for (const NodeId id : nodes) {
-    const std::vector<DagPath> all = pathsTo(id);
+    const std::vector<DagPath> all = scene_.pathsTo(id);
     if (!all.empty()) {
       paths.push_back(all.front());
     }
   }
-  setActiveSelectionPaths(paths);
+  setPaths(paths);
+}
+
+void Selection::forget(NodeId node) {
+  paths_.erase(std::remove_if(paths_.begin(), paths_.end(),
+                              [node](const DagPath& path) {
+                                return std::find(path.begin(), path.end(), node) != path.end();
+                              }),
+               paths_.end());
 }
 
 }  // namespace vistrel_host
@@ -158,7 +167,7 @@ int vh_active_selection(VhObject* list) {
     return VH_INVALID_PARAMETER;
   }
   l->nodes.clear();
-  for (const DagPath& path : core().activeSelectionPaths()) {
+  for (const DagPath& path : core().selection().paths()) {
     l->nodes.emplace_back(itemOf(path));
   }
   return VH_SUCCESS;
@@ -184,7 +193,7 @@ int vh_set_active_selection(const VhObject* list, int adjustment) {
       }
     }
   }
-  std::vector<DagPath> now = core().activeSelectionPaths();
+  std::vector<DagPath> now = core().selection().paths();
   const auto holds = [](const std::vector<DagPath>& paths, const DagPath& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
   };
@@ -213,7 +222,7 @@ int vh_set_active_selection(const VhObject* list, int adjustment) {
       }
     }
   }
-  core().setActiveSelectionPaths(chosen);
+  core().selection().setPaths(chosen);
   return VH_SUCCESS;
 }
 

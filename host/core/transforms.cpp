@@ -374,7 +374,7 @@ NodeId HostCore::copyBelow(NodeId originalId, NodeId parentId, std::string* erro
       findNode(under)->children.push_back(copyId);
       dagChanged();
       copy.name = freeNameBeside(copyId, original->name);
-      claimName(copy.name, copyId);
+      names_.claim(copy.name, copyId);
     }
     if (top < 0) {
       top = copyId;
@@ -422,9 +422,9 @@ bool HostCore::reparent(NodeId childId, NodeId parentId, std::string* error) {
   }
   const std::string free = freeNameBeside(childId, child->name);  // a sibling may have it
   if (free != child->name) {
-    releaseName(child->name, childId);
+    names_.release(child->name, childId);
     child->name = free;
-    claimName(free, childId);
+    names_.claim(free, childId);
   }
   return true;
 }

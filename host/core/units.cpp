@@ -1,12 +1,10 @@
-// Working units, as MDistance documents them: the internal linear unit is the centimetre, in
-// which every distance attribute holds its value and every matrix is; the working (UI) unit is
-// what the user types and reads (currentUnit -linear, MDistance::uiUnit), centimetres in a new
-// scene. Units are numbered as MDistance::Unit numbers them.
+#include "units.h"
+
 #include "core_internal.h"
 
 namespace vistrel_host {
 
-double HostCore::centimetresPer(int unit) {
+double Units::centimetresPer(int unit) {
   switch (unit) {
     case 1:  // kInches
       return 2.54;
@@ -28,24 +26,24 @@ double HostCore::centimetresPer(int unit) {
   return 0.0;
 }
 
-bool HostCore::setLinearUnit(int unit) {
+bool Units::setLinear(int unit) {
   if (centimetresPer(unit) == 0) {
     return false;
   }
-  linearUnit_ = unit;
+  linear_ = unit;
   return true;
 }
 
 }  // namespace vistrel_host
 
 int vh_linear_unit() {
-  return core().linearUnit();
+  return core().units().linear();
 }
 
 double vh_unit_centimetres(int unit) {
-  return vistrel_host::HostCore::centimetresPer(unit);
+  return vistrel_host::Units::centimetresPer(unit);
 }
 
 int vh_set_linear_unit(int unit) {
-  return core().setLinearUnit(unit) ? VH_SUCCESS : VH_INVALID_PARAMETER;
+  return core().units().setLinear(unit) ? VH_SUCCESS : VH_INVALID_PARAMETER;
 }

@@ -131,6 +131,13 @@ bool HostCore::setMatrix(NodeId node, const std::string& attribute, const Matrix
   return true;
 }
 
+bool HostCore::setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
+                         std::string* error) {
+  Matrix4 matrix;
+  std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
+  return setMatrix(node, attribute, matrix, error);
+}
+
 // The value a plug reads: through its connections to the attribute that holds it.
 const HostCore::Value* HostCore::resolve(NodeId node, int attribute) const {
   const Node* found = findNode(node);

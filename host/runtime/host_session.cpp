@@ -87,18 +87,19 @@ HostSession::HostSession() {
   HostCore::instance().setErrorStream(&errors_);
   mel_ = std::make_unique<MelInterpreter>(HostCore::instance());
   addSceneCommands(*mel_);
-  scripts_ =
-      ScriptHost{[](void* mel, const std::string& script, std::vector<std::string>* result) {
-                   CommandOutcome outcome = static_cast<MelInterpreter*>(mel)->run(script);
-                   if (result != nullptr) {
-                     *result = std::move(outcome.result);
-                   }
-                   return outcome.status;
-                 },
-                 [](void* mel, const std::string& name) {
-                   return static_cast<MelInterpreter*>(mel)->hasProcedure(name);
-                 },
-                 [](void* mel) { return static_cast<MelInterpreter*>(mel)->batch(); }, mel_.get()};
+  ui_ = std::make_unique<MelUiCommands>(HostCore::instance(), *mel_);
+  scripts_ = ScriptHost{
+      [](void* session, const std::string& script, std::vector<std::string>* result) {
+        CommandOutcome outcome = static_cast<HostSession*>(session)->mel_->run(script);
+        if (result != nullptr) {
+          *result = std::move(outcome.result);
+        }
+        return outcome.status;
+      },
+      [](void* session, const std::string& name) {
+        return static_cast<HostSession*>(session)->mel_->hasProcedure(name);
+      },
+      [](void* session) { return static_cast<HostSession*>(session)->ui_->batch(); }, this};
   HostCore::instance().installScripts(&scripts_);
 }
 
@@ -200,7 +201,7 @@ HostStatus HostSession::uninitializePlugin(ModuleId module) {
     return std::find(types.begin(), types.end(), core.typeNameOf(node)) != types.end();
   });
   if (!inUse) {
-    core.flushUndo(found->plugin);
+    core.undoQueue().flush(found->plugin);
   }
   PluginObject* plugin = found->pluginObject.as<PluginObject>();
   runUiProcedure(*plugin, /*creation=*/false);
@@ -222,8 +223,8 @@ void HostSession::runUiProcedure(const PluginObject& plugin, bool creation) {
     return;
   }
   const PluginUiProcedures& ui = *plugin.ui;
-  const std::string& name = mel_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
-                                          : (creation ? ui.creation : ui.deletion);
+  const std::string& name = ui_->batch() ? (creation ? ui.creationBatch : ui.deletionBatch)
+                                         : (creation ? ui.creation : ui.deletion);
   if (!name.empty()) {
     mel_->run(name + ";");
   }
@@ -275,83 +276,34 @@ VhObject* HostSession::inProcessPluginObject() {
   return inProcessPlugins_.back().get();
 }
 
-std::vector<std::string> HostSession::registeredTypes() const {
-  return HostCore::instance().typeNames();
-}
-
-std::optional<NodeTypeInfo> HostSession::nodeType(const std::string& name) const {
-  return HostCore::instance().typeInfo(name);
-}
-
-NodeId HostSession::createNode(const std::string& typeName, std::string* error) {
-  return HostCore::instance().createNode(typeName, error);
-}
-
-bool HostSession::destroyNode(NodeId node) {
-  return HostCore::instance().destroyNode(node);
-}
-
-std::vector<NodeId> HostSession::nodes() const {
-  return HostCore::instance().nodes();
-}
-
-std::string HostSession::nameOf(NodeId node) const {
-  return HostCore::instance().nameOf(node);
-}
-
-NodeId HostSession::nodeNamed(const std::string& name) const {
-  return HostCore::instance().nodeNamed(name);
-}
-
-NodeId HostSession::parentOf(NodeId node) const {
-  return HostCore::instance().parentOf(node);
-}
-
-std::vector<std::string> HostSession::describeScene() const {
-  return HostCore::instance().describeScene();
-}
-
-CommandOutcome HostSession::runCommand(const std::string& name,
-                                       const std::vector<std::string>& words) {
-  return HostCore::instance().runCommand(name, words);
-}
-
 CommandOutcome HostSession::runMel(const std::string& script) {
   return mel_->run(script);
 }
 
 void HostSession::setBatch(bool batch) {
-  mel_->setBatch(batch);
+  ui_->setBatch(batch);
 }
 
 std::vector<MelMenu> HostSession::menus() const {
-  return mel_->menus();
+  return ui_->menus();
 }
 
 bool HostSession::attributeEditorLayout(NodeId node, EditorLayout& layout) {
-  return mel_->attributeEditorLayout(node, layout);
+  return ui_->attributeEditorLayout(node, layout);
 }
 
 bool HostSession::undo() {
   int status = VH_SUCCESS;
-  return HostCore::instance().undo(&status) && status == VH_SUCCESS;
+  return HostCore::instance().undoQueue().undo(&status) && status == VH_SUCCESS;
 }
 
 bool HostSession::redo() {
   int status = VH_SUCCESS;
-  return HostCore::instance().redo(&status) && status == VH_SUCCESS;
-}
-
-std::vector<std::string> HostSession::registeredCommands() const {
-  return HostCore::instance().commandNames();
+  return HostCore::instance().undoQueue().redo(&status) && status == VH_SUCCESS;
 }
 
 MPxNode* HostSession::instance(NodeId node) const {
   return static_cast<MPxNode*>(HostCore::instance().instance(node));
-}
-
-VhObject* HostSession::nodeObject(NodeId node) const {
-  return HostCore::instance().nodeObject(node);
 }
 
 std::optional<int> HostSession::nodeKind(NodeId node) const {
@@ -367,38 +319,6 @@ std::optional<bool> HostSession::isBounded(NodeId node) const {
     return std::nullopt;
   }
   return HostCore::instance().locatorBridge()->isBounded(HostCore::instance().instance(node)) != 0;
-}
-
-bool HostSession::setDouble(NodeId node, const std::string& attribute, double value,
-                            std::string* error) {
-  return HostCore::instance().setDouble(node, attribute, value, error);
-}
-
-bool HostSession::setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
-                            std::string* error) {
-  return HostCore::instance().setMatrix(node, attribute, value, error);
-}
-
-bool HostSession::setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
-                            std::string* error) {
-  Matrix4 matrix;
-  std::copy(&value[0][0], &value[0][0] + 16, &matrix.m[0][0]);
-  return setMatrix(node, attribute, matrix, error);
-}
-
-bool HostSession::setColor(NodeId node, const std::string& attribute,
-                           const std::array<double, 3>& value, std::string* error) {
-  return HostCore::instance().setComponents(node, attribute, value, error);
-}
-
-bool HostSession::connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
-                          const std::string& destinationAttribute, std::string* error) {
-  return HostCore::instance().connect(source, sourceAttribute, destination, destinationAttribute,
-                                      error);
-}
-
-bool HostSession::disconnect(NodeId destination, const std::string& destinationAttribute) {
-  return HostCore::instance().disconnect(destination, destinationAttribute);
 }
 
 std::optional<double> HostSession::readDouble(NodeId node, const std::string& attribute) const {
@@ -429,10 +349,6 @@ std::optional<std::array<double, 3>> HostSession::readColor(NodeId node,
     return std::nullopt;
   }
   return value;
-}
-
-NodeId HostSession::defaultResolution() {
-  return HostCore::instance().defaultResolution();
 }
 
 // Once per path of the node, as the host draws each instance, under that path's matrix.
@@ -476,7 +392,7 @@ bool HostSession::setTransformMatrix(NodeId transform, const double (&value)[4][
 
 bool HostSession::placeCamera(NodeId camera, const double (&worldMatrix)[4][4],
                               std::string* error) {
-  return setTransformMatrix(parentOf(camera), worldMatrix, error);
+  return setTransformMatrix(scene().parentOf(camera), worldMatrix, error);
 }
 
 HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* dataBlockAccesses) {
@@ -496,18 +412,6 @@ HostStatus HostSession::compute(NodeId node, const std::string& attribute, int* 
     *dataBlockAccesses = accesses;
   }
   return result;
-}
-
-void HostSession::injectFault(HostOperation op, int nth, int times, int code) {
-  HostCore::instance().injectFault(op, nth, times, code);
-}
-
-void HostSession::clearFaults() {
-  HostCore::instance().clearFaults();
-}
-
-int HostSession::operationCalls(HostOperation op) const {
-  return HostCore::instance().calls(op);
 }
 
 int HostSession::attributeObjectsAlive() const {

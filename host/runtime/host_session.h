@@ -4,17 +4,18 @@
 //   HostSession host;                                  // one per process at a time
 //   ModuleId m = host.loadModule(path, &error);        // dlopen; needs the three exports
 //   host.initializePlugin(m);                          // registers the module's node types
-//   NodeId cam = host.createNode("camera");            // the built-in camera
-//   NodeId node = host.createNode("vistrelNode");
-//   host.connect(cam, "worldMatrix[0]", node, "cameraMatrix");  // as connectAttr does
+//   HostCore& scene = host.scene();                    // the scene the session drives
+//   NodeId cam = scene.createNode("camera");           // the built-in camera
+//   NodeId node = scene.createNode("vistrelNode");
+//   scene.connect(cam, "worldMatrix[0]", node, "cameraMatrix");  // as connectAttr does
 //   HostView view(begin, end);                         // what beginGL/endGL do
 //   host.draw(node, view, M3dView::kWireFrame);        // calls the node's own draw
-//   host.destroyNode(node); host.destroyNode(cam);
+//   scene.destroyNode(node); scene.destroyNode(cam);
 //   host.runMel("select -r camera1; vistrelFrustum;");  // commands, selection, undo, redo
 //   host.uninitializePlugin(m); host.unloadModule(m);
 //
 // What MStatus::perror prints is captured (errorOutput) instead of going to stderr. Every host
-// operation a plug-in can see fail can be made to fail on demand (injectFault). The destructor
+// operation a plug-in can see fail can be made to fail on demand (scene().faults()). The destructor
 // destroys all nodes, forgets all types and unloads every module still loaded.
 //
 // The session speaks in plain values (status codes, Matrix4, display styles as numbers), not
@@ -26,6 +27,7 @@
 #include "host_core.h"
 #include "host_view.h"
 #include "mel_interpreter.h"
+#include "mel_ui_commands.h"
 
 #include <array>
 #include <map>
@@ -78,53 +80,28 @@ class HostSession {
   // (the session keeps the reference).
   VhObject* inProcessPluginObject();
 
-  // Node types.
-  std::vector<std::string> registeredTypes() const;
-  std::optional<NodeTypeInfo> nodeType(const std::string& name) const;
+  // The scene: node types, nodes, names, values, connections, commands, the undo queue, the
+  // selection, units, time and the fault table (host_core.h). One per process; the session resets
+  // it as it begins and ends.
+  HostCore& scene() { return HostCore::instance(); }
+  const HostCore& scene() const { return HostCore::instance(); }
 
-  // Nodes. -1 when the type is unknown or its creator returns nothing. A camera or locator comes
-  // with a transform above it ("camera1" over "cameraShape1"); the shape is answered.
-  NodeId createNode(const std::string& typeName, std::string* error = nullptr);
-  bool destroyNode(NodeId node);  // through the node's virtual destructor
-  std::vector<NodeId> nodes() const;
-  std::string nameOf(NodeId node) const;
-  NodeId nodeNamed(const std::string& name) const;  // -1
-  NodeId parentOf(NodeId node) const;               // -1 at the world
-  // The scene as text: "name type [under parent]" per node, then "a.attr -> b.attr" per
-  // connection, each sorted.
-  std::vector<std::string> describeScene() const;
-  MPxNode* instance(NodeId node) const;  // null for the host's own nodes (cameras)
-  VhObject* nodeObject(NodeId node) const;
+  // A node's plug-in object: null for the host's own nodes (cameras).
+  MPxNode* instance(NodeId node) const;
   // What the node's own type() and isBounded() answer; nothing for the host's own nodes.
   std::optional<int> nodeKind(NodeId node) const;
   std::optional<bool> isBounded(NodeId node) const;
 
-  // Attribute values by long or short name. Float attributes keep single precision. A connected
-  // destination cannot be set. Reads follow connections, as a plug's getValue does.
-  bool setDouble(NodeId node, const std::string& attribute, double value,
-                 std::string* error = nullptr);
-  bool setMatrix(NodeId node, const std::string& attribute, const Matrix4& value,
-                 std::string* error = nullptr);
-  bool setMatrix(NodeId node, const std::string& attribute, const double (&value)[4][4],
-                 std::string* error = nullptr);
-  // A colour's three numbers (kept in single precision).
-  bool setColor(NodeId node, const std::string& attribute, const std::array<double, 3>& value,
-                std::string* error = nullptr);
-  bool connect(NodeId source, const std::string& sourceAttribute, NodeId destination,
-               const std::string& destinationAttribute, std::string* error = nullptr);
-  bool disconnect(NodeId destination, const std::string& destinationAttribute);
+  // Attribute values by long or short name, as a plug's getValue reads them (following
+  // connections); nothing when there is no such attribute or it cannot be read.
   std::optional<double> readDouble(NodeId node, const std::string& attribute) const;
   std::optional<Matrix4> readMatrix(NodeId node, const std::string& attribute) const;
   std::optional<std::array<double, 3>> readColor(NodeId node, const std::string& attribute) const;
-  // The built-in render resolution node (a "resolution" node with deviceAspectRatio, 640 x 480
-  // until set), made when first asked for; every session of the process shares it.
-  NodeId defaultResolution();
 
-  // Commands and selection. runMel runs a script in the stand-in's MEL (mel_interpreter.h):
-  // `select [-r|-add] name...`, `select -cl`, `undo`, `redo`, the UI commands, procedures and
-  // registered commands with their words. It stops at the first command that fails and answers
-  // that one's outcome, or the last one's.
-  CommandOutcome runCommand(const std::string& name, const std::vector<std::string>& words = {});
+  // MEL. runMel runs a script in the stand-in's MEL (mel_interpreter.h): the scene's commands
+  // (mel_scene_commands.h), the UI's (mel_ui_commands.h), procedures and registered commands with
+  // their words. It stops at the first command that fails and answers that one's outcome, or the
+  // last one's.
   CommandOutcome runMel(const std::string& script);
   // In batch mode the host has no UI: no main window for menus.
   void setBatch(bool batch);
@@ -132,9 +109,10 @@ class HostSession {
   // The layout the node type's attribute-editor template builds for the node (false, with the
   // reason on the error output, when it has none or it fails).
   bool attributeEditorLayout(NodeId node, EditorLayout& layout);
+  // The scene's undo and redo, true when there was a command to take back or do again and it
+  // succeeded.
   bool undo();
   bool redo();
-  std::vector<std::string> registeredCommands() const;
 
   // Calls into a node. draw is refused (false) for a node that is not a plug-in locator. The
   // style and status are M3dView::DisplayStyle and M3dView::DisplayStatus values.
@@ -151,13 +129,6 @@ class HostSession {
   // compute on the plug of the named attribute; *dataBlockAccesses counts what it did to the
   // data block. kInvalidParameter when there is no such plug-in node or attribute.
   HostStatus compute(NodeId node, const std::string& attribute, int* dataBlockAccesses = nullptr);
-
-  // Fault injection: counting from now, the nth call of the operation and the times - 1 calls
-  // after it fail with `code` (times -1: every call from the nth on). One rule per operation;
-  // a new one replaces the old. operationCalls counts every call since the session began.
-  void injectFault(HostOperation op, int nth = 1, int times = 1, int code = VH_FAILURE);
-  void clearFaults();
-  int operationCalls(HostOperation op) const;
 
   // Attribute objects in existence, the built-in camera's included: those a module's static
   // handles hold count until the module unloads.
@@ -179,7 +150,8 @@ class HostSession {
   void* sdk_ = nullptr;  // the host's own SDK libraries
   std::ostringstream errors_;
   std::unique_ptr<MelInterpreter> mel_;
-  ScriptHost scripts_{};  // mel_ as the core reaches it
+  std::unique_ptr<MelUiCommands> ui_;  // its commands in mel_'s table
+  ScriptHost scripts_{};               // mel_ and ui_ as the core reaches them
 };
 
 }  // namespace vistrel_host

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 
 namespace vistrel_host {
 
 namespace {
-
-const char* const kMainWindow = "MayaWindow";
 
 CommandOutcome failed() {
   CommandOutcome outcome;
@@ -16,83 +15,25 @@ CommandOutcome failed() {
   return outcome;
 }
 
-CommandOutcome answer(std::vector<std::string> result) {
+}  // namespace
+
+CommandOutcome melFailure(const std::string& message) {
+  HostCore::instance().display(VH_ERROR, message);
+  return failed();
+}
+
+CommandOutcome melAnswer(std::vector<std::string> result) {
   CommandOutcome outcome;
   outcome.result = std::move(result);
   return outcome;
 }
 
-// MEL's spellings of a boolean flag value.
-bool booleanValue(const std::string& flag, const std::string& value) {
-  static const char* const kTrue[] = {"1", "true", "on", "yes"};
-  static const char* const kFalse[] = {"0", "false", "off", "no"};
-  for (int i = 0; i < 4; ++i) {
-    if (value == kTrue[i]) {
-      return true;
-    }
-    if (value == kFalse[i]) {
-      return false;
-    }
-  }
-  throw MelUsageError{"Invalid argument for flag '-" + flag + "': '" + value + "'"};
+std::string melNumber(double value) {
+  std::ostringstream out;
+  out.precision(17);
+  out << value;
+  return out.str();
 }
-
-CommandOutcome notFound(HostCore& core, const std::string& name) {
-  core.display(VH_ERROR, "Object '" + name + "' not found.");
-  return failed();
-}
-
-// The last part of a UI path ("MayaWindow|vistrelMenu" names "vistrelMenu").
-std::string shortName(const std::string& path) {
-  const std::size_t bar = path.rfind('|');
-  return bar == std::string::npos ? path : path.substr(bar + 1);
-}
-
-// `select [-r|-replace|-add] name...`, `select -cl|-clear`: replaces the active selection, or
-// adds to it, with the paths each name matches (every one a pattern matches). An object that no
-// node is named, or a plain name that more than one path has, stops the command before the
-// selection changes, as the host's select does.
-CommandOutcome selectCommand(const MelWords& words) {
-  HostCore& core = HostCore::instance();
-  const MelCall split = splitMelFlags(
-      words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
-  std::vector<DagPath> chosen;
-  for (const std::string& name : split.objects) {
-    const std::vector<DagPath> found = core.matches(name);
-    if (found.empty()) {
-      core.display(VH_ERROR, "No object matches name: " + name);
-      return failed();
-    }
-    if (found.size() > 1 && name.find_first_of("*?") == std::string::npos) {
-      core.display(VH_ERROR, "More than one object matches name: " + name);
-      return failed();
-    }
-    chosen.insert(chosen.end(), found.begin(), found.end());
-  }
-  if (split.has("clear")) {
-    chosen.clear();
-  } else if (split.has("add")) {
-    std::vector<DagPath> now = core.activeSelectionPaths();
-    chosen.insert(chosen.begin(), now.begin(), now.end());
-  }
-  core.setActiveSelectionPaths(chosen);
-  return CommandOutcome();
-}
-
-CommandOutcome undoOrRedo(const MelWords& words, bool undo) {
-  HostCore& core = HostCore::instance();
-  splitMelFlags(words, {});
-  int status = VH_SUCCESS;
-  if (!(undo ? core.undo(&status) : core.redo(&status))) {
-    core.display(VH_WARNING,
-                 std::string("There are no more commands to ") + (undo ? "undo" : "redo") + ".");
-  }
-  CommandOutcome outcome;
-  outcome.status = status;
-  return outcome;
-}
-
-}  // namespace
 
 // A word is a flag when '-' and a letter start it (so "-1" and "-0.5" are numbers).
 bool isMelFlag(const std::string& word) {
@@ -142,43 +83,7 @@ void melInvalidFlag(const std::string& flag) {
   throw MelUsageError{"Invalid flag '" + flag + "'"};
 }
 
-std::vector<std::string> EditorLayout::describe() const {
-  std::vector<std::string> lines;
-  for (const EditorLayoutEntry& entry : entries) {
-    std::string line(static_cast<std::size_t>(entry.depth) * 2, ' ');
-    switch (entry.kind) {
-      case EditorLayoutEntry::Kind::Section:
-        line += entry.name + (entry.collapsed ? " (collapsed)" : " (open)");
-        break;
-      case EditorLayoutEntry::Kind::Control:
-      case EditorLayoutEntry::Kind::ExtraControl:
-        line += entry.name;
-        break;
-      case EditorLayoutEntry::Kind::Suppressed:
-        line += "suppressed: " + entry.name;
-        break;
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-MelInterpreter::MelInterpreter(HostCore& core) : core_(core) {
-  addBuiltIns();
-  reset();
-}
-
-void MelInterpreter::addBuiltIns() {
-  addCommand("select", selectCommand);
-  addCommand("undo", [](const MelWords& words) { return undoOrRedo(words, true); });
-  addCommand("redo", [](const MelWords& words) { return undoOrRedo(words, false); });
-  addCommand("about", [this](const MelWords& words) { return about(words); });
-  addCommand("editorTemplate", [this](const MelWords& words) { return editorTemplate(words); });
-  addCommand("menu", [this](const MelWords& words) { return menu(words); });
-  addCommand("menuItem", [this](const MelWords& words) { return menuItem(words); });
-  addCommand("setParent", [this](const MelWords& words) { return setParent(words); });
-  addCommand("deleteUI", [this](const MelWords& words) { return deleteUI(words); });
-}
+MelInterpreter::MelInterpreter(HostCore& core) : core_(core) {}
 
 void MelInterpreter::addCommand(const std::string& name, MelCommand command) {
   commands_[name] = std::move(command);
@@ -187,17 +92,10 @@ void MelInterpreter::addCommand(const std::string& name, MelCommand command) {
 void MelInterpreter::reset() {
   procedures_.clear();
   globals_.clear();
-  menus_.clear();
-  currentParent_.clear();
-  currentMenu_.clear();
-  nextMenu_ = 1;
-  nextMenuItem_ = 1;
-  setBatch(batch_);
 }
 
-void MelInterpreter::setBatch(bool batch) {
-  batch_ = batch;
-  globals_["$gMainWindow"] = Value{{batch ? "" : kMainWindow}, false};
+void MelInterpreter::setGlobal(const std::string& name, const std::string& value) {
+  globals_[name] = Value{{value}, false};
 }
 
 bool MelInterpreter::hasProcedure(const std::string& name) const {
@@ -386,269 +284,6 @@ CommandOutcome MelInterpreter::invoke(const mel::Invocation& call, Frame& frame)
   } catch (const Return&) {
   }
   return CommandOutcome();
-}
-
-// `about -batch`: 1 in batch mode, 0 with the UI.
-CommandOutcome MelInterpreter::about(const MelWords& words) {
-  const MelCall split = splitMelFlags(words, {{"batch", "b", false}});
-  if (split.flags.size() != 1 || !split.objects.empty()) {
-    throw MelUsageError{"about takes one flag here, -batch"};
-  }
-  return answer({batch_ ? "1" : "0"});
-}
-
-MelMenu* MelInterpreter::findMenu(const std::string& name) {
-  const std::string wanted = shortName(name);
-  const auto found = std::find_if(menus_.begin(), menus_.end(),
-                                  [&](const MelMenu& m) { return m.name == wanted; });
-  return found != menus_.end() ? &*found : nullptr;
-}
-
-// `menu [-label text] [-parent window] [-tearOff bool] [name]`: a menu in the window's menu bar,
-// which becomes the menu that menuItem adds to. Answers its full name. The host refuses a name
-// that another menu of the window has, and a menu with no window to go in.
-CommandOutcome MelInterpreter::menu(const MelWords& words) {
-  const MelCall split =
-      splitMelFlags(words, {{"label", "l", true}, {"parent", "p", true}, {"tearOff", "to", true}});
-  if (split.objects.size() > 1) {
-    throw MelUsageError{"menu takes one name"};
-  }
-  MelMenu made;
-  made.parent = currentParent_;
-  for (const auto& [flag, value] : split.flags) {
-    if (flag == "label") {
-      made.label = value;
-    } else if (flag == "parent") {
-      made.parent = value;
-    } else {
-      made.tearOff = booleanValue(flag, value);
-    }
-  }
-  if (batch_ || made.parent != kMainWindow) {
-    return notFound(core_, made.parent);
-  }
-  made.name = split.objects.empty() ? "menu" + std::to_string(nextMenu_++) : split.objects[0];
-  if (findMenu(made.name) != nullptr) {
-    core_.display(VH_ERROR, "Object's name '" + made.name + "' is not unique.");
-    return failed();
-  }
-  if (made.label.empty()) {
-    made.label = made.name;
-  }
-  menus_.push_back(made);
-  currentMenu_ = made.name;
-  return answer({made.parent + "|" + made.name});
-}
-
-// `menuItem [-label text] [-command mel] [-parent menu] [name]`: an item at the end of the
-// current menu (or the one named). Answers its full name.
-CommandOutcome MelInterpreter::menuItem(const MelWords& words) {
-  const MelCall split =
-      splitMelFlags(words, {{"label", "l", true}, {"command", "c", true}, {"parent", "p", true}});
-  if (split.objects.size() > 1) {
-    throw MelUsageError{"menuItem takes one name"};
-  }
-  MelMenuItem item;
-  std::string parent = currentMenu_;
-  for (const auto& [flag, value] : split.flags) {
-    (flag == "label" ? item.label : flag == "command" ? item.command : parent) = value;
-  }
-  MelMenu* menu = findMenu(parent);
-  if (menu == nullptr) {
-    return notFound(core_, parent);
-  }
-  item.name =
-      split.objects.empty() ? "menuItem" + std::to_string(nextMenuItem_++) : split.objects[0];
-  if (std::any_of(menu->items.begin(), menu->items.end(),
-                  [&](const MelMenuItem& i) { return i.name == item.name; })) {
-    core_.display(VH_ERROR, "Object's name '" + item.name + "' is not unique.");
-    return failed();
-  }
-  if (item.label.empty()) {
-    item.label = item.name;
-  }
-  menu->items.push_back(item);
-  return answer({menu->parent + "|" + menu->name + "|" + item.name});
-}
-
-// `setParent window`, `setParent -menu menu`; `..` goes up one level (from a menu to none).
-CommandOutcome MelInterpreter::setParent(const MelWords& words) {
-  const MelCall split = splitMelFlags(words, {{"menu", "m", false}});
-  if (split.objects.size() != 1) {
-    throw MelUsageError{"setParent takes one name"};
-  }
-  const std::string& name = split.objects[0];
-  std::string& current = split.has("menu") ? currentMenu_ : currentParent_;
-  if (name == "..") {
-    current.clear();
-  } else if (split.has("menu") ? findMenu(name) == nullptr : (batch_ || name != kMainWindow)) {
-    return notFound(core_, name);
-  } else {
-    current = shortName(name);
-  }
-  return answer({current});
-}
-
-// `deleteUI [-menu|-menuItem] name...`: each named menu (with its items) or item goes; a name
-// that names nothing stops the command before anything goes.
-CommandOutcome MelInterpreter::deleteUI(const MelWords& words) {
-  const MelCall split = splitMelFlags(words, {{"menu", "m", false}, {"menuItem", "mi", false}});
-  const bool menus = split.flags.empty() || split.has("menu");
-  const bool items = split.flags.empty() || split.has("menuItem");
-  struct Found {
-    std::string menu;
-    std::string item;  // empty for the menu itself
-  };
-  std::vector<Found> doomed;
-  for (const std::string& path : split.objects) {
-    const std::string name = shortName(path);
-    if (menus && findMenu(name) != nullptr) {
-      doomed.push_back({name, ""});
-      continue;
-    }
-    const auto holder = std::find_if(menus_.begin(), menus_.end(), [&](const MelMenu& m) {
-      return std::any_of(m.items.begin(), m.items.end(),
-                         [&](const MelMenuItem& i) { return i.name == name; });
-    });
-    if (!items || holder == menus_.end()) {
-      return notFound(core_, path);
-    }
-    doomed.push_back({holder->name, name});
-  }
-  for (const Found& f : doomed) {
-    MelMenu* menu = findMenu(f.menu);
-    if (menu == nullptr) {
-      continue;
-    }
-    if (f.item.empty()) {
-      menus_.erase(menus_.begin() + (menu - menus_.data()));
-      if (currentMenu_ == f.menu) {
-        currentMenu_.clear();
-      }
-    } else {
-      auto& list = menu->items;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [&](const MelMenuItem& i) { return i.name == f.item; }),
-                 list.end());
-    }
-  }
-  return CommandOutcome();
-}
-
-// The host's editorTemplate, as attribute-editor templates use it: a scroll layout holding
-// sections (frames, open or collapsed) of controls, attributes suppressed (shown nowhere), and the
-// extra controls: every attribute of the node not yet named, in a collapsed "Extra Attributes"
-// section. Each flag acts in the order written. Used outside an attribute editor run, or out of
-// order (a control outside the scroll layout, an end with no begin), it is refused.
-CommandOutcome MelInterpreter::editorTemplate(const MelWords& words) {
-  const MelCall split = splitMelFlags(words, {{"beginScrollLayout", "bsl", false},
-                                              {"endScrollLayout", "esl", false},
-                                              {"beginLayout", "bl", true},
-                                              {"collapse", "cl", true},
-                                              {"endLayout", "el", false},
-                                              {"addControl", "ac", true},
-                                              {"suppress", "s", true},
-                                              {"addExtraControls", "aec", false}});
-  if (layout_ == nullptr) {
-    throw MelUsageError{"editorTemplate: no attribute editor is being laid out"};
-  }
-  if (split.objects.size() > 1 || (!split.objects.empty() && !split.has("addControl"))) {
-    throw MelUsageError{"editorTemplate: unexpected argument '" + split.objects.back() + "'"};
-  }
-  std::vector<EditorLayoutEntry>& entries = layout_->entries;
-  auto add = [&](EditorLayoutEntry::Kind kind, const std::string& name, bool collapsed) {
-    entries.push_back({kind, name, collapsed, openSections_});
-  };
-  for (std::size_t i = 0; i < split.flags.size(); ++i) {
-    const auto& [flag, value] = split.flags[i];
-    if (scrollClosed_ || (flag != "beginScrollLayout" && !scrollOpen_) ||
-        (flag == "beginScrollLayout" && scrollOpen_)) {
-      throw MelUsageError{"editorTemplate: -" + flag + " outside the scroll layout"};
-    }
-    if (flag == "beginScrollLayout") {
-      scrollOpen_ = true;
-    } else if (flag == "endScrollLayout") {
-      if (openSections_ != 0) {
-        throw MelUsageError{"editorTemplate: -endScrollLayout with a layout still open"};
-      }
-      scrollOpen_ = false;
-      scrollClosed_ = true;
-    } else if (flag == "beginLayout") {
-      bool collapsed = true;  // the host's frames start collapsed unless told otherwise
-      if (i + 1 < split.flags.size() && split.flags[i + 1].first == "collapse") {
-        collapsed = booleanValue("collapse", split.flags[++i].second);
-      }
-      add(EditorLayoutEntry::Kind::Section, value, collapsed);
-      ++openSections_;
-    } else if (flag == "collapse") {
-      throw MelUsageError{"editorTemplate: -collapse belongs to -beginLayout"};
-    } else if (flag == "endLayout") {
-      if (openSections_ == 0) {
-        throw MelUsageError{"editorTemplate: -endLayout with no layout open"};
-      }
-      --openSections_;
-    } else if (flag == "addControl") {
-      add(EditorLayoutEntry::Kind::Control, value, false);
-    } else if (flag == "suppress") {
-      add(EditorLayoutEntry::Kind::Suppressed, value, false);
-    } else {
-      addExtraControls();
-    }
-  }
-  return CommandOutcome();
-}
-
-void MelInterpreter::addExtraControls() {
-  std::vector<EditorLayoutEntry>& entries = layout_->entries;
-  const auto named = [&](const AttributeInfo& attribute) {
-    return std::any_of(entries.begin(), entries.end(), [&](const EditorLayoutEntry& e) {
-      return e.kind != EditorLayoutEntry::Kind::Section &&
-             (e.name == attribute.longName || e.name == attribute.shortName);
-    });
-  };
-  const std::optional<NodeTypeInfo> type = core_.typeInfo(core_.typeNameOf(templateNode_));
-  std::vector<std::string> extra;
-  if (type.has_value()) {
-    for (const AttributeInfo& attribute : type->attributes) {
-      if (!named(attribute)) {
-        extra.push_back(attribute.longName);
-      }
-    }
-  }
-  entries.push_back({EditorLayoutEntry::Kind::Section, "Extra Attributes", true, openSections_});
-  for (const std::string& name : extra) {
-    entries.push_back({EditorLayoutEntry::Kind::ExtraControl, name, false, openSections_ + 1});
-  }
-}
-
-bool MelInterpreter::attributeEditorLayout(NodeId node, EditorLayout& layout) {
-  const std::string type = core_.typeNameOf(node);
-  const std::string procedure = "AE" + type + "Template";
-  layout = EditorLayout();
-  if (!core_.inScene(node)) {
-    core_.display(VH_ERROR, "No node to show in the attribute editor.");
-    return false;
-  }
-  if (!hasProcedure(procedure)) {
-    core_.display(VH_ERROR, "No attribute editor template for " + type + " (" + procedure + ").");
-    return false;
-  }
-  templateNode_ = node;
-  layout_ = &layout;
-  openSections_ = 0;
-  scrollOpen_ = false;
-  scrollClosed_ = false;
-  const CommandOutcome outcome = run(procedure + " \"" + core_.nameOf(node) + "\";");
-  layout_ = nullptr;
-  templateNode_ = -1;
-  if (outcome.status != VH_SUCCESS) {
-    return false;
-  }
-  if (!scrollClosed_) {
-    core_.display(VH_ERROR, procedure + " left its scroll layout open.");
-    return false;
-  }
-  return true;
 }
 
 }  // namespace vistrel_host

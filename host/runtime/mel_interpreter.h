@@ -7,12 +7,10 @@
 // variable, an invalid flag) is printed as "Error: line <n>: <what>".
 //
 // Scope, as the host's MEL has it: a procedure sees its parameters and the variables it declares;
-// a global variable is seen only where it is declared with `global`. The host's $gMainWindow
-// holds the main window's name ("MayaWindow") when the host runs with its UI, and nothing in
-// batch mode.
+// a global variable is seen only where it is declared with `global`.
 //
-// UI commands keep what they build, for tests to read: the main window's menus and their items,
-// and the attribute-editor layout that an `editorTemplate` run records for one node.
+// The language has no commands of its own: the scene's are in mel_scene_commands.h, the UI's in
+// mel_ui_commands.h.
 #ifndef VISTREL_MEL_INTERPRETER_H
 #define VISTREL_MEL_INTERPRETER_H
 
@@ -52,6 +50,11 @@ struct MelCall {
   std::string value(const std::string& name) const;  // empty when the flag was not given
 };
 bool isMelFlag(const std::string& word);
+// What a command function answers: a failure shown as an error, or its result words; a number as
+// a command answers it, with all 17 significant digits.
+CommandOutcome melFailure(const std::string& message);
+CommandOutcome melAnswer(std::vector<std::string> result);
+std::string melNumber(double value);
 MelCall splitMelFlags(const MelWords& words, std::initializer_list<MelFlag> flags);
 
 // Thrown by a built-in command for a fault in how it was called; printed with the line.
@@ -60,36 +63,6 @@ struct MelUsageError {
 };
 // "Invalid flag '-x'", as the host says it.
 [[noreturn]] void melInvalidFlag(const std::string& flag);
-
-struct MelMenuItem {
-  std::string name;
-  std::string label;
-  std::string command;  // MEL, run when the item is chosen
-};
-
-struct MelMenu {
-  std::string name;
-  std::string label;
-  std::string parent;  // the window
-  bool tearOff = false;
-  std::vector<MelMenuItem> items;
-};
-
-// What one attribute-editor template laid out, in order.
-struct EditorLayoutEntry {
-  enum class Kind { Section, Control, Suppressed, ExtraControl };
-  Kind kind = Kind::Control;
-  std::string name;        // the section's label, or the attribute as the template named it
-  bool collapsed = false;  // Section
-  int depth = 0;           // sections open around it
-};
-
-struct EditorLayout {
-  std::vector<EditorLayoutEntry> entries;
-  // One line per entry, indented by depth: `Display (open)`, `faceColor`, `suppressed:
-  // cameraMatrix`, `extra: <attribute>`.
-  std::vector<std::string> describe() const;
-};
 
 class MelInterpreter {
  public:
@@ -101,20 +74,12 @@ class MelInterpreter {
   // A built-in command; replaces one of the same name.
   void addCommand(const std::string& name, MelCommand command);
 
-  // With the host's UI (the default) or in batch mode: what `about -batch` answers and whether
-  // $gMainWindow names a window.
-  void setBatch(bool batch);
-  bool batch() const { return batch_; }
+  // A global variable's value, as if a script had declared and set it (the host's own globals).
+  void setGlobal(const std::string& name, const std::string& value);
 
   bool hasProcedure(const std::string& name) const;
-  const std::vector<MelMenu>& menus() const { return menus_; }
 
-  // What the host's attribute editor does for a node: runs AE<type>Template with the node's name
-  // and answers the layout it built. False (with the reason printed) when the template is missing,
-  // fails, or leaves a layout open.
-  bool attributeEditorLayout(NodeId node, EditorLayout& layout);
-
-  // Forgets procedures, variables and UI, as a new host session has none.
+  // Forgets procedures and variables, as a new host session has none.
   void reset();
 
  private:
@@ -151,38 +116,13 @@ class MelInterpreter {
   std::string scalar(const mel::Expression& expression, Frame& frame);
   Value& lookup(const std::string& name, int line, Frame& frame);
   [[noreturn]] void languageError(int line, const std::string& message);
-  void addBuiltIns();
-
-  // The built-ins that keep state here.
-  CommandOutcome editorTemplate(const MelWords& words);
-  CommandOutcome menu(const MelWords& words);
-  CommandOutcome menuItem(const MelWords& words);
-  CommandOutcome setParent(const MelWords& words);
-  CommandOutcome deleteUI(const MelWords& words);
-  CommandOutcome about(const MelWords& words);
-  void addExtraControls();
-  MelMenu* findMenu(const std::string& name);
 
   HostCore& core_;
   std::map<std::string, MelCommand> commands_;
   std::map<std::string, mel::Statement> procedures_;
   std::map<std::string, Value> globals_;
-  bool batch_ = false;
   int depth_ = 0;        // blocks and procedure calls under way, one inside the next
   CommandOutcome last_;  // of the command run last
-
-  std::vector<MelMenu> menus_;
-  std::string currentParent_;  // the window `menu` adds to
-  std::string currentMenu_;    // where menuItem adds
-  int nextMenu_ = 1;
-  int nextMenuItem_ = 1;
-
-  // The attribute-editor run under way, if any.
-  NodeId templateNode_ = -1;
-  EditorLayout* layout_ = nullptr;
-  int openSections_ = 0;
-  bool scrollOpen_ = false;
-  bool scrollClosed_ = false;
 };
 
 }  // namespace vistrel_host

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <utility>
 
 namespace vistrel_host {
@@ -35,43 +34,23 @@ const TimeUnitName kTimeUnits[] = {{"hour", 1}, {"min", 2},   {"sec", 3},   {"mi
                                    {"game", 5}, {"film", 6},  {"pal", 7},   {"ntsc", 8},
                                    {"show", 9}, {"palf", 10}, {"ntscf", 11}};
 
-CommandOutcome failure(const std::string& message) {
-  HostCore::instance().display(VH_ERROR, message);
-  CommandOutcome outcome;
-  outcome.status = VH_FAILURE;
-  return outcome;
-}
-
-CommandOutcome answer(std::vector<std::string> result) {
-  CommandOutcome outcome;
-  outcome.result = std::move(result);
-  return outcome;
-}
-
 bool number(const std::string& word, double& value) {
   char* end = nullptr;
   value = std::strtod(word.c_str(), &end);
   return !word.empty() && end == word.c_str() + word.size();
 }
 
-std::string text(double value) {
-  std::ostringstream out;
-  out.precision(17);
-  out << value;
-  return out.str();
-}
-
 // "node.attribute": the node (one path's node) and the attribute's name; -1 with a message.
 NodeId plugNode(const std::string& plug, std::string& attribute) {
   const std::size_t dot = plug.rfind('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == plug.size()) {
-    failure("Invalid plug: " + plug);
+    melFailure("Invalid plug: " + plug);
     return -1;
   }
   attribute = plug.substr(dot + 1);
   const NodeId node = HostCore::instance().nodeNamed(plug.substr(0, dot));
   if (node < 0) {
-    failure("No object matches name: " + plug.substr(0, dot));
+    melFailure("No object matches name: " + plug.substr(0, dot));
   }
   return node;
 }
@@ -79,7 +58,7 @@ NodeId plugNode(const std::string& plug, std::string& attribute) {
 NodeId namedNode(const std::string& name) {
   const NodeId node = HostCore::instance().nodeNamed(name);
   if (node < 0) {
-    failure("No object matches name: " + name);
+    melFailure("No object matches name: " + name);
   }
   return node;
 }
@@ -154,7 +133,7 @@ void pushPlacements(const std::vector<std::pair<NodeId, HostCore::Placement>>& b
     }
     return done;
   };
-  core.pushUndo(edit);
+  core.undoQueue().push(edit);
 }
 
 // The factor from a value as a user types it to the attribute's internal value.
@@ -162,7 +141,7 @@ double typedToInternal(NodeId node, int attribute) {
   HostCore& core = HostCore::instance();
   const AttributeObject* info = objectAs<AttributeObject>(core.attributeObject(node, attribute));
   const int unit = info != nullptr ? info->info.unitType : kNoUnit;
-  return unit == kDistanceUnit ? HostCore::centimetresPer(core.linearUnit())
+  return unit == kDistanceUnit ? Units::centimetresPer(core.units().linear())
          : unit == kAngleUnit  ? 1.0 / kDegrees
                                : 1.0;
 }
@@ -179,6 +158,19 @@ std::vector<std::string> childrenOf(const std::string& attribute) {
     }
   }
   return {attribute};
+}
+
+CommandOutcome undoOrRedo(const std::vector<std::string>& words, bool undo) {
+  HostCore& core = HostCore::instance();
+  splitMelFlags(words, {});
+  int status = VH_SUCCESS;
+  if (!(undo ? core.undoQueue().undo(&status) : core.undoQueue().redo(&status))) {
+    core.display(VH_WARNING,
+                 std::string("There are no more commands to ") + (undo ? "undo" : "redo") + ".");
+  }
+  CommandOutcome outcome;
+  outcome.status = status;
+  return outcome;
 }
 
 }  // namespace
@@ -208,24 +200,24 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
     if (s.has("time")) {
       for (const TimeUnitName& u : kTimeUnits) {
         if (u.unit == core.time().uiUnit()) {
-          return answer({u.name});
+          return melAnswer({u.name});
         }
       }
-      return answer({});
+      return melAnswer({});
     }
     for (const UnitName& u : kUnits) {
-      if (u.unit == core.linearUnit()) {
-        return answer({u.shortName});
+      if (u.unit == core.units().linear()) {
+        return melAnswer({u.shortName});
       }
     }
-    return answer({});
+    return melAnswer({});
   }
   if (s.has("time")) {
     const std::string wanted = s.value("time");
     const auto found = std::find_if(std::begin(kTimeUnits), std::end(kTimeUnits),
                                     [&](const TimeUnitName& u) { return wanted == u.name; });
     if (found == std::end(kTimeUnits)) {
-      return failure("Invalid time unit: " + wanted);
+      return melFailure("Invalid time unit: " + wanted);
     }
     core.time().setUiUnit(found->unit);
   }
@@ -235,11 +227,11 @@ CommandOutcome melCurrentUnit(const std::vector<std::string>& words) {
   const std::string wanted = s.value("linear");
   for (const UnitName& u : kUnits) {
     if (wanted == u.shortName || wanted == u.longName) {
-      core.setLinearUnit(u.unit);
+      core.units().setLinear(u.unit);
       return CommandOutcome();
     }
   }
-  return failure("Invalid linear unit: " + wanted);
+  return melFailure("Invalid linear unit: " + wanted);
 }
 
 // An attribute of three numbers (a colour) takes its three values as one; -type double3 (or
@@ -258,7 +250,7 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
   std::string attribute;
   const NodeId node = plugNode(s.objects[0], attribute);
   if (node < 0) {
-    return failure("setAttr: nothing set");
+    return melFailure("setAttr: nothing set");
   }
   const int whole = core.attributeIndex(node, attribute);
   const AttributeObject* info =
@@ -268,18 +260,18 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
       triple ? std::vector<std::string>{attribute} : childrenOf(attribute);
   const std::size_t count = triple ? 3 : children.size();
   if (s.has("type") && count != 3) {
-    return failure("setAttr: -type " + type + " is for three numbers, and " + s.objects[0] +
-                   " takes " + std::to_string(count));
+    return melFailure("setAttr: -type " + type + " is for three numbers, and " + s.objects[0] +
+                      " takes " + std::to_string(count));
   }
   std::vector<double> typed(s.objects.size() - 1);
   for (std::size_t i = 0; i < typed.size(); ++i) {
     if (!number(s.objects[i + 1], typed[i])) {
-      return failure("setAttr: cannot set " + s.objects[0] + ": " + s.objects[i + 1] +
-                     " is not a number");
+      return melFailure("setAttr: cannot set " + s.objects[0] + ": " + s.objects[i + 1] +
+                        " is not a number");
     }
   }
   if (typed.size() != count) {
-    return failure("setAttr: " + s.objects[0] + " takes " + std::to_string(count) + " value(s)");
+    return melFailure("setAttr: " + s.objects[0] + " takes " + std::to_string(count) + " value(s)");
   }
   if (triple) {
     std::array<double, 3> before{};
@@ -291,14 +283,15 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
     std::string error;
     if (core.readComponents(node, whole, before) != VH_SUCCESS ||
         !core.setComponents(node, attribute, after, &error)) {
-      return failure("setAttr: cannot set " + s.objects[0] + (error.empty() ? "" : ": " + error));
+      return melFailure("setAttr: cannot set " + s.objects[0] +
+                        (error.empty() ? "" : ": " + error));
     }
     UndoableEdit edit;
     edit.undo = [=] {
       return HostCore::instance().setComponents(node, attribute, before, nullptr);
     };
     edit.redo = [=] { return HostCore::instance().setComponents(node, attribute, after, nullptr); };
-    core.pushUndo(edit);
+    core.undoQueue().push(edit);
     return CommandOutcome();
   }
   std::vector<std::pair<std::string, double>> before;
@@ -313,7 +306,8 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
       for (auto set = before.rbegin(); set != before.rend(); ++set) {
         core.setDouble(node, set->first, set->second, nullptr);  // all or nothing
       }
-      return failure("setAttr: cannot set " + s.objects[0] + (error.empty() ? "" : ": " + error));
+      return melFailure("setAttr: cannot set " + s.objects[0] +
+                        (error.empty() ? "" : ": " + error));
     }
     before.emplace_back(children[i], old);
     after.emplace_back(children[i], value);
@@ -328,7 +322,7 @@ CommandOutcome melSetAttr(const std::vector<std::string>& words) {
   UndoableEdit edit;
   edit.undo = [=] { return setAll(before); };
   edit.redo = [=] { return setAll(after); };
-  core.pushUndo(edit);
+  core.undoQueue().push(edit);
   return CommandOutcome();
 }
 
@@ -349,18 +343,18 @@ CommandOutcome melGetAttr(const std::vector<std::string>& words) {
   std::string attribute;
   const NodeId node = plugNode(s.objects[0], attribute);
   if (node < 0) {
-    return failure("getAttr: nothing read");
+    return melFailure("getAttr: nothing read");
   }
   std::vector<std::string> result;
   for (const std::string& child : childrenOf(attribute)) {
     const int index = core.attributeIndex(node, child);
     double value = 0;
     if (index < 0 || core.readDouble(node, index, value, context) != VH_SUCCESS) {
-      return failure("getAttr: cannot read " + s.objects[0]);
+      return melFailure("getAttr: cannot read " + s.objects[0]);
     }
-    result.push_back(text(value / typedToInternal(node, index)));
+    result.push_back(melNumber(value / typedToInternal(node, index)));
   }
-  return answer(result);
+  return melAnswer(result);
 }
 
 CommandOutcome melXform(const std::vector<std::string>& words) {
@@ -371,13 +365,13 @@ CommandOutcome melXform(const std::vector<std::string>& words) {
   Matrix4 matrix;
   for (int i = 0; i < 16; ++i) {
     if (!number(s.objects[i], matrix.m[i / 4][i % 4])) {
-      return failure("xform: \"" + s.objects[i] + "\" is not a number");
+      return melFailure("xform: \"" + s.objects[i] + "\" is not a number");
     }
   }
   const NodeId transform = namedNode(s.objects[16]);
   std::string error;
   if (transform < 0 || !HostCore::instance().setTransformMatrix(transform, matrix, &error)) {
-    return failure("xform: " + (error.empty() ? "nothing changed" : error));
+    return melFailure("xform: " + (error.empty() ? "nothing changed" : error));
   }
   return CommandOutcome();
 }
@@ -393,7 +387,7 @@ CommandOutcome melParent(const std::vector<std::string>& words) {
   const std::size_t count = world ? s.objects.size() : s.objects.size() - 1;
   const NodeId parent = world ? -1 : namedNode(s.objects.back());
   if (!world && parent < 0) {
-    return failure("parent: nothing moved");
+    return melFailure("parent: nothing moved");
   }
   std::vector<std::string> result;
   std::vector<std::pair<NodeId, HostCore::Placement>> before;
@@ -407,13 +401,13 @@ CommandOutcome melParent(const std::vector<std::string>& words) {
       for (auto moved = before.rbegin(); moved != before.rend(); ++moved) {
         core.setPlacement(moved->first, moved->second);  // all or nothing
       }
-      return failure("parent: " + (error.empty() ? s.objects[i] + " not moved" : error));
+      return melFailure("parent: " + (error.empty() ? s.objects[i] + " not moved" : error));
     }
     before.emplace_back(child, was);
     result.push_back(core.nameOf(child));
   }
   pushPlacements(before);
-  return answer(result);
+  return melAnswer(result);
 }
 
 CommandOutcome melInstance(const std::vector<std::string>& words) {
@@ -426,9 +420,9 @@ CommandOutcome melInstance(const std::vector<std::string>& words) {
   std::string error;
   const NodeId copy = original >= 0 ? core.instanceTransform(original, &error) : -1;
   if (copy < 0) {
-    return failure("instance: " + (error.empty() ? "nothing made" : error));
+    return melFailure("instance: " + (error.empty() ? "nothing made" : error));
   }
-  return answer({core.nameOf(copy)});
+  return melAnswer({core.nameOf(copy)});
 }
 
 CommandOutcome melDuplicate(const std::vector<std::string>& words) {
@@ -441,9 +435,9 @@ CommandOutcome melDuplicate(const std::vector<std::string>& words) {
   std::string error;
   const NodeId copy = original >= 0 ? core.duplicateTransform(original, &error) : -1;
   if (copy < 0) {
-    return failure("duplicate: " + (error.empty() ? "nothing made" : error));
+    return melFailure("duplicate: " + (error.empty() ? "nothing made" : error));
   }
-  return answer({core.nameOf(copy)});
+  return melAnswer({core.nameOf(copy)});
 }
 
 CommandOutcome melRename(const std::vector<std::string>& words) {
@@ -454,17 +448,17 @@ CommandOutcome melRename(const std::vector<std::string>& words) {
   }
   const NodeId node = namedNode(s.objects[0]);
   if (node < 0) {
-    return failure("rename: nothing renamed");
+    return melFailure("rename: nothing renamed");
   }
   std::string name;
   std::string why;
   if (!hostName(s.objects[1], name, why)) {
-    return failure("rename: " + why);
+    return melFailure("rename: " + why);
   }
   const HostCore::Placement before = core.placementOf(node);
   const std::string renamed = core.rename(node, name);
   pushPlacements({{node, before}});
-  return answer({renamed});
+  return melAnswer({renamed});
 }
 
 CommandOutcome melGroup(const std::vector<std::string>& words) {
@@ -477,20 +471,20 @@ CommandOutcome melGroup(const std::vector<std::string>& words) {
   std::string name = "group1";
   std::string why;
   if (s.has("name") && !hostName(s.value("name"), name, why)) {
-    return failure("group: " + why);
+    return melFailure("group: " + why);
   }
   std::vector<NodeId> members;
   for (const std::string& member : s.objects) {
     const NodeId found = namedNode(member);
     if (found < 0) {
-      return failure("group: nothing grouped");
+      return melFailure("group: nothing grouped");
     }
     members.push_back(found);
   }
   std::string error;
   const NodeId group = core.createNode("transform", &error);
   if (group < 0) {
-    return failure("group: " + error);
+    return melFailure("group: " + error);
   }
   core.rename(group, name);
   std::vector<std::pair<NodeId, HostCore::Placement>> before;
@@ -502,7 +496,7 @@ CommandOutcome melGroup(const std::vector<std::string>& words) {
         core.setPlacement(moved->first, moved->second);
       }
       core.destroyNode(group);
-      return failure("group: " + error);
+      return melFailure("group: " + error);
     }
     before.emplace_back(member, was);
   }
@@ -543,8 +537,8 @@ CommandOutcome melGroup(const std::vector<std::string>& words) {
       HostCore::instance().destroyNode(group);
     }
   };
-  core.pushUndo(edit);
-  return answer({core.nameOf(group)});
+  core.undoQueue().push(edit);
+  return melAnswer({core.nameOf(group)});
 }
 
 CommandOutcome melCreateNode(const std::vector<std::string>& words) {
@@ -556,16 +550,16 @@ CommandOutcome melCreateNode(const std::vector<std::string>& words) {
   std::string name;
   std::string why;
   if (s.has("name") && !hostName(s.value("name"), name, why)) {
-    return failure("createNode: " + why);
+    return melFailure("createNode: " + why);
   }
   const NodeId parent = s.has("parent") ? namedNode(s.value("parent")) : -1;
   if (s.has("parent") && parent < 0) {
-    return failure("createNode: nothing made");
+    return melFailure("createNode: nothing made");
   }
   std::string error;
   const NodeId node = core.createNode(s.objects[0], &error);
   if (node < 0) {
-    return failure("createNode: " + error);
+    return melFailure("createNode: " + error);
   }
   if (parent >= 0) {
     // A shape comes with a transform of its own; the transform is what moves.
@@ -575,7 +569,7 @@ CommandOutcome melCreateNode(const std::vector<std::string>& words) {
   if (s.has("name")) {
     core.rename(node, name);
   }
-  return answer({core.nameOf(node)});
+  return melAnswer({core.nameOf(node)});
 }
 
 CommandOutcome melConnectAttr(const std::vector<std::string>& words) {
@@ -590,7 +584,7 @@ CommandOutcome melConnectAttr(const std::vector<std::string>& words) {
   const NodeId destination = source >= 0 ? plugNode(s.objects[1], to) : -1;
   std::string error;
   if (destination < 0 || !core.connect(source, from, destination, to, &error)) {
-    return failure("connectAttr: " + (error.empty() ? "nothing connected" : error));
+    return melFailure("connectAttr: " + (error.empty() ? "nothing connected" : error));
   }
   return CommandOutcome();
 }
@@ -603,7 +597,7 @@ CommandOutcome melPolyCube(const std::vector<std::string>& words) {
   if (!s.objects.empty()) {
     throw MelUsageError{"polyCube: unexpected argument '" + s.objects[0] + "'"};
   }
-  const double unit = HostCore::centimetresPer(core.linearUnit());
+  const double unit = Units::centimetresPer(core.units().linear());
   double size[3] = {1, 1, 1};
   const char* const kSizes[] = {"width", "height", "depth"};
   for (int i = 0; i < 3; ++i) {
@@ -615,9 +609,9 @@ CommandOutcome melPolyCube(const std::vector<std::string>& words) {
   const NodeId cube =
       core.polyCube(size[0] * unit, size[1] * unit, size[2] * unit, s.value("name"), &error);
   if (cube < 0) {
-    return failure("polyCube: " + error);
+    return melFailure("polyCube: " + error);
   }
-  return answer({core.nameOf(cube)});
+  return melAnswer({core.nameOf(cube)});
 }
 
 CommandOutcome melLs(const std::vector<std::string>& words) {
@@ -626,7 +620,7 @@ CommandOutcome melLs(const std::vector<std::string>& words) {
       words, {{"selection", "sl", false}, {"long", "l", false}, {"type", "typ", true}});
   std::vector<DagPath> found;
   if (s.has("selection")) {
-    found = core.activeSelectionPaths();
+    found = core.selection().paths();
   } else if (s.objects.empty()) {
     for (const NodeId node : core.nodes()) {
       const std::vector<DagPath> paths = core.pathsTo(node);
@@ -667,7 +661,44 @@ CommandOutcome melLs(const std::vector<std::string>& words) {
                      core.categoryOf(path.back()) != VH_PLUGIN_DEPENDENCY_NODE;
     names.push_back(dag ? core.pathName(path, s.has("long")) : core.nameOf(path.back()));
   }
-  return answer(names);
+  return melAnswer(names);
+}
+
+// `select [-r|-replace|-add] name...`, `select -cl|-clear`: replaces the active selection, or
+// adds to it, with the paths each name matches (every one a pattern matches). An object that no
+// node is named, or a plain name that more than one path has, stops the command before the
+// selection changes, as the host's select does.
+CommandOutcome melSelect(const std::vector<std::string>& words) {
+  HostCore& core = HostCore::instance();
+  const MelCall split = splitMelFlags(
+      words, {{"replace", "r", false}, {"add", "add", false}, {"clear", "cl", false}});
+  std::vector<DagPath> chosen;
+  for (const std::string& name : split.objects) {
+    const std::vector<DagPath> found = core.matches(name);
+    if (found.empty()) {
+      return melFailure("No object matches name: " + name);
+    }
+    if (found.size() > 1 && name.find_first_of("*?") == std::string::npos) {
+      return melFailure("More than one object matches name: " + name);
+    }
+    chosen.insert(chosen.end(), found.begin(), found.end());
+  }
+  if (split.has("clear")) {
+    chosen.clear();
+  } else if (split.has("add")) {
+    std::vector<DagPath> now = core.selection().paths();
+    chosen.insert(chosen.begin(), now.begin(), now.end());
+  }
+  core.selection().setPaths(chosen);
+  return CommandOutcome();
+}
+
+CommandOutcome melUndo(const std::vector<std::string>& words) {
+  return undoOrRedo(words, true);
+}
+
+CommandOutcome melRedo(const std::vector<std::string>& words) {
+  return undoOrRedo(words, false);
 }
 
 void addSceneCommands(MelInterpreter& mel) {
@@ -684,6 +715,9 @@ void addSceneCommands(MelInterpreter& mel) {
   mel.addCommand("connectAttr", melConnectAttr);
   mel.addCommand("polyCube", melPolyCube);
   mel.addCommand("ls", melLs);
+  mel.addCommand("select", melSelect);
+  mel.addCommand("undo", melUndo);
+  mel.addCommand("redo", melRedo);
   addTimeCommands(mel);
 }
 

@@ -1,10 +1,10 @@
-// The stand-in's MEL commands for the scene's units, transforms, instances, meshes and listing,
-// one function per command taking the command's words (flags, their values and objects), so any
-// MEL runner can dispatch to them by name (addSceneCommands adds them, and the time commands of
-// mel_time_commands.h, to the interpreter's table). Each models the host's command of that name,
-// for the flags listed; another flag is refused. rename, parent, group and setAttr go on the
-// host's undo queue; a name is one the host takes (letters, digits and underscores, not starting
-// with a digit; a trailing '#' for a free number).
+// The stand-in's MEL commands for the scene's units, transforms, instances, meshes, listing,
+// selection and undo, one function per command taking the command's words (flags, their values
+// and objects), so any MEL runner can dispatch to them by name (addSceneCommands adds them, and
+// the time commands of mel_time_commands.h, to the interpreter's table). Each models the host's
+// command of that name, for the flags listed; another flag is refused. rename, parent, group and
+// setAttr go on the host's undo queue; a name is one the host takes (letters, digits and
+// underscores, not starting with a digit; a trailing '#' for a free number).
 //
 //   currentUnit [-linear <unit>] [-time <unit>] | currentUnit -query -linear | -time
 //                                       (mm, cm, m, km, in, ft, yd, mi and their long names;
@@ -37,6 +37,10 @@
 //                                        each once, of those types if any are given; a DAG
 //                                        object by its shortest unique name or, with -long,
 //                                        its full path; a name that matches nothing adds none)
+//   select [-replace | -add] <name>... | select -clear
+//                                       (short -r -add -cl: the active selection replaced by, or
+//                                        added to, the paths the names match)
+//   undo | redo                         (the host's queues; a warning when there is nothing)
 #ifndef VISTREL_MEL_SCENE_COMMANDS_H
 #define VISTREL_MEL_SCENE_COMMANDS_H
 
@@ -62,6 +66,9 @@ CommandOutcome melCreateNode(const std::vector<std::string>& words);
 CommandOutcome melConnectAttr(const std::vector<std::string>& words);
 CommandOutcome melPolyCube(const std::vector<std::string>& words);
 CommandOutcome melLs(const std::vector<std::string>& words);
+CommandOutcome melSelect(const std::vector<std::string>& words);
+CommandOutcome melUndo(const std::vector<std::string>& words);
+CommandOutcome melRedo(const std::vector<std::string>& words);
 
 void addSceneCommands(MelInterpreter& mel);
 

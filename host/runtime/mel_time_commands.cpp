@@ -3,7 +3,6 @@
 #include "mel_interpreter.h"
 
 #include <cstdlib>
-#include <sstream>
 #include <utility>
 
 namespace vistrel_host {
@@ -11,26 +10,6 @@ namespace vistrel_host {
 namespace {
 
 const double kDegrees = 180.0 / 3.14159265358979323846;
-
-CommandOutcome failure(const std::string& message) {
-  HostCore::instance().display(VH_ERROR, message);
-  CommandOutcome outcome;
-  outcome.status = VH_FAILURE;
-  return outcome;
-}
-
-CommandOutcome answer(std::vector<std::string> result) {
-  CommandOutcome outcome;
-  outcome.result = std::move(result);
-  return outcome;
-}
-
-std::string text(double value) {
-  std::ostringstream out;
-  out.precision(17);
-  out << value;
-  return out.str();
-}
 
 // A time as a user types it, in the UI unit, as ticks; a usage error for what is no number.
 double typedTime(const std::string& command, const std::string& word) {
@@ -43,7 +22,7 @@ double typedTime(const std::string& command, const std::string& word) {
 }
 
 std::string shownTime(double ticks) {
-  return text(SceneTime::fromTicks(ticks, HostCore::instance().time().uiUnit()));
+  return melNumber(SceneTime::fromTicks(ticks, HostCore::instance().time().uiUnit()));
 }
 
 bool isQuery(const MelCall& call) {
@@ -59,14 +38,14 @@ CommandOutcome melCurrentTime(const std::vector<std::string>& words) {
     if (!s.objects.empty()) {
       throw MelUsageError{"currentTime -query takes no time"};
     }
-    return answer({shownTime(time.current())});
+    return melAnswer({shownTime(time.current())});
   }
   if (s.objects.size() != 1) {
     throw MelUsageError{"currentTime takes one time"};
   }
   // -update only says whether the host redraws; the stand-in draws only when asked.
   time.setCurrent(typedTime("currentTime", s.objects[0]));
-  return answer({shownTime(time.current())});
+  return melAnswer({shownTime(time.current())});
 }
 
 CommandOutcome melPlaybackOptions(const std::vector<std::string>& words) {
@@ -90,7 +69,7 @@ CommandOutcome melPlaybackOptions(const std::vector<std::string>& words) {
                          : flag == "maxTime"            ? time.playbackEnd()
                          : flag == "animationStartTime" ? time.animationStart()
                                                         : time.animationEnd();
-    return answer({shownTime(ticks)});
+    return melAnswer({shownTime(ticks)});
   }
   double start = time.playbackStart();
   double end = time.playbackEnd();
@@ -104,7 +83,7 @@ CommandOutcome melPlaybackOptions(const std::vector<std::string>& words) {
                                     : animationEnd) = ticks;
   }
   if (!(start <= end) || !(animationStart <= animationEnd)) {
-    return failure("playbackOptions: a range's start is after its end");
+    return melFailure("playbackOptions: a range's start is after its end");
   }
   // The animation range first, so that a playback range given with it widens it.
   if (s.has("animationStartTime") || s.has("animationEndTime")) {
@@ -139,7 +118,7 @@ CommandOutcome melSetKeyframe(const std::vector<std::string>& words) {
     const std::string nodeName = dot == std::string::npos ? object : object.substr(0, dot);
     const NodeId node = core.nodeNamed(nodeName);
     if (node < 0) {
-      return failure("setKeyframe: No object matches name: " + nodeName);
+      return melFailure("setKeyframe: No object matches name: " + nodeName);
     }
     if (dot != std::string::npos) {
       plugs.emplace_back(node, object.substr(dot + 1));
@@ -157,11 +136,11 @@ CommandOutcome melSetKeyframe(const std::vector<std::string>& words) {
     const int index = core.attributeIndex(node, attribute);
     const AttributeObject* info = objectAs<AttributeObject>(core.attributeObject(node, index));
     if (info == nullptr) {
-      return failure("setKeyframe: No attribute \"" + attribute + "\" on \"" + core.nameOf(node) +
-                     "\"");
+      return melFailure("setKeyframe: No attribute \"" + attribute + "\" on \"" +
+                        core.nameOf(node) + "\"");
     }
     const int unit = info->info.unitType;
-    const double toInternal = unit == kDistanceUnit ? HostCore::centimetresPer(core.linearUnit())
+    const double toInternal = unit == kDistanceUnit ? Units::centimetresPer(core.units().linear())
                               : unit == kAngleUnit  ? 1.0 / kDegrees
                                                     : 1.0;
     for (const double ticks : times) {
@@ -179,12 +158,12 @@ CommandOutcome melSetKeyframe(const std::vector<std::string>& words) {
       }
       std::string error;
       if (!core.setKeyframe(node, attribute, ticks, value, &error)) {
-        return failure("setKeyframe: " + error);
+        return melFailure("setKeyframe: " + error);
       }
       ++keys;
     }
   }
-  return answer({std::to_string(keys)});
+  return melAnswer({std::to_string(keys)});
 }
 
 void addTimeCommands(MelInterpreter& mel) {

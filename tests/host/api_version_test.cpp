@@ -18,7 +18,7 @@ TEST(HostApiVersion, RefusesEveryOtherVersionsModuleAndLoadsItsOwn) {
   const std::vector<Deliverable> modules = allModules();
   ASSERT_EQ(modules.size(), 4u);
   HostSession host;
-  const std::vector<std::string> typesBefore = host.registeredTypes();
+  const std::vector<std::string> typesBefore = host.scene().typeNames();
   int own = 0;
   for (const Deliverable& module : modules) {
     SCOPED_TRACE(module.path);
@@ -44,7 +44,7 @@ TEST(HostApiVersion, RefusesEveryOtherVersionsModuleAndLoadsItsOwn) {
     } else {
       EXPECT_EQ(error, versionLine);
     }
-    EXPECT_EQ(host.registeredTypes(), typesBefore);
+    EXPECT_EQ(host.scene().typeNames(), typesBefore);
     EXPECT_EQ(host.errorOutput(), "");
   }
   EXPECT_EQ(own, 1) << "exactly one deliverable is this host's own";

@@ -150,15 +150,16 @@ std::string bits(const Point& p) {
 // A vistrelNode's mesh is what it draws, with its lens, a film offset and its far display limit.
 TEST_F(BakeTest, ANodesMeshIsWhatItDrawsBitForBit) {
   const CameraValues values = skewCamera();
-  const NodeId shape = host.nodeNamed("cameraShape1");
+  const NodeId shape = host.scene().nodeNamed("cameraShape1");
   setCamera(host, shape, values);
-  ASSERT_TRUE(host.setDouble(shape, "horizontalFilmOffset", 0.125));
-  ASSERT_TRUE(host.setDouble(shape, "lensSqueezeRatio", 1.25));
+  ASSERT_TRUE(host.scene().setDouble(shape, "horizontalFilmOffset", 0.125));
+  ASSERT_TRUE(host.scene().setDouble(shape, "lensSqueezeRatio", 1.25));
   ASSERT_EQ(
       host.runMel("vistrelFrustum camera1; setAttr camera1FrustumShape.farDisplayLimit 40").status,
       0)
       << host.errorOutput();
-  const std::vector<Point> drawn = drawnCorners(host, host.nodeNamed("camera1FrustumShape"));
+  const std::vector<Point> drawn =
+      drawnCorners(host, host.scene().nodeNamed("camera1FrustumShape"));
   ASSERT_EQ(drawn.size(), 8u);
 
   const CommandOutcome outcome = host.runMel("vistrelBake camera1FrustumShape");
@@ -227,21 +228,21 @@ TEST_F(BakeTest, ACamerasMeshIsItsRenderFrustum) {
 // is numbered by the host; the selected frustums are the default.
 TEST_F(BakeTest, UndoRedoNamesAndTheSelection) {
   ASSERT_EQ(host.runMel("vistrelFrustum camera2").status, 0);
-  const Lines before = host.describeScene();
+  const Lines before = host.scene().describeScene();
   host.clearErrorOutput();
   CommandOutcome outcome = host.runMel("select -r camera1 camera2Frustum transform1; vistrelBake");
   ASSERT_EQ(outcome.status, 0) << host.errorOutput();
   EXPECT_EQ(outcome.result, (Lines{"camera1FrustumMesh", "camera2FrustumMesh"}));
   EXPECT_EQ(host.errorOutput(), "Warning: \"transform1\" is not a camera: skipped\n");
-  const Lines made = host.describeScene();
+  const Lines made = host.scene().describeScene();
   EXPECT_EQ(made.size(), before.size() + 4) << "two transforms, two meshes";
   Mesh first;
   ASSERT_TRUE(meshUnder("camera1FrustumMesh", first));
 
   ASSERT_EQ(host.runMel("undo").status, 0);
-  EXPECT_EQ(host.describeScene(), before);
+  EXPECT_EQ(host.scene().describeScene(), before);
   ASSERT_EQ(host.runMel("redo").status, 0) << host.errorOutput();
-  EXPECT_EQ(host.describeScene(), made);
+  EXPECT_EQ(host.scene().describeScene(), made);
   Mesh again;
   ASSERT_TRUE(meshUnder("camera1FrustumMesh", again));
   EXPECT_EQ(again.points, first.points);
@@ -253,13 +254,13 @@ TEST_F(BakeTest, UndoRedoNamesAndTheSelection) {
 
   // A redo the host refuses says so and leaves the scene as it was.
   host.clearErrorOutput();
-  host.injectFault(HostOperation::MeshCreate);
+  host.scene().faults().inject(HostOperation::MeshCreate);
   EXPECT_NE(host.runMel("redo").status, 0);
-  host.clearFaults();
+  host.scene().faults().clear();
   EXPECT_EQ(host.errorOutput(),
             "Error: could not redo vistrelBake: the host refused to make the meshes of "
             "\"camera1\" again; the scene is as it was\n");
-  EXPECT_EQ(host.describeScene(), made);
+  EXPECT_EQ(host.scene().describeScene(), made);
 }
 
 // All or nothing: a bad name, or a step the host refuses, leaves no node and nothing to undo.
@@ -294,19 +295,19 @@ TEST_F(BakeTest, ARefusalLeavesNothing) {
        "nothing was made\n",
        2},
   };
-  const Lines before = host.describeScene();
+  const Lines before = host.scene().describeScene();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     host.clearErrorOutput();
     if (c.fault != HostOperation::ThisMObject) {
-      host.injectFault(c.fault, c.nth);
+      host.scene().faults().inject(c.fault, c.nth);
     }
     const CommandOutcome outcome = host.runMel(c.command);
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_NE(outcome.status, 0);
     EXPECT_EQ(outcome.result, Lines{});
     EXPECT_EQ(host.errorOutput(), c.output);
-    EXPECT_EQ(host.describeScene(), before);
+    EXPECT_EQ(host.scene().describeScene(), before);
     EXPECT_FALSE(host.undo()) << "a failed command went on the undo queue";
     std::printf("%s\n  -> %s", c.command, host.errorOutput().c_str());
   }

@@ -25,9 +25,9 @@ class CameraInstancesTest : public InitializedModuleTest {
   void SetUp() override {
     InitializedModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    shape = host.createNode("camera");
-    ASSERT_EQ(host.nameOf(shape), "cameraShape1");
-    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
+    shape = host.scene().createNode("camera");
+    ASSERT_EQ(host.scene().nameOf(shape), "cameraShape1");
+    ASSERT_GE(host.scene().nodeNamed("defaultResolution"), 0);
   }
 
   // Runs the MEL, which must succeed.
@@ -44,7 +44,8 @@ class CameraInstancesTest : public InitializedModuleTest {
     resetRecordedGL();
     HostView view = recordingView();
     view.lookThrough(instance >= 0 ? shape : -1, instance);
-    EXPECT_TRUE(host.draw(host.nodeNamed(frustum), view, M3dView::kWireFrame, status)) << frustum;
+    EXPECT_TRUE(host.draw(host.scene().nodeNamed(frustum), view, M3dView::kWireFrame, status))
+        << frustum;
     std::vector<Call> calls = recordedCalls();
     resetRecordedGL();
     return calls;
@@ -65,7 +66,7 @@ class CameraInstancesTest : public InitializedModuleTest {
   }
 
   bool linked(const std::string& link) const {
-    const Lines scene = host.describeScene();
+    const Lines scene = host.scene().describeScene();
     return std::find(scene.begin(), scene.end(), link) != scene.end();
   }
 
@@ -170,12 +171,12 @@ TEST_F(CameraInstancesTest, DeletingAnInstanceLeavesEachFrustumWithItsOwn) {
       "setAttr camera2.translate 20 0 0; setAttr camera3.translate 0 0 40; "
       "vistrelFrustum camera1 camera2 camera3");
   ASSERT_TRUE(linked("cameraShape1.worldMatrix[2] -> camera3FrustumShape.cameraMatrix"));
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera2")));
-  ASSERT_EQ(host.nodeNamed("camera2"), -1);
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("camera2")));
+  ASSERT_EQ(host.scene().nodeNamed("camera2"), -1);
 
   EXPECT_TRUE(linked("cameraShape1.worldMatrix[0] -> camera1FrustumShape.cameraMatrix"));
   EXPECT_TRUE(linked("cameraShape1.worldMatrix[1] -> camera3FrustumShape.cameraMatrix"));
-  for (const std::string& line : host.describeScene()) {
+  for (const std::string& line : host.scene().describeScene()) {
     EXPECT_EQ(line.find("-> camera2FrustumShape.cameraMatrix"), std::string::npos) << line;
   }
   const struct {
@@ -235,26 +236,26 @@ TEST_F(CameraInstancesTest, ARedoForADeletedOrRenumberedInstanceIsRefused) {
       // As a plug-in's script: not on the undo queue, so the redo stays to be tried.
       ASSERT_TRUE(MGlobal::executeCommand(c.change)) << c.change;
     } else {
-      ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera2")));
+      ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("camera2")));
     }
-    const Lines before = host.describeScene();
+    const Lines before = host.scene().describeScene();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel("redo");
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(host.errorOutput(), c.output);
     if (c.link == nullptr) {
-      EXPECT_EQ(host.describeScene(), before);
+      EXPECT_EQ(host.scene().describeScene(), before);
     } else {
       EXPECT_TRUE(linked(c.link)) << c.link;
     }
     // Back to the one camera.
-    vistrel_host::HostCore::instance().flushUndo();
-    for (const NodeId node : host.nodes()) {
-      host.destroyNode(node);
+    vistrel_host::HostCore::instance().undoQueue().flush();
+    for (const NodeId node : host.scene().nodes()) {
+      host.scene().destroyNode(node);
     }
-    shape = host.createNode("camera");
-    ASSERT_EQ(host.nameOf(shape), "cameraShape1");
-    ASSERT_GE(host.defaultResolution(), 0);
+    shape = host.scene().createNode("camera");
+    ASSERT_EQ(host.scene().nameOf(shape), "cameraShape1");
+    ASSERT_GE(host.scene().defaultResolution(), 0);
   }
 }
 

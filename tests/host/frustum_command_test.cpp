@@ -261,14 +261,14 @@ class FrustumCommandTest : public CommandSceneTest {
   void SetUp() override {
     CommandSceneTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(host.describeScene(), sceneWith({})) << "the scene before";
+    ASSERT_EQ(host.scene().describeScene(), sceneWith({})) << "the scene before";
   }
 
   // Everything undone, and the redo queue empty, for the next case.
   void backToTheCommonScene() {
     while (host.undo()) {
     }
-    ASSERT_EQ(host.describeScene(), sceneWith({})) << "undoing everything";
+    ASSERT_EQ(host.scene().describeScene(), sceneWith({})) << "undoing everything";
     host.runMel("vistrelFrustum camera1");  // flushes the redo queue
     host.undo();
     host.clearErrorOutput();
@@ -298,7 +298,7 @@ TEST_F(FrustumCommandTest, EachCaseMakesItsNodesAndSaysWhatItShould) {
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(host.errorOutput(), c.output);
-    EXPECT_EQ(joined(host.describeScene()), joined(sceneWith(c.made)));
+    EXPECT_EQ(joined(host.scene().describeScene()), joined(sceneWith(c.made)));
     std::printf("%s\n  -> status %d, result [", shown(c.mel).c_str(), outcome.status);
     for (const std::string& name : outcome.result) {
       std::printf(" %s", name.c_str());
@@ -388,13 +388,13 @@ TEST_F(FrustumCommandTest, EachCameraPathGetsItsFrustumOnce) {
   for (const PathCase& c : kPathCases) {
     SCOPED_TRACE(std::string(c.reason) + ": " + c.mel);
     ASSERT_EQ(host.runMel(c.scene).status, 0) << host.errorOutput();
-    const std::size_t withScene = host.describeScene().size();
+    const std::size_t withScene = host.scene().describeScene().size();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel(c.mel);
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(host.errorOutput(), c.output);
-    const Lines scene = host.describeScene();
+    const Lines scene = host.scene().describeScene();
     for (const std::string& link : c.connections) {
       EXPECT_NE(std::find(scene.begin(), scene.end(), link), scene.end()) << link;
     }
@@ -411,16 +411,16 @@ TEST_F(FrustumCommandTest, EachCameraPathGetsItsFrustumOnce) {
       EXPECT_TRUE(host.undo());
     }
     // Back to the common scene, made anew.
-    vistrel_host::HostCore::instance().flushUndo();
-    for (const NodeId node : host.nodes()) {
-      host.destroyNode(node);
+    vistrel_host::HostCore::instance().undoQueue().flush();
+    for (const NodeId node : host.scene().nodes()) {
+      host.scene().destroyNode(node);
     }
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("transform"), 0);
-    ASSERT_GE(host.defaultResolution(), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("transform"), 0);
+    ASSERT_GE(host.scene().defaultResolution(), 0);
     host.clearErrorOutput();
-    ASSERT_EQ(host.describeScene(), sceneWith({}));
+    ASSERT_EQ(host.scene().describeScene(), sceneWith({}));
   }
 }
 
@@ -434,7 +434,7 @@ TEST_F(FrustumCommandTest, AnInstancedCamerasFrustumsStandAtTheirOwnTransforms) 
   for (int i = 0; i < 2; ++i) {
     resetRecordedGL();
     HostView view(nullptr, nullptr);
-    ASSERT_TRUE(host.draw(host.nodeNamed(outcome.result[i]), view, M3dView::kWireFrame));
+    ASSERT_TRUE(host.draw(host.scene().nodeNamed(outcome.result[i]), view, M3dView::kWireFrame));
     const std::vector<Call> calls = recordedCalls();
     // The edge pass starts far corner 0, the eye.
     const auto second =
@@ -443,7 +443,7 @@ TEST_F(FrustumCommandTest, AnInstancedCamerasFrustumsStandAtTheirOwnTransforms) 
                          1,
                      calls.end(), [](const Call& c) { return c.name == "glVertex3f"; });
     ASSERT_NE(second, calls.end());
-    const NodeId transform = host.nodeNamed(transforms[i]);
+    const NodeId transform = host.scene().nodeNamed(transforms[i]);
     double t[3];
     for (int a = 0; a < 3; ++a) {
       t[a] = *host.readDouble(transform, std::string("translate") + "XYZ"[a]);
@@ -460,7 +460,7 @@ TEST_F(FrustumCommandTest, AnInstancedCamerasFrustumsStandAtTheirOwnTransforms) 
 // made.
 TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
   const CameraValues values = skewCamera();
-  const NodeId shape = host.nodeNamed("cameraShape2");
+  const NodeId shape = host.scene().nodeNamed("cameraShape2");
   setCamera(host, shape, values);
   // A lens of its own, and a 16:9 resolution, so every connection shows in the drawing.
   reference::Lens lens;
@@ -476,29 +476,30 @@ TEST_F(FrustumCommandTest, TheNodeItMakesDrawsTheCamerasFrustum) {
                                                      {"verticalFilmOffset", -0.0625},
                                                      {"cameraScale", 1.5}};
   for (const auto& [attribute, value] : settings) {
-    ASSERT_TRUE(host.setDouble(shape, attribute, value)) << attribute;
+    ASSERT_TRUE(host.scene().setDouble(shape, attribute, value)) << attribute;
   }
-  ASSERT_TRUE(host.setDouble(host.nodeNamed("defaultResolution"), "deviceAspectRatio", 16.0 / 9.0));
+  ASSERT_TRUE(host.scene().setDouble(host.scene().nodeNamed("defaultResolution"),
+                                     "deviceAspectRatio", 16.0 / 9.0));
   const CommandOutcome outcome = host.runMel("vistrelFrustum camera2");
   ASSERT_EQ(outcome.status, 0) << host.errorOutput();
   ASSERT_EQ(outcome.result, Lines{"camera2FrustumShape"});
-  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed(outcome.result[0]),
+  EXPECT_EQ(referenceDrawingFault(host, host.scene().nodeNamed(outcome.result[0]),
                                   inputsThroughNode(values), lens, M3dView::kFlatShaded),
             "");
   // With -filmGate, no resolution: the film gate, as the node draws it unconnected.
   ASSERT_EQ(host.runMel("vistrelFrustum -fg camera2").status, 0) << host.errorOutput();
   lens.deviceAspectRatio = 0;
-  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera2FrustumShape1"),
+  EXPECT_EQ(referenceDrawingFault(host, host.scene().nodeNamed("camera2FrustumShape1"),
                                   inputsThroughNode(values), lens, M3dView::kFlatShaded),
             "");
 }
 
 TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
-  const NodeId own = host.createNode("vistrelNode");
-  ASSERT_TRUE(connectCamera(host, host.nodeNamed("cameraShape1"), own));
-  const Lines before = host.describeScene();
+  const NodeId own = host.scene().createNode("vistrelNode");
+  ASSERT_TRUE(connectCamera(host, host.scene().nodeNamed("cameraShape1"), own));
+  const Lines before = host.scene().describeScene();
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
-  Lines after = host.describeScene();
+  Lines after = host.scene().describeScene();
   for (const std::string& line : before) {
     const auto found = std::find(after.begin(), after.end(), line);
     ASSERT_NE(found, after.end()) << "lost: " << line;
@@ -509,13 +510,13 @@ TEST_F(FrustumCommandTest, AConnectedCameraGetsANewNodeAnyway) {
 
 // The host refusing the modifier's doIt: an error, and nothing made or left on the undo queue.
 TEST_F(FrustumCommandTest, ARefusedModifierMakesNothing) {
-  host.injectFault(HostOperation::ModifierDoIt);
+  host.scene().faults().inject(HostOperation::ModifierDoIt);
   const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera2");
   EXPECT_EQ(outcome.status, MStatus::kFailure);
   EXPECT_EQ(host.errorOutput(),
             "Error: the host refused to make the frustums of \"camera1\", \"camera2\": nothing was "
             "made\n");
-  EXPECT_EQ(host.describeScene(), sceneWith({}));
+  EXPECT_EQ(host.scene().describeScene(), sceneWith({}));
   EXPECT_FALSE(host.undo());
 }
 
@@ -531,25 +532,25 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
             "Error: 2 vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
   host.clearErrorOutput();
-  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+  EXPECT_EQ(host.scene().commandNames(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
       << "the commands came back";
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "") << "the undo queue was emptied";
-  EXPECT_EQ(host.describeScene(), sceneWith({}));
+  EXPECT_EQ(host.scene().describeScene(), sceneWith({}));
   EXPECT_EQ(host.runMel("redo").status, 0) << host.errorOutput();
-  EXPECT_EQ(host.describeScene(), sceneWith({kOne, kTwo}));
+  EXPECT_EQ(host.scene().describeScene(), sceneWith({kOne, kTwo}));
 
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera2FrustumShape")));
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("camera2FrustumShape")));
   host.clearErrorOutput();
   EXPECT_FALSE(host.uninitializePlugin(module));
   EXPECT_EQ(host.errorOutput(),
             "deregisterNode: Failure\n"
             "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
             "plug-in\n");
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera1FrustumShape")));
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("camera1FrustumShape")));
   host.clearErrorOutput();
   EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
-  EXPECT_TRUE(host.registeredCommands().empty());
+  EXPECT_TRUE(host.scene().commandNames().empty());
   EXPECT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to undo.\n");
 }
@@ -559,14 +560,14 @@ TEST_F(FrustumCommandTest, ARefusedUnloadSaysWhatIsLeftAndKeepsTheUndoQueue) {
 TEST_F(FrustumCommandTest, ARefusedUnloadThatCannotCountStillSaysWhy) {
   ASSERT_EQ(host.runMel("vistrelFrustum camera1 camera2").status, 0);
   host.clearErrorOutput();
-  host.injectFault(HostOperation::ExecuteCommand, 1, -1);
+  host.scene().faults().inject(HostOperation::ExecuteCommand, 1, -1);
   EXPECT_FALSE(host.uninitializePlugin(module));
-  host.clearFaults();
+  host.scene().faults().clear();
   EXPECT_EQ(host.errorOutput(),
             "deregisterNode: Failure\n"
             "Error: vistrelNode nodes are still in the scene: delete them before unloading the "
             "plug-in\n");
-  EXPECT_EQ(host.registeredCommands(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
+  EXPECT_EQ(host.scene().commandNames(), (Lines{"vistrelFrustum", "vistrelInView", "vistrelBake"}))
       << "the plug-in stays whole";
 }
 
@@ -576,7 +577,7 @@ TEST_F(FrustumCommandTest, FrustumsOnlyOnTheRedoQueueDoNotStopAnUnload) {
   EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_EQ(host.runMel("redo").status, 0);
   EXPECT_EQ(host.errorOutput(), "Warning: There are no more commands to redo.\n");
-  EXPECT_EQ(host.describeScene(), sceneWith({}));
+  EXPECT_EQ(host.scene().describeScene(), sceneWith({}));
 }
 
 // The count is of the scene's nodes: one undone, waiting on the redo queue, is not among them, nor
@@ -588,65 +589,8 @@ TEST_F(FrustumCommandTest, ARefusedUnloadCountsOnlyTheScenesNodes) {
             "deregisterNode: Failure\n"
             "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
             "plug-in\n");
-  EXPECT_EQ(host.describeScene(), sceneWith({kOne}));
+  EXPECT_EQ(host.scene().describeScene(), sceneWith({kOne}));
 }
-
-// The stand-in's modifier on its own: a step that fails undoes the ones before it.
-TEST_F(FrustumCommandTest, AModifierThatFailsPartWayUndoesWhatItDid) {
-  MDagModifier modifier;
-  MStatus status;
-  const MObject transform = modifier.createNode("transform", MObject::kNullObj, &status);
-  ASSERT_TRUE(status);
-  const MObject node = modifier.createNode(MTypeId(0x29191), transform, &status);
-  ASSERT_TRUE(status);
-  ASSERT_TRUE(modifier.renameNode(transform, "made"));
-  const MObject camera = objectNamed("cameraShape1");
-  MFnDependencyNode cameraFn(camera);
-  MFnDependencyNode nodeFn(node);
-  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("nearClipPlane"), nodeFn.findPlug("nearClip")));
-  // A number into a matrix: refused by the host when done.
-  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("farClipPlane"), nodeFn.findPlug("cameraMatrix")));
-  EXPECT_EQ(host.describeScene(), sceneWith({})) << "nothing is in the scene before doIt";
-  EXPECT_FALSE(modifier.doIt());
-  EXPECT_EQ(host.describeScene(), sceneWith({}));
-}
-
-// A rename taken back gives the node its old name again.
-TEST_F(FrustumCommandTest, AModifiersRenameIsUndone) {
-  const MObject camera = objectNamed("camera1");
-  MDGModifier modifier;
-  ASSERT_TRUE(modifier.renameNode(camera, "camera2"));
-  ASSERT_TRUE(modifier.doIt());
-  EXPECT_EQ(host.nameOf(host.parentOf(host.nodeNamed("cameraShape1"))), "camera3")
-      << "a name that is taken gets the first free number";
-  ASSERT_TRUE(modifier.undoIt());
-  EXPECT_EQ(host.describeScene(), sceneWith({}));
-}
-
-// A number a node gives up is the first one a new node of the stem gets again, and a number still
-// taken is never handed out twice.
-TEST_F(FrustumCommandTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
-  const auto cameraNameOf = [&](NodeId shape) { return host.nameOf(host.parentOf(shape)); };
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
-  EXPECT_EQ(host.nodeNamed("camera1"), -1) << "the transform goes with its only shape";
-  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera1");
-  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera3");
-
-  const MObject camera = objectNamed("camera2");
-  MDGModifier modifier;
-  ASSERT_TRUE(modifier.renameNode(camera, "renamed"));
-  ASSERT_TRUE(modifier.doIt());
-  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera4")
-      << "cameraShape2 still holds the number 2";
-  const NodeId shape2 = host.nodeNamed("cameraShape2");
-  ASSERT_TRUE(host.destroyNode(shape2));
-  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera2");
-  EXPECT_EQ(cameraNameOf(host.createNode("camera")), "camera5");
-}
-
-}  // namespace
-
-namespace {
 
 // A plug lookup the host refuses, for either camera: one line naming the plug and the camera, and
 // nothing made for any camera (the command is all or nothing).
@@ -671,13 +615,14 @@ TEST_F(FrustumCommandTest, ARefusedPlugLookupMakesNothingAndSaysWhichPlug) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("findPlug call " + std::to_string(c.nth));
-    host.injectFault(HostOperation::FindPlug, c.nth, 1, MStatus::kFailure);
+    host.scene().faults().inject(HostOperation::FindPlug, c.nth, 1, MStatus::kFailure);
     const CommandOutcome outcome = host.runMel("vistrelFrustum camera1 camera2");
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_EQ(outcome.status, MStatus::kFailure);
     EXPECT_EQ(outcome.result, Lines{});
     EXPECT_EQ(host.errorOutput(), c.output);
-    EXPECT_EQ(host.describeScene(), sceneWith({})) << "a frustum was made for the other camera";
+    EXPECT_EQ(host.scene().describeScene(), sceneWith({}))
+        << "a frustum was made for the other camera";
     EXPECT_FALSE(host.undo()) << "a failed command went on the undo queue";
     host.clearErrorOutput();
   }
@@ -709,26 +654,27 @@ TEST_F(FrustumCommandTest, ARedoThatFailsSaysWhyAndChangesNothing) {
     SCOPED_TRACE(c.reason);
     ASSERT_EQ(host.runMel("vistrelFrustum camera1 camera2").status, 0) << host.errorOutput();
     if (c.beforeUndo != nullptr) {
-      ASSERT_TRUE(host.destroyNode(host.nodeNamed(c.beforeUndo)));
+      ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed(c.beforeUndo)));
     }
     ASSERT_EQ(host.runMel("undo").status, 0);
     if (c.afterUndo != nullptr) {
-      ASSERT_TRUE(host.destroyNode(host.nodeNamed(c.afterUndo)));
+      ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed(c.afterUndo)));
     }
     if (c.refuseModifier) {
-      host.injectFault(HostOperation::ModifierDoIt);
+      host.scene().faults().inject(HostOperation::ModifierDoIt);
     }
-    const Lines before = host.describeScene();
+    const Lines before = host.scene().describeScene();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel("redo");
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_NE(outcome.status, 0);
     EXPECT_EQ(host.errorOutput(), c.output);
-    EXPECT_EQ(joined(host.describeScene()), joined(before));
+    EXPECT_EQ(joined(host.scene().describeScene()), joined(before));
     std::printf("%s: redo -> status %d, printed \"%s\"\n", c.reason, outcome.status,
                 shown(host.errorOutput()).c_str());
-    if (host.nodeNamed("cameraShape2") < 0) {
-      ASSERT_GE(host.createNode("camera"), 0) << "a new camera takes the free number 2 again";
+    if (host.scene().nodeNamed("cameraShape2") < 0) {
+      ASSERT_GE(host.scene().createNode("camera"), 0)
+          << "a new camera takes the free number 2 again";
     }
     backToTheCommonScene();
     ASSERT_FALSE(HasFatalFailure());
@@ -743,7 +689,7 @@ TEST_F(FrustumCommandTest, APlainLookupThatFailsWithOnePathEndingInTheNameIsNoMa
   ASSERT_EQ(host.runMel("createNode resolution -name shot; group -name rig camera2").status, 0)
       << host.errorOutput();
   vistrel_host::HostCore& core = vistrel_host::HostCore::instance();
-  const NodeId transform = host.nodeNamed("camera2");
+  const NodeId transform = host.scene().nodeNamed("camera2");
   vistrel_host::HostCore::Placement placement = core.placementOf(transform);
   placement.name = "shot";
   ASSERT_TRUE(core.setPlacement(transform, placement));

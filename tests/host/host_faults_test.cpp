@@ -17,10 +17,11 @@ using vistrel_host::HostOperation;
 using vistrel_host::NodeTypeInfo;
 
 void expectNothingRegistered(HostSession& host, ModuleId module) {
-  EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+  EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
   EXPECT_TRUE(host.typesOf(module).empty());
   std::string error;
-  EXPECT_EQ(host.createNode("vistrelNode", &error), -1) << "a node of a refused type was made";
+  EXPECT_EQ(host.scene().createNode("vistrelNode", &error), -1)
+      << "a node of a refused type was made";
 }
 
 enum class Phase { Registration, Drawing, Deregistration };
@@ -212,19 +213,19 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
   host.clearErrorOutput();
 
   if (f.phase == kRegistration) {
-    const int addsBefore = host.operationCalls(Op::AddAttribute);
-    host.injectFault(f.op, f.nth, f.times, f.code);
+    const int addsBefore = host.scene().faults().calls(Op::AddAttribute);
+    host.scene().faults().inject(f.op, f.nth, f.times, f.code);
     const vistrel_host::HostStatus status = host.initializePlugin(module);
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_EQ(status.statusCode(), f.code);
     EXPECT_EQ(host.errorOutput(), f.perror);
-    EXPECT_EQ(host.operationCalls(Op::AddAttribute) - addsBefore, f.attributesAdded)
+    EXPECT_EQ(host.scene().faults().calls(Op::AddAttribute) - addsBefore, f.attributesAdded)
         << "addAttribute calls";
     expectNothingRegistered(host, module);
   } else {
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-    const NodeId camera = host.createNode("camera");
-    const NodeId node = host.createNode("vistrelNode");
+    const NodeId camera = host.scene().createNode("camera");
+    const NodeId node = host.scene().createNode("vistrelNode");
     ASSERT_GE(node, 0);
     const CameraValues values = skewCamera();
     setCamera(host, camera, values);
@@ -234,40 +235,40 @@ void runFault(HostSession& host, const HostFault& f, int attributesBaseline) {
     if (f.phase == kDrawing) {
       // The same failure draws the same thing every time; once it is gone, the camera again.
       for (int round = 1; round <= 2; ++round) {
-        host.injectFault(f.op, f.nth, f.times, f.code);
+        host.scene().faults().inject(f.op, f.nth, f.times, f.code);
         EXPECT_EQ(checkDraw(host, node, withStartingValues(fromCamera, f.defaulted)), "")
             << "round " << round << " with the fault";
-        host.clearFaults();
+        host.scene().faults().clear();
       }
       EXPECT_EQ(checkDraw(host, node, fromCamera), "") << "after the fault";
       EXPECT_EQ(host.errorOutput(), f.perror);
-      ASSERT_TRUE(host.destroyNode(node));
-      ASSERT_TRUE(host.destroyNode(camera));
+      ASSERT_TRUE(host.scene().destroyNode(node));
+      ASSERT_TRUE(host.scene().destroyNode(camera));
       EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
     } else {
-      ASSERT_TRUE(host.destroyNode(node));
-      ASSERT_TRUE(host.destroyNode(camera));
-      host.injectFault(f.op, f.nth, f.times, f.code);
+      ASSERT_TRUE(host.scene().destroyNode(node));
+      ASSERT_TRUE(host.scene().destroyNode(camera));
+      host.scene().faults().inject(f.op, f.nth, f.times, f.code);
       EXPECT_EQ(host.uninitializePlugin(module).statusCode(), f.code);
       if (f.times < 0) {
         EXPECT_EQ(host.uninitializePlugin(module).statusCode(), f.code) << "second attempt";
         EXPECT_FALSE(host.unloadModule(module, &error)) << "unloaded with its type registered";
       }
-      host.clearFaults();
+      host.scene().faults().clear();
       EXPECT_EQ(host.errorOutput(), f.perror);
 
       // The type is still there, whole, and its nodes still draw from their camera.
-      const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+      const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
       ASSERT_TRUE(type.has_value()) << "the host refused to remove it";
       EXPECT_EQ(type->attributes.size(), kExpectedNodeAttributeCount);
-      const NodeId laterCamera = host.createNode("camera");
-      const NodeId later = host.createNode("vistrelNode");
+      const NodeId laterCamera = host.scene().createNode("camera");
+      const NodeId later = host.scene().createNode("vistrelNode");
       ASSERT_GE(later, 0);
       setCamera(host, laterCamera, values);
       ASSERT_TRUE(connectCamera(host, laterCamera, later, &error)) << error;
       EXPECT_EQ(checkDraw(host, later, fromCamera), "") << "a node made after the refusal";
-      ASSERT_TRUE(host.destroyNode(later));
-      ASSERT_TRUE(host.destroyNode(laterCamera));
+      ASSERT_TRUE(host.scene().destroyNode(later));
+      ASSERT_TRUE(host.scene().destroyNode(laterCamera));
 
       host.clearErrorOutput();
       EXPECT_TRUE(host.uninitializePlugin(module)) << "once the host agrees";
@@ -285,7 +286,7 @@ TEST(HostFaults, EachFailingHostCallHasItsDefinedResult) {
   for (const HostFault& f : kHostFaults) {
     SCOPED_TRACE(describeFault(f));
     runFault(host, f, attributesBaseline);
-    host.clearFaults();
+    host.scene().faults().clear();
     resetRecordedGL();
   }
   std::printf("%zu host-fault cases\n", sizeof kHostFaults / sizeof kHostFaults[0]);
@@ -296,7 +297,7 @@ TEST_F(InitializedModuleTest, ASecondRegistrationOfTheTypeIsRefused) {
   EXPECT_EQ(status.statusCode(), MStatus::kFailure);
   EXPECT_EQ(host.errorOutput(), "registerNode: Failure\n");
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"});
-  EXPECT_EQ(host.nodeType("vistrelNode")->attributes.size(), kExpectedNodeAttributeCount)
+  EXPECT_EQ(host.scene().typeInfo("vistrelNode")->attributes.size(), kExpectedNodeAttributeCount)
       << "the first one is intact";
 }
 
@@ -336,7 +337,7 @@ TEST_F(InitializedModuleTest, AnotherTypeWithTheSameNameOrIdIsRefused) {
               MStatus::kFailure)
         << c.reason;
   }
-  EXPECT_FALSE(host.nodeType("otherNode").has_value());
+  EXPECT_FALSE(host.scene().typeInfo("otherNode").has_value());
   EXPECT_EQ(host.typesOf(module), std::vector<std::string>{"vistrelNode"}) << "still the module's";
 
   // With a fresh name and id it is accepted; a failing initializer is refused with its status.
@@ -347,12 +348,12 @@ TEST_F(InitializedModuleTest, AnotherTypeWithTheSameNameOrIdIsRefused) {
                               OtherNode::failingInitialize)
                 .statusCode(),
             MStatus::kNotFound);
-  EXPECT_FALSE(host.nodeType("thirdNode").has_value());
+  EXPECT_FALSE(host.scene().typeInfo("thirdNode").has_value());
   // Only the plug-in that registered a type may deregister it.
   MObject otherPlugin = MHostInternal::wrap(host.inProcessPluginObject());
   MFnPlugin stranger(otherPlugin);
   EXPECT_FALSE(stranger.deregisterNode(MTypeId(0x29191)));
-  EXPECT_TRUE(host.nodeType("vistrelNode").has_value());
+  EXPECT_TRUE(host.scene().typeInfo("vistrelNode").has_value());
   EXPECT_TRUE(plugin.deregisterNode(MTypeId(0x1236)));
 }
 
@@ -386,10 +387,10 @@ TEST(HostFaults, ARefusedCommandLeavesThePluginAsItWas) {
       ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
     }
     host.clearErrorOutput();
-    host.injectFault(c.op, 1, 1, c.code);
+    host.scene().faults().inject(c.op, 1, 1, c.code);
     const vistrel_host::HostStatus status =
         c.initialize ? host.initializePlugin(module) : host.uninitializePlugin(module);
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_EQ(status.statusCode(), c.code);
     EXPECT_EQ(host.errorOutput(), c.perror);
     const std::vector<std::string> types =

@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
   if (sets.size() != 1 || sets[0].vendor != expected.vendor || sets[0].version != "2.5") {
     return fail(path, "registered with the wrong vendor or version");
   }
-  const auto type = host.nodeType("vistrelNode");
+  const auto type = host.scene().typeInfo("vistrelNode");
   if (!type || type->id != 0x29191u || type->kind != MPxNode::kLocatorNode ||
       type->attributes.size() != kExpectedNodeAttributeCount) {
     return fail(path, "vistrelNode is not registered as expected");
   }
-  const vistrel_host::NodeId node = host.createNode("vistrelNode", &error);
-  if (node < 0 || !host.destroyNode(node)) {
+  const vistrel_host::NodeId node = host.scene().createNode("vistrelNode", &error);
+  if (node < 0 || !host.scene().destroyNode(node)) {
     return fail(path, "cannot create a vistrelNode: " + error);
   }
   if (!host.uninitializePlugin(module) || !host.unloadModule(module, &error)) {

@@ -132,11 +132,11 @@ inline CameraValues skewCamera() {
 
 inline void setCamera(HostSession& host, NodeId camera, const CameraValues& c) {
   host.placeCamera(camera, c.matrix);
-  host.setDouble(camera, "nearClipPlane", c.nearClip);
-  host.setDouble(camera, "farClipPlane", c.farClip);
-  host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture);
-  host.setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture);
-  host.setDouble(camera, "focalLength", c.focalLength);
+  host.scene().setDouble(camera, "nearClipPlane", c.nearClip);
+  host.scene().setDouble(camera, "farClipPlane", c.farClip);
+  host.scene().setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture);
+  host.scene().setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture);
+  host.scene().setDouble(camera, "focalLength", c.focalLength);
 }
 
 // The inputs the node sees through its connections: the clipping distances pass through its
@@ -228,10 +228,10 @@ class CommandSceneTest : public InitializedModuleTest {
   void SetUp() override {
     InitializedModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("transform"), 0);
-    ASSERT_GE(host.nodeNamed("defaultResolution"), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("transform"), 0);
+    ASSERT_GE(host.scene().nodeNamed("defaultResolution"), 0);
     host.clearErrorOutput();
   }
 

@@ -109,18 +109,18 @@ class InViewTest : public CommandSceneTest {
 
   // The scene as a user opens it: the edits that built it are not on the undo queue, so whatever
   // a command puts there shows.
-  void nothingToUndo() { vistrel_host::HostCore::instance().flushUndo(); }
+  void nothingToUndo() { vistrel_host::HostCore::instance().undoQueue().flush(); }
 
   // The common scene again, with the lens, and nothing to undo.
   void freshScene() {
-    vistrel_host::HostCore::instance().flushUndo();
-    for (const NodeId node : host.nodes()) {
-      host.destroyNode(node);
+    vistrel_host::HostCore::instance().undoQueue().flush();
+    for (const NodeId node : host.scene().nodes()) {
+      host.scene().destroyNode(node);
     }
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("camera"), 0);
-    ASSERT_GE(host.createNode("transform"), 0);
-    ASSERT_GE(host.defaultResolution(), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("transform"), 0);
+    ASSERT_GE(host.scene().defaultResolution(), 0);
     ASSERT_EQ(host.runMel(kLens).status, 0) << host.errorOutput();
     nothingToUndo();
     host.clearErrorOutput();
@@ -143,14 +143,14 @@ TEST_F(InViewTest, OverTimeEachObjectSeenAtOneSampleOrMoreAndTheTimeUnchanged) {
     ASSERT_EQ(host.runMel("currentTime 1").status, 0);
     nothingToUndo();
     const std::string timeBefore = currentTime();
-    const Lines scene = host.describeScene();
+    const Lines scene = host.scene().describeScene();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel(c.command);
     EXPECT_EQ(outcome.status, 0) << host.errorOutput();
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(host.errorOutput(), "");
     EXPECT_EQ(currentTime(), timeBefore) << "the command changed the current time";
-    EXPECT_EQ(host.describeScene(), scene);
+    EXPECT_EQ(host.scene().describeScene(), scene);
     EXPECT_FALSE(host.undo()) << "without -select the command is not undoable";
     std::printf("%s\n  -> [", c.command);
     for (const std::string& name : outcome.result) {
@@ -352,14 +352,14 @@ TEST_F(InViewTest, EachErrorSaysWhatAndChangesNothing) {
     SCOPED_TRACE(std::string(c.reason) + ": " + c.command);
     ASSERT_EQ(host.runMel("select -r a; currentTime 1").status, 0);
     nothingToUndo();
-    const Lines scene = host.describeScene();
+    const Lines scene = host.scene().describeScene();
     host.clearErrorOutput();
     const CommandOutcome outcome = host.runMel(c.command);
     EXPECT_NE(outcome.status, 0);
     EXPECT_EQ(outcome.result, Lines{});
     EXPECT_EQ(host.errorOutput(), c.output);
     std::printf("%s\n  -> %s", c.command, host.errorOutput().c_str());
-    EXPECT_EQ(host.describeScene(), scene);
+    EXPECT_EQ(host.scene().describeScene(), scene);
     if (std::string(c.command).find("select") == std::string::npos) {
       EXPECT_EQ(selection(), Lines{"|a"}) << "the selection changed";
     }
@@ -377,9 +377,9 @@ TEST_F(InViewTest, ARefusedSelectionLeavesTheOldOne) {
       << host.errorOutput();
   nothingToUndo();
   host.clearErrorOutput();
-  host.injectFault(HostOperation::SetActiveSelection);
+  host.scene().faults().inject(HostOperation::SetActiveSelection);
   const CommandOutcome outcome = host.runMel("vistrelInView -select camera1");
-  host.clearFaults();
+  host.scene().faults().clear();
   EXPECT_NE(outcome.status, 0);
   EXPECT_EQ(host.errorOutput(),
             "Error: the host refused to select what the camera \"camera1\" sees; the selection is "
@@ -395,9 +395,9 @@ TEST_F(InViewTest, ARefusedReadChangesNothing) {
   for (const HostOperation op : {HostOperation::FindPlug, HostOperation::GetValue}) {
     SCOPED_TRACE(vistrel_host::operationName(op));
     host.clearErrorOutput();
-    host.injectFault(op);
+    host.scene().faults().inject(op);
     const CommandOutcome outcome = host.runMel("vistrelInView -sl -st 1 -et 3 camera1");
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_NE(outcome.status, 0);
     EXPECT_NE(host.errorOutput().find("nothing was changed"), std::string::npos)
         << host.errorOutput();

@@ -32,7 +32,7 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
   EXPECT_EQ(sets[0].version, "2.5");
   EXPECT_EQ(sets[0].requiredApiVersion, "Any");
 
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   EXPECT_EQ(type->id, 0x29191u);
   EXPECT_EQ(type->kind, MPxNode::kLocatorNode);
@@ -47,20 +47,20 @@ TEST_F(ModuleTest, RegistersTheLocatorTypeWithItsValues) {
 TEST_F(ModuleTest, RegistersTheCommandAfterTheTypeAndDeregistersItBefore) {
   using vistrel_host::HostOperation;
   const auto calls = [&] {
-    return std::vector<int>{host.operationCalls(HostOperation::RegisterNode),
-                            host.operationCalls(HostOperation::RegisterCommand),
-                            host.operationCalls(HostOperation::DeregisterCommand),
-                            host.operationCalls(HostOperation::DeregisterNode)};
+    return std::vector<int>{host.scene().faults().calls(HostOperation::RegisterNode),
+                            host.scene().faults().calls(HostOperation::RegisterCommand),
+                            host.scene().faults().calls(HostOperation::DeregisterCommand),
+                            host.scene().faults().calls(HostOperation::DeregisterNode)};
   };
   const std::vector<int> before = calls();
   // The type's registration refused: the command is not tried.
-  host.injectFault(HostOperation::RegisterNode);
+  host.scene().faults().inject(HostOperation::RegisterNode);
   EXPECT_FALSE(host.initializePlugin(module));
   EXPECT_EQ(calls()[1], before[1]) << "registerCommand after a refused registerNode";
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
   EXPECT_EQ(calls(), (std::vector<int>{before[0] + 2, before[1] + 3, before[2], before[3]}));
   // A command's deregistration refused: the node type is not tried.
-  host.injectFault(HostOperation::DeregisterCommand);
+  host.scene().faults().inject(HostOperation::DeregisterCommand);
   EXPECT_FALSE(host.uninitializePlugin(module));
   EXPECT_EQ(calls()[3], before[3]) << "deregisterNode after a refused deregisterCommand";
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
@@ -77,27 +77,27 @@ TEST_F(ModuleTest, ARefusedCommandStepLeavesAllOrNone) {
   for (int nth = 1; nth <= 3; ++nth) {
     SCOPED_TRACE("registerCommand call " + std::to_string(nth) + " refused");
     host.clearErrorOutput();
-    host.injectFault(HostOperation::RegisterCommand, nth);
+    host.scene().faults().inject(HostOperation::RegisterCommand, nth);
     EXPECT_FALSE(host.initializePlugin(module));
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_EQ(host.errorOutput(), "registerCommand: Failure\n");
     EXPECT_TRUE(host.commandsOf(module).empty());
-    EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+    EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
   }
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
   for (int nth = 1; nth <= 3; ++nth) {
     SCOPED_TRACE("deregisterCommand call " + std::to_string(nth) + " refused");
     host.clearErrorOutput();
-    host.injectFault(HostOperation::DeregisterCommand, nth);
+    host.scene().faults().inject(HostOperation::DeregisterCommand, nth);
     EXPECT_FALSE(host.uninitializePlugin(module));
-    host.clearFaults();
+    host.scene().faults().clear();
     EXPECT_EQ(host.errorOutput(), "deregisterCommand: Failure\n");
     std::vector<std::string> commands = host.commandsOf(module);
     std::sort(commands.begin(), commands.end());
     std::vector<std::string> sorted = all;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(commands, sorted);
-    EXPECT_TRUE(host.nodeType("vistrelNode").has_value());
+    EXPECT_TRUE(host.scene().typeInfo("vistrelNode").has_value());
   }
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_TRUE(host.commandsOf(module).empty());
@@ -112,7 +112,7 @@ TEST_F(ModuleTest, UninitializeDeregistersWithUnknownVendorAndVersion) {
   EXPECT_EQ(sets[1].vendor, "Unknown");
   EXPECT_EQ(sets[1].version, "Unknown");
   EXPECT_EQ(sets[1].requiredApiVersion, "Any");
-  EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+  EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
   EXPECT_TRUE(host.typesOf(module).empty());
   EXPECT_EQ(host.errorOutput(), "");
 }
@@ -163,7 +163,7 @@ static_assert(std::size(kAttributes) == kExpectedNodeAttributeCount, "one count 
 
 TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   for (std::size_t i = 0; i < std::size(kAttributes); ++i) {
@@ -195,7 +195,7 @@ TEST_F(ModuleTest, DeclaresItsInputsAndDisplayOptionsInOrderWithTheirFlags) {
 // The enumeration has the host camera's fields, and the colour the faces' green of old.
 TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   const vistrel_host::AttributeInfo& fit = type->attributes[6];
@@ -214,7 +214,7 @@ TEST_F(ModuleTest, FilmFitHasTheCameraFieldsAndFaceColorTheOldGreen) {
 // showFocus has its three fields, and the edge colour is the host's dormant locator colour.
 TEST_F(ModuleTest, ShowFocusHasItsFieldsAndEdgeColorTheDormantColour) {
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-  const std::optional<NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   ASSERT_EQ(type->attributes.size(), std::size(kAttributes));
   const vistrel_host::AttributeInfo& show = type->attributes[19];

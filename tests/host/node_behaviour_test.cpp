@@ -14,7 +14,7 @@ class NodeTest : public InitializedModuleTest {
     InitializedModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
     std::string error;
-    node = host.createNode("vistrelNode", &error);
+    node = host.scene().createNode("vistrelNode", &error);
     ASSERT_GE(node, 0) << error;
   }
 
@@ -24,7 +24,7 @@ class NodeTest : public InitializedModuleTest {
 // Every plug, the node's own inputs by long and short name included, answers kUnknownParameter
 // and the data block is left alone.
 TEST_F(NodeTest, ComputeAnswersUnknownParameterForEveryPlug) {
-  ASSERT_TRUE(host.setDouble(node, "focalLength", 35.0));
+  ASSERT_TRUE(host.scene().setDouble(node, "focalLength", 35.0));
   const char* const plugs[] = {"cameraMatrix",
                                "nearClip",
                                "farClip",
@@ -50,19 +50,21 @@ TEST_F(NodeTest, IsAnUnboundedLocator) {
   // Through the base classes' slots, as the host calls them.
   EXPECT_EQ(locator->type(), MPxNode::kLocatorNode);
   EXPECT_FALSE(locator->isBounded());
-  ASSERT_TRUE(host.setDouble(node, "farClip", 1.0e6));
+  ASSERT_TRUE(host.scene().setDouble(node, "farClip", 1.0e6));
   EXPECT_FALSE(locator->isBounded()) << "with other values";
 }
 
 TEST_F(NodeTest, EachInstanceHasItsOwnObject) {
-  const NodeId other = host.createNode("vistrelNode");
+  const NodeId other = host.scene().createNode("vistrelNode");
   ASSERT_GE(other, 0);
-  EXPECT_EQ(MHostInternal::handle(host.instance(node)->thisMObject()), host.nodeObject(node));
-  EXPECT_EQ(MHostInternal::handle(host.instance(other)->thisMObject()), host.nodeObject(other));
-  EXPECT_NE(host.nodeObject(node), host.nodeObject(other));
-  EXPECT_TRUE(host.destroyNode(other));
-  EXPECT_TRUE(host.destroyNode(node));
-  EXPECT_TRUE(host.nodes().empty());
+  EXPECT_EQ(MHostInternal::handle(host.instance(node)->thisMObject()),
+            host.scene().nodeObject(node));
+  EXPECT_EQ(MHostInternal::handle(host.instance(other)->thisMObject()),
+            host.scene().nodeObject(other));
+  EXPECT_NE(host.scene().nodeObject(node), host.scene().nodeObject(other));
+  EXPECT_TRUE(host.scene().destroyNode(other));
+  EXPECT_TRUE(host.scene().destroyNode(node));
+  EXPECT_TRUE(host.scene().nodes().empty());
   EXPECT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
 }
 
@@ -73,8 +75,8 @@ TEST_F(NodeTest, DeregistrationIsRefusedWhileNodesExist) {
             "deregisterNode: Failure\n"
             "Error: 1 vistrelNode node is still in the scene: delete it before unloading the "
             "plug-in\n");
-  EXPECT_TRUE(host.nodeType("vistrelNode").has_value());
-  ASSERT_TRUE(host.destroyNode(node));
+  EXPECT_TRUE(host.scene().typeInfo("vistrelNode").has_value());
+  ASSERT_TRUE(host.scene().destroyNode(node));
   EXPECT_TRUE(host.uninitializePlugin(module));
 }
 

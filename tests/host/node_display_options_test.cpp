@@ -20,9 +20,9 @@ class DisplayOptionsTest : public InitializedModuleTest {
  protected:
   void SetUp() override {
     InitializedModuleTest::SetUp();
-    camera = host.createNode("camera");
+    camera = host.scene().createNode("camera");
     setCamera(host, camera, skewCamera());
-    node = host.createNode("vistrelNode");
+    node = host.scene().createNode("vistrelNode");
     std::string error;
     ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
@@ -39,7 +39,8 @@ class DisplayOptionsTest : public InitializedModuleTest {
 
   void set(const char* attribute, double value) {
     std::string error;
-    ASSERT_TRUE(host.setDouble(node, attribute, value, &error)) << attribute << ": " << error;
+    ASSERT_TRUE(host.scene().setDouble(node, attribute, value, &error))
+        << attribute << ": " << error;
   }
 
   NodeId camera = -1;
@@ -106,7 +107,7 @@ TEST_F(DisplayOptionsTest, LineWidthSetsTheEdgesWidthOrDrawsAsOne) {
 // colour, so the stream is the default one.
 TEST_F(DisplayOptionsTest, EdgeColourForADormantFrustumOnly) {
   std::string error;
-  ASSERT_TRUE(host.setColor(node, "edgeColor", {0.9, 0.35, 0.1}, &error)) << error;
+  ASSERT_TRUE(host.scene().setComponents(node, "edgeColor", {0.9, 0.35, 0.1}, &error)) << error;
   const struct {
     int status;
     bool coloured;
@@ -124,7 +125,7 @@ TEST_F(DisplayOptionsTest, EdgeColourForADormantFrustumOnly) {
   }
   // The default edge colour is the host's dormant locator colour.
   const std::optional<std::array<double, 3>> fresh =
-      host.readColor(host.createNode("vistrelNode"), "edgeColor");
+      host.readColor(host.scene().createNode("vistrelNode"), "edgeColor");
   ASSERT_TRUE(fresh.has_value());
   EXPECT_EQ((*fresh)[1], static_cast<double>(0.016f));
 }
@@ -135,8 +136,8 @@ TEST_F(DisplayOptionsTest, SelectedOnlyDrawsWhileTheNodeOrItsCameraIsSelected) {
   const std::vector<Call> base = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
   const std::vector<Call> active = drawAndRecord(M3dView::kWireFrame, M3dView::kActive);
   set("selectedOnly", 1);
-  const std::string shape = host.nameOf(camera);
-  const std::string transform = host.nameOf(host.parentOf(camera));
+  const std::string shape = host.scene().nameOf(camera);
+  const std::string transform = host.scene().nameOf(host.scene().parentOf(camera));
   const struct {
     const char* why;
     std::string select;
@@ -148,8 +149,8 @@ TEST_F(DisplayOptionsTest, SelectedOnlyDrawsWhileTheNodeOrItsCameraIsSelected) {
       {"the node selected last (lead)", "select -cl", M3dView::kLead, true},
       {"the camera's transform selected", "select -r " + transform, M3dView::kDormant, true},
       {"the camera's shape selected", "select -r " + shape, M3dView::kDormant, true},
-      {"another node selected", "select -r " + host.nameOf(host.parentOf(node)), M3dView::kDormant,
-       false},
+      {"another node selected", "select -r " + host.scene().nameOf(host.scene().parentOf(node)),
+       M3dView::kDormant, false},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(host.runMel(c.select).status, VH_SUCCESS) << c.select;
@@ -163,7 +164,7 @@ TEST_F(DisplayOptionsTest, SelectedOnlyDrawsWhileTheNodeOrItsCameraIsSelected) {
 
 // hideInOwnView hides the frustum in a view through the camera that feeds it, and only there.
 TEST_F(DisplayOptionsTest, HideInOwnViewHidesItThroughItsOwnCameraOnly) {
-  const NodeId other = host.createNode("camera");
+  const NodeId other = host.scene().createNode("camera");
   set("hideInOwnView", 1);
   const std::vector<Call> base = drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
   ASSERT_FALSE(base.empty()) << "a view with no camera draws it";
@@ -194,7 +195,7 @@ TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   const Call& label = got[27];
   ASSERT_EQ(label.name, "drawText");
   EXPECT_EQ(label.text, "camera1")
-      << "the camera's transform, not its shape " << host.nameOf(camera);
+      << "the camera's transform, not its shape " << host.scene().nameOf(camera);
   const Call& far1 = base[4];
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(static_cast<float>(label.args[i]), far1.args[i]) << "far corner 1, axis " << i;
@@ -206,7 +207,7 @@ TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   expectSame(base, got, "the rest as by default");
 
   std::string error;
-  ASSERT_TRUE(host.setColor(node, "edgeColor", {0.25, 0.5, 0.75}, &error)) << error;
+  ASSERT_TRUE(host.scene().setComponents(node, "edgeColor", {0.25, 0.5, 0.75}, &error)) << error;
   set("useEdgeColor", 1);
   got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
   ASSERT_EQ(got.size(), base.size() + 4);
@@ -216,7 +217,7 @@ TEST_F(DisplayOptionsTest, ShowLabelDrawsTheCamerasNameInTheEdgeColour) {
   EXPECT_EQ(got[29].color[2], 0.75f);
   EXPECT_EQ(got[30].name, "glPopAttrib") << "the label before the edge colour goes";
 
-  host.disconnect(node, "cameraMatrix");
+  host.scene().disconnect(node, "cameraMatrix");
   got = drawAndRecord(M3dView::kWireFrame, M3dView::kDormant);
   for (const Call& c : got) {
     EXPECT_NE(c.name, "drawText") << "an unconnected node has no camera to name";
@@ -231,7 +232,7 @@ TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 2000, 1.417, 0.945, 35};
   setCamera(host, camera, identity);
   std::string error;
-  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 500, &error)) << error;
+  ASSERT_TRUE(host.scene().setDouble(camera, "focusDistance", 500, &error)) << error;
   const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
   const struct {
     const char* why;
@@ -261,7 +262,7 @@ TEST_F(DisplayOptionsTest, ShowFocusAddsTheRectanglesToTheEdgePass) {
     }
   }
   // A focus nearer than the near clip draws no rectangle, the limits neither (they are nearer).
-  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 0.05, &error)) << error;
+  ASSERT_TRUE(host.scene().setDouble(camera, "focusDistance", 0.05, &error)) << error;
   set("showFocus", 2);
   expectSame(base, drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant), "focus before near");
 }
@@ -275,7 +276,7 @@ TEST_F(DisplayOptionsTest, RangeDrawsTheLimitsOfTheNodesCircleOfConfusion) {
       {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, 0.1, 2000, 1.417, 0.945, 35};
   setCamera(host, camera, identity);
   std::string error;
-  ASSERT_TRUE(host.setDouble(camera, "focusDistance", 100, &error)) << error;
+  ASSERT_TRUE(host.scene().setDouble(camera, "focusDistance", 100, &error)) << error;
   const std::vector<Call> base = drawAndRecord(M3dView::kFlatShaded, M3dView::kDormant);
   set("showFocus", 2);
   set("circleOfConfusion", 0.1);
@@ -307,13 +308,13 @@ TEST_F(DisplayOptionsTest, RangeDrawsTheLimitsOfTheNodesCircleOfConfusion) {
 // a node made by hand keeps the default.
 TEST_F(DisplayOptionsTest, TheCommandsFrustumsHideInTheirOwnView) {
   EXPECT_EQ(host.readDouble(node, "hideInOwnView"), 0.0) << "made by hand";
-  const std::string transform = host.nameOf(host.parentOf(camera));
+  const std::string transform = host.scene().nameOf(host.scene().parentOf(camera));
   const vistrel_host::CommandOutcome made = host.runMel("vistrelFrustum " + transform);
   ASSERT_EQ(made.result.size(), 1u);
-  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0);
+  EXPECT_EQ(host.readDouble(host.scene().nodeNamed(made.result[0]), "hideInOwnView"), 1.0);
   ASSERT_TRUE(host.undo());
   ASSERT_TRUE(host.redo());
-  EXPECT_EQ(host.readDouble(host.nodeNamed(made.result[0]), "hideInOwnView"), 1.0)
+  EXPECT_EQ(host.readDouble(host.scene().nodeNamed(made.result[0]), "hideInOwnView"), 1.0)
       << "after undo and redo";
 }
 
@@ -333,13 +334,13 @@ TEST_F(DisplayOptionsTest, RefusedViewAndSelectionCallsLeaveTheFrustumDrawn) {
                {"connectedTo refused, through its own camera", HostOperation::ConnectedTo, true}};
   for (const auto& c : cases) {
     set("showLabel", c.label ? 1 : 0);
-    host.injectFault(c.op, 1, -1, MStatus::kFailure);
+    host.scene().faults().inject(c.op, 1, -1, MStatus::kFailure);
     resetRecordedGL();
     HostView view = recordingView();
     view.lookThrough(c.op == HostOperation::DrawText ? -1 : camera);
     EXPECT_TRUE(host.draw(node, view, M3dView::kWireFrame, M3dView::kDormant));
     expectSame(base, recordedCalls(), c.why);
-    host.clearFaults();
+    host.scene().faults().clear();
   }
 }
 
@@ -352,20 +353,21 @@ TEST_F(DisplayOptionsTest, ADefaultNodeMakesNoViewOrSelectionCall) {
                                  HostOperation::DrawText};
   int before[std::size(kinds)];
   for (std::size_t i = 0; i < std::size(kinds); ++i) {
-    before[i] = host.operationCalls(kinds[i]);
+    before[i] = host.scene().faults().calls(kinds[i]);
   }
   drawAndRecord(M3dView::kGouraudShaded, M3dView::kDormant);
   std::string line = "host calls of a default node's draw:";
   for (std::size_t i = 0; i < std::size(kinds); ++i) {
-    const int n = host.operationCalls(kinds[i]) - before[i];
+    const int n = host.scene().faults().calls(kinds[i]) - before[i];
     line += std::string(" ") + vistrel_host::operationName(kinds[i]) + " " + std::to_string(n);
   }
   std::printf("%s\n", line.c_str());
-  EXPECT_EQ(host.operationCalls(HostOperation::FindPlug) - before[1], 17);
-  EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - before[2], 17 + kDefaultOptionReads);
-  EXPECT_EQ(host.operationCalls(HostOperation::ConnectedTo) - before[4], 0);
-  EXPECT_EQ(host.operationCalls(HostOperation::GetCamera) - before[5], 0);
-  EXPECT_EQ(host.operationCalls(HostOperation::DrawText) - before[6], 0);
+  EXPECT_EQ(host.scene().faults().calls(HostOperation::FindPlug) - before[1], 17);
+  EXPECT_EQ(host.scene().faults().calls(HostOperation::GetValue) - before[2],
+            17 + kDefaultOptionReads);
+  EXPECT_EQ(host.scene().faults().calls(HostOperation::ConnectedTo) - before[4], 0);
+  EXPECT_EQ(host.scene().faults().calls(HostOperation::GetCamera) - before[5], 0);
+  EXPECT_EQ(host.scene().faults().calls(HostOperation::DrawText) - before[6], 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class DrawTest : public InitializedModuleTest {
   void SetUp() override {
     InitializedModuleTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    node = host.createNode("vistrelNode");
+    node = host.scene().createNode("vistrelNode");
     ASSERT_GE(node, 0);
   }
 
@@ -57,7 +57,7 @@ const StyleCase kStyles[] = {
 // are, bit for bit, those of the camera's values (the clipping distances pass through the
 // node's single-precision attributes).
 TEST_F(DrawTest, EachStyleDrawsTheConnectedCamerasFrustumBetweenBeginAndEnd) {
-  const NodeId camera = host.createNode("camera");
+  const NodeId camera = host.scene().createNode("camera");
   ASSERT_GE(camera, 0);
   const CameraValues values = skewCamera();
   setCamera(host, camera, values);
@@ -86,7 +86,7 @@ TEST_F(DrawTest, EachStyleDrawsTheConnectedCamerasFrustumBetweenBeginAndEnd) {
 }
 
 TEST_F(DrawTest, FollowsTheCameraWhenItsValuesChange) {
-  const NodeId camera = host.createNode("camera");
+  const NodeId camera = host.scene().createNode("camera");
   CameraValues values = skewCamera();
   setCamera(host, camera, values);
   ASSERT_TRUE(connectCamera(host, camera, node));
@@ -105,16 +105,16 @@ TEST_F(DrawTest, FollowsTheCameraWhenItsValuesChange) {
 }
 
 TEST_F(DrawTest, TwoInstancesWithEqualValuesDrawTheSame) {
-  const NodeId other = host.createNode("vistrelNode");
+  const NodeId other = host.scene().createNode("vistrelNode");
   ASSERT_GE(other, 0);
   const CameraValues values = skewCamera();
   for (NodeId n : {node, other}) {
-    ASSERT_TRUE(host.setMatrix(n, "cameraMatrix", values.matrix));
-    ASSERT_TRUE(host.setDouble(n, "nearClip", values.nearClip));
-    ASSERT_TRUE(host.setDouble(n, "farClip", values.farClip));
-    ASSERT_TRUE(host.setDouble(n, "hfa", values.horizontalFilmAperture));
-    ASSERT_TRUE(host.setDouble(n, "vfa", values.verticalFilmAperture));
-    ASSERT_TRUE(host.setDouble(n, "fl", values.focalLength));
+    ASSERT_TRUE(host.scene().setMatrix(n, "cameraMatrix", values.matrix));
+    ASSERT_TRUE(host.scene().setDouble(n, "nearClip", values.nearClip));
+    ASSERT_TRUE(host.scene().setDouble(n, "farClip", values.farClip));
+    ASSERT_TRUE(host.scene().setDouble(n, "hfa", values.horizontalFilmAperture));
+    ASSERT_TRUE(host.scene().setDouble(n, "vfa", values.verticalFilmAperture));
+    ASSERT_TRUE(host.scene().setDouble(n, "fl", values.focalLength));
   }
   for (const StyleCase& c : kStyles) {
     expectSameCalls(drawAndRecord(other, c.style), drawAndRecord(node, c.style), c.name);
@@ -156,9 +156,9 @@ TEST_F(DrawTest, AnUnconnectedNodeDrawsTheNotANumberShape) {
 // Given only a lens, a node draws with the clip planes it declares: 0.1 and 1,000, each kept in
 // single precision.
 TEST_F(DrawTest, AnUnconnectedNodeDrawsWithTheDeclaredClipDefaults) {
-  ASSERT_TRUE(host.setDouble(node, "hfa", 1.417));
-  ASSERT_TRUE(host.setDouble(node, "vfa", 0.945));
-  ASSERT_TRUE(host.setDouble(node, "fl", 35.0));
+  ASSERT_TRUE(host.scene().setDouble(node, "hfa", 1.417));
+  ASSERT_TRUE(host.scene().setDouble(node, "vfa", 0.945));
+  ASSERT_TRUE(host.scene().setDouble(node, "fl", 35.0));
   FrustumInputs want = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
                         0.100000001490116119384765625,  // 0.1 as a float
                         1000.0,
@@ -171,7 +171,7 @@ TEST_F(DrawTest, AnUnconnectedNodeDrawsWithTheDeclaredClipDefaults) {
 }
 
 TEST_F(DrawTest, TheHostRefusesToDrawANodeThatIsNotALocator) {
-  const NodeId camera = host.createNode("camera");
+  const NodeId camera = host.scene().createNode("camera");
   HostView view = recordingView();
   EXPECT_FALSE(host.draw(camera, view, M3dView::kWireFrame));
   EXPECT_EQ(recordedGLCallCount(), 0u);

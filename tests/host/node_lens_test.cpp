@@ -30,9 +30,9 @@ class LensDrawTest : public InitializedModuleTest {
 
   // A camera with the skewed values and a node fed by its six connections.
   NodeId sixInputNode(NodeId& camera) {
-    camera = host.createNode("camera");
+    camera = host.scene().createNode("camera");
     setCamera(host, camera, skewCamera());
-    const NodeId node = host.createNode("vistrelNode");
+    const NodeId node = host.scene().createNode("vistrelNode");
     std::string error;
     EXPECT_TRUE(connectCamera(host, camera, node, &error)) << error;
     return node;
@@ -42,28 +42,34 @@ class LensDrawTest : public InitializedModuleTest {
   // connected as the README says; the resolution from its own node when given one.
   void setLens(NodeId camera, NodeId node, const reference::Lens& lens, NodeId resolution) {
     std::string error;
-    ASSERT_TRUE(host.setDouble(camera, "filmFit", lens.filmFit, &error)) << error;
-    ASSERT_TRUE(host.setDouble(camera, "lensSqueezeRatio", lens.lensSqueezeRatio, &error));
-    ASSERT_TRUE(host.setDouble(camera, "horizontalFilmOffset", lens.horizontalFilmOffset, &error));
-    ASSERT_TRUE(host.setDouble(camera, "verticalFilmOffset", lens.verticalFilmOffset, &error));
-    ASSERT_TRUE(host.setDouble(camera, "cameraScale", lens.cameraScale, &error));
-    ASSERT_TRUE(host.setDouble(camera, "orthographic", lens.orthographic ? 1 : 0, &error));
-    ASSERT_TRUE(host.setDouble(camera, "orthographicWidth", lens.orthographicWidth, &error));
+    ASSERT_TRUE(host.scene().setDouble(camera, "filmFit", lens.filmFit, &error)) << error;
+    ASSERT_TRUE(host.scene().setDouble(camera, "lensSqueezeRatio", lens.lensSqueezeRatio, &error));
+    ASSERT_TRUE(
+        host.scene().setDouble(camera, "horizontalFilmOffset", lens.horizontalFilmOffset, &error));
+    ASSERT_TRUE(
+        host.scene().setDouble(camera, "verticalFilmOffset", lens.verticalFilmOffset, &error));
+    ASSERT_TRUE(host.scene().setDouble(camera, "cameraScale", lens.cameraScale, &error));
+    ASSERT_TRUE(host.scene().setDouble(camera, "orthographic", lens.orthographic ? 1 : 0, &error));
+    ASSERT_TRUE(
+        host.scene().setDouble(camera, "orthographicWidth", lens.orthographicWidth, &error));
     if (lensConnected_.insert(node).second) {
       ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
     }
     if (resolution >= 0) {
-      ASSERT_TRUE(host.setDouble(resolution, "deviceAspectRatio", lens.deviceAspectRatio, &error))
+      ASSERT_TRUE(
+          host.scene().setDouble(resolution, "deviceAspectRatio", lens.deviceAspectRatio, &error))
           << error;
-      host.disconnect(node, "deviceAspectRatio");
-      ASSERT_TRUE(host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &error))
+      host.scene().disconnect(node, "deviceAspectRatio");
+      ASSERT_TRUE(
+          host.scene().connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &error))
           << error;
     }
-    ASSERT_TRUE(host.setDouble(node, "farDisplayLimit", lens.farDisplayLimit, &error)) << error;
-    ASSERT_TRUE(host.setColor(node, "faceColor",
-                              {lens.faceColor[0], lens.faceColor[1], lens.faceColor[2]}, &error))
+    ASSERT_TRUE(host.scene().setDouble(node, "farDisplayLimit", lens.farDisplayLimit, &error))
         << error;
-    ASSERT_TRUE(host.setDouble(node, "faceOpacity", lens.faceColor[3], &error)) << error;
+    ASSERT_TRUE(host.scene().setComponents(
+        node, "faceColor", {lens.faceColor[0], lens.faceColor[1], lens.faceColor[2]}, &error))
+        << error;
+    ASSERT_TRUE(host.scene().setDouble(node, "faceOpacity", lens.faceColor[3], &error)) << error;
   }
 
   std::set<NodeId> lensConnected_;
@@ -76,7 +82,7 @@ TEST_F(LensDrawTest, EveryNewInputAtItsDefaultGivesTheSixInputStreamBitForBit) {
   NodeId newCamera = -1;
   const NodeId old = sixInputNode(oldCamera);
   const NodeId full = sixInputNode(newCamera);
-  const NodeId resolution = host.createNode("resolution");
+  const NodeId resolution = host.scene().createNode("resolution");
   reference::Lens defaults;
   defaults.deviceAspectRatio = 0;  // the node's default: no resolution, the film gate
   setLens(newCamera, full, defaults, resolution);
@@ -103,13 +109,13 @@ TEST_F(LensDrawTest, EveryNewInputAtItsDefaultGivesTheSixInputStreamBitForBit) {
 // Through the host's own camera and defaultResolution (640 x 480, Fill): the far rectangle's
 // tangents are 0.63 / 1.37795 and 0.4725 / 1.37795 by hand, not the gate's 0.7085 / 1.37795.
 TEST_F(LensDrawTest, TheHostsDefaultCameraAtItsDefaultResolutionDrawsWhatItRenders) {
-  const NodeId camera = host.createNode("camera");
-  const NodeId node = host.createNode("vistrelNode");
+  const NodeId camera = host.scene().createNode("camera");
+  const NodeId node = host.scene().createNode("vistrelNode");
   std::string error;
   ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
   ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
-  ASSERT_TRUE(host.connect(host.defaultResolution(), "deviceAspectRatio", node, "deviceAspectRatio",
-                           &error))
+  ASSERT_TRUE(host.scene().connect(host.scene().defaultResolution(), "deviceAspectRatio", node,
+                                   "deviceAspectRatio", &error))
       << error;
   EXPECT_EQ(host.readDouble(node, "deviceAspectRatio"), static_cast<double>(640.0f / 480.0f));
   const std::vector<Call> calls = drawAndRecord(node, M3dView::kWireFrame);
@@ -169,7 +175,7 @@ const LensCase kLensCases[] = {
 TEST_F(LensDrawTest, EachLensDrawsAsTheReferenceSays) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);
-  const NodeId resolution = host.createNode("resolution");
+  const NodeId resolution = host.scene().createNode("resolution");
   for (const LensCase& c : kLensCases) {
     SCOPED_TRACE(c.name);
     setLens(camera, node, c.lens, resolution);
@@ -190,21 +196,23 @@ TEST_F(LensDrawTest, ReadsEveryPlugOncePerDrawAllBeforeBeginGL) {
   std::string error;
   ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
   for (int round = 0; round < 2; ++round) {
-    const int finds = host.operationCalls(HostOperation::FindPlug);
-    const int reads = host.operationCalls(HostOperation::GetValue);
+    const int finds = host.scene().faults().calls(HostOperation::FindPlug);
+    const int reads = host.scene().faults().calls(HostOperation::GetValue);
     int readsAtBegin = -1;
     int findsAtBegin = -1;
     HostView view(
         [&] {
-          findsAtBegin = host.operationCalls(HostOperation::FindPlug) - finds;
-          readsAtBegin = host.operationCalls(HostOperation::GetValue) - reads;
+          findsAtBegin = host.scene().faults().calls(HostOperation::FindPlug) - finds;
+          readsAtBegin = host.scene().faults().calls(HostOperation::GetValue) - reads;
         },
         nullptr);
     ASSERT_TRUE(host.draw(node, view, M3dView::kGouraudShaded));
     EXPECT_EQ(findsAtBegin, 17) << "round " << round;
     EXPECT_EQ(readsAtBegin, 17 + kDefaultOptionReads) << "round " << round;
-    EXPECT_EQ(host.operationCalls(HostOperation::FindPlug) - finds, 17) << "round " << round;
-    EXPECT_EQ(host.operationCalls(HostOperation::GetValue) - reads, 17 + kDefaultOptionReads)
+    EXPECT_EQ(host.scene().faults().calls(HostOperation::FindPlug) - finds, 17)
+        << "round " << round;
+    EXPECT_EQ(host.scene().faults().calls(HostOperation::GetValue) - reads,
+              17 + kDefaultOptionReads)
         << "round " << round;
   }
 }
@@ -213,7 +221,7 @@ TEST_F(LensDrawTest, ReadsEveryPlugOncePerDrawAllBeforeBeginGL) {
 TEST_F(LensDrawTest, AFailedReadOfANewInputDrawsItsDefault) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);
-  const NodeId resolution = host.createNode("resolution");
+  const NodeId resolution = host.scene().createNode("resolution");
   const reference::Lens set =
       lensOf(3, k169, 1.5, 0.2, -0.1, 1.25, false, 30, 9, {0.9f, 0.1f, 0.3f, 0.45f});
   setLens(camera, node, set, resolution);
@@ -262,13 +270,13 @@ TEST_F(LensDrawTest, AFailedReadOfANewInputDrawsItsDefault) {
         break;
     }
     for (const HostOperation op : {HostOperation::GetValue, HostOperation::FindPlug}) {
-      host.injectFault(op, read, 1, VH_FAILURE);
+      host.scene().faults().inject(op, read, 1, VH_FAILURE);
       EXPECT_EQ(referenceDrawingFault(host, node, inputsThroughNode(skewCamera()), want,
                                       M3dView::kFlatShaded),
                 "")
           << "read " << read << " fails in "
           << (op == HostOperation::GetValue ? "getValue" : "findPlug");
-      host.clearFaults();
+      host.scene().faults().clear();
     }
   }
   EXPECT_EQ(
@@ -283,7 +291,7 @@ TEST_F(LensDrawTest, AFailedReadOfANewInputDrawsItsDefault) {
 TEST_F(LensDrawTest, NonFiniteLensValuesAreCarriedThrough) {
   NodeId camera = -1;
   const NodeId node = sixInputNode(camera);
-  const NodeId resolution = host.createNode("resolution");
+  const NodeId resolution = host.scene().createNode("resolution");
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const LensCase cases[] = {

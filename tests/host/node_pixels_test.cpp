@@ -47,16 +47,16 @@ class NodePixels : public ::testing::Test {
     const auto module = host.loadModule(VISTREL_MODULE_PATH, &error);
     ASSERT_GE(module, 0) << error;
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-    const NodeId camera = host.createNode("camera");
-    node = host.createNode("vistrelNode");
+    const NodeId camera = host.scene().createNode("camera");
+    node = host.scene().createNode("vistrelNode");
     ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
     // Looking down -z from the origin with half angles of tangent 0.5 (25.4 mm is one inch):
     // with identity GL matrices the far rectangle spans x and y in [-0.4, 0.4] on screen.
-    host.setDouble(camera, "nearClipPlane", 0.2);
-    host.setDouble(camera, "farClipPlane", 0.8);
-    host.setDouble(camera, "horizontalFilmAperture", 1.0);
-    host.setDouble(camera, "verticalFilmAperture", 1.0);
-    host.setDouble(camera, "focalLength", 25.4);
+    host.scene().setDouble(camera, "nearClipPlane", 0.2);
+    host.scene().setDouble(camera, "farClipPlane", 0.8);
+    host.scene().setDouble(camera, "horizontalFilmAperture", 1.0);
+    host.scene().setDouble(camera, "verticalFilmAperture", 1.0);
+    host.scene().setDouble(camera, "focalLength", 25.4);
   }
 
   std::vector<unsigned char> render(M3dView::DisplayStyle style) {
@@ -118,8 +118,8 @@ TEST_F(NodePixels, ShadedTintsTheVolumeGreen) {
 // 0.5 * colour + 0.5 * once = 0.75 * colour: (191.25, 95.6, 0) in 8 bits.
 TEST_F(NodePixels, ShadedBlendsTheNodesFaceColourAndOpacity) {
   std::string error;
-  ASSERT_TRUE(host.setColor(node, "faceColor", {1.0, 0.5, 0.0}, &error)) << error;
-  ASSERT_TRUE(host.setDouble(node, "faceOpacity", 0.5, &error)) << error;
+  ASSERT_TRUE(host.scene().setComponents(node, "faceColor", {1.0, 0.5, 0.0}, &error)) << error;
+  ASSERT_TRUE(host.scene().setDouble(node, "faceOpacity", 0.5, &error)) << error;
   const std::vector<unsigned char> pixels = render(M3dView::kGouraudShaded);
   const Pixel inside = at(pixels, 40, 33);
   EXPECT_NEAR(inside.r, 191.25, 2.0) << "inside " << text(inside);

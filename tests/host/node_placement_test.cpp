@@ -67,28 +67,28 @@ TEST_F(NodePlacement, EachWorkingUnitDrawsTheSceneOfCentimetres) {
   for (int u = 0; u < 5; ++u) {
     SCOPED_TRACE(kUnits[u]);
     run(std::string("currentUnit -linear ") + kUnits[u]);
-    const NodeId camera = host.createNode("camera");
+    const NodeId camera = host.scene().createNode("camera");
     // The same scene in every unit: its values in the internal unit, as the scene file has them.
-    const NodeId transform = host.parentOf(camera);
+    const NodeId transform = host.scene().parentOf(camera);
     const char* const channels[] = {"translateX", "translateY", "translateZ",
                                     "rotateX",    "rotateY",    "rotateZ"};
     const double values[] = {100.0, 200.0, 300.0, 0.17, 0.35, 0.52};
     for (int i = 0; i < 6; ++i) {
-      ASSERT_TRUE(host.setDouble(transform, channels[i], values[i]));
+      ASSERT_TRUE(host.scene().setDouble(transform, channels[i], values[i]));
     }
-    ASSERT_TRUE(host.setDouble(camera, "orthographicWidth", 400.0));
-    const NodeId made = host.nodeNamed(run("select -r camera1; vistrelFrustum"));
+    ASSERT_TRUE(host.scene().setDouble(camera, "orthographicWidth", 400.0));
+    const NodeId made = host.scene().nodeNamed(run("select -r camera1; vistrelFrustum"));
     ASSERT_GE(made, 0);
     byCommand[u] = draw(made, M3dView::kGouraudShaded);
-    const NodeId hand = host.createNode("vistrelNode");
+    const NodeId hand = host.scene().createNode("vistrelNode");
     std::string error;
     ASSERT_TRUE(connectCamera(host, camera, hand, &error)) << error;
     ASSERT_TRUE(connectCameraLens(host, camera, hand, &error)) << error;
-    ASSERT_TRUE(host.connect(host.defaultResolution(), "deviceAspectRatio", hand,
-                             "deviceAspectRatio", &error))
+    ASSERT_TRUE(host.scene().connect(host.scene().defaultResolution(), "deviceAspectRatio", hand,
+                                     "deviceAspectRatio", &error))
         << error;
     byHand[u] = draw(hand, M3dView::kWireFrame);
-    ASSERT_TRUE(host.setDouble(camera, "orthographic", 1.0, &error)) << error;
+    ASSERT_TRUE(host.scene().setDouble(camera, "orthographic", 1.0, &error)) << error;
     orthographic[u] = draw(hand, M3dView::kWireFrame);
 
     // What the node drew before its distances were distances: its plain numbers received the
@@ -105,17 +105,18 @@ TEST_F(NodePlacement, EachWorkingUnitDrawsTheSceneOfCentimetres) {
     lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
     const FrustumPoints before = computeLocalLensPoints(in, lens);
     // The default camera's frustum, far corner 0, as the command's node draws it now.
-    host.createNode("camera");
+    host.scene().createNode("camera");
     run("select -r camera2; vistrelFrustum");
-    const std::vector<Vertex> now = vertices(draw(host.nodeNamed("camera2FrustumShape"), 3));
+    const std::vector<Vertex> now =
+        vertices(draw(host.scene().nodeNamed("camera2FrustumShape"), 3));
     ASSERT_FALSE(now.empty());
     std::printf("%-2s far corner 0: before (%.9g, %.9g, %.9g)  after (%.9g, %.9g, %.9g)\n",
                 kUnits[u], before.far0[0], before.far0[1], before.far0[2], now[0].x, now[0].y,
                 now[0].z);
     run("currentUnit -linear cm");
     host.runMel("select -cl");
-    for (const NodeId node : host.nodes()) {
-      host.destroyNode(node);
+    for (const NodeId node : host.scene().nodes()) {
+      host.scene().destroyNode(node);
     }
   }
   for (int u = 0; u < 5; ++u) {
@@ -153,10 +154,10 @@ double largestDifference(const std::vector<Vertex>& origin, const std::vector<Ve
 // Grouped and moved, under the camera itself, under a scaled group: the same frustum in the world.
 // A group at the identity changes nothing, bit for bit.
 TEST_F(NodePlacement, AFrustumAnywhereInTheSceneDrawsTheCamerasFrustum) {
-  host.createNode("camera");
+  host.scene().createNode("camera");
   run("setAttr camera1.translate 3 -1.5 7; setAttr camera1.rotate 25 -40 10; "
       "setAttr cameraShape1.farClipPlane 60");
-  const NodeId node = host.nodeNamed(run("select -r camera1; vistrelFrustum"));
+  const NodeId node = host.scene().nodeNamed(run("select -r camera1; vistrelFrustum"));
   ASSERT_GE(node, 0);
   const std::vector<Call> atOrigin = draw(node, M3dView::kGouraudShaded);
   const std::vector<Vertex> origin = vertices(atOrigin);

@@ -38,16 +38,16 @@ std::multimap<std::string, std::string> sectionsOf(const EditorLayout& layout) {
 // shown or suppressed, and the template names nothing else: an attribute renamed on either side,
 // or one added to the node without its line in the template, fails here.
 TEST_F(InitializedModuleTest, TheTemplateLaysOutEachAttributeOnce) {
-  const NodeId node = host.createNode("vistrelNode");
+  const NodeId node = host.scene().createNode("vistrelNode");
   EditorLayout layout;
   ASSERT_TRUE(host.attributeEditorLayout(node, layout)) << host.errorOutput();
-  std::printf("attribute editor for %s:\n", host.nameOf(node).c_str());
+  std::printf("attribute editor for %s:\n", host.scene().nameOf(node).c_str());
   for (const std::string& line : layout.describe()) {
     std::printf("  %s\n", line.c_str());
   }
 
   const std::vector<vistrel_host::AttributeInfo> attributes =
-      host.nodeType("vistrelNode")->attributes;
+      host.scene().typeInfo("vistrelNode")->attributes;
   ASSERT_FALSE(attributes.empty());
   std::map<std::string, int> named;
   for (const EditorLayoutEntry& e : layout.entries) {
@@ -119,17 +119,17 @@ TEST_F(InitializedModuleTest, TheMenuMakesAndSelectsFrustumsAndGoesWithThePlugin
     EXPECT_EQ(menus[0].items[i].command, kMenuItems[i][1]);
   }
 
-  const NodeId first = host.createNode("camera");
-  const NodeId second = host.createNode("camera");
-  ASSERT_EQ(host.runMel("select -r " + host.nameOf(first)).status, VH_SUCCESS);
+  const NodeId first = host.scene().createNode("camera");
+  const NodeId second = host.scene().createNode("camera");
+  ASSERT_EQ(host.runMel("select -r " + host.scene().nameOf(first)).status, VH_SUCCESS);
   ASSERT_EQ(host.runMel(menus[0].items[0].command).status, VH_SUCCESS) << host.errorOutput();
-  ASSERT_EQ(host.runMel("select -r " + host.nameOf(second)).status, VH_SUCCESS);
+  ASSERT_EQ(host.runMel("select -r " + host.scene().nameOf(second)).status, VH_SUCCESS);
   ASSERT_EQ(host.runMel(menus[0].items[1].command).status, VH_SUCCESS) << host.errorOutput();
-  const NodeId fitted = host.nodeNamed("camera1FrustumShape");
-  const NodeId gate = host.nodeNamed("camera2FrustumShape");
+  const NodeId fitted = host.scene().nodeNamed("camera1FrustumShape");
+  const NodeId gate = host.scene().nodeNamed("camera2FrustumShape");
   ASSERT_GE(fitted, 0);
   ASSERT_GE(gate, 0);
-  const std::vector<std::string> scene = host.describeScene();
+  const std::vector<std::string> scene = host.scene().describeScene();
   auto has = [&](const std::string& line) {
     return std::find(scene.begin(), scene.end(), line) != scene.end();
   };
@@ -138,9 +138,9 @@ TEST_F(InitializedModuleTest, TheMenuMakesAndSelectsFrustumsAndGoesWithThePlugin
       << "the film gate item leaves the resolution out";
   EXPECT_TRUE(has("cameraShape2.focalLength -> camera2FrustumShape.focalLength"));
 
-  ASSERT_EQ(host.runMel("select -r " + host.nameOf(first)).status, VH_SUCCESS);
+  ASSERT_EQ(host.runMel("select -r " + host.scene().nameOf(first)).status, VH_SUCCESS);
   ASSERT_EQ(host.runMel(menus[0].items[2].command).status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(),
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(),
             (std::vector<NodeId>{fitted, gate}));
 
   // What camera1 sees over the playback range becomes the selection, the current time stays;
@@ -159,13 +159,13 @@ TEST_F(InitializedModuleTest, TheMenuMakesAndSelectsFrustumsAndGoesWithThePlugin
   EXPECT_EQ(host.runMel("currentTime -q").result, std::vector<std::string>{"1"});
   ASSERT_EQ(host.runMel("select -r camera1; " + menus[0].items[4].command).status, VH_SUCCESS)
       << host.errorOutput();
-  EXPECT_GE(host.nodeNamed("camera1FrustumMesh"), 0);
+  EXPECT_GE(host.scene().nodeNamed("camera1FrustumMesh"), 0);
 
   // Refused while frustums are in the scene, the plug-in stays, and its menu with it.
   EXPECT_FALSE(host.uninitializePlugin(module));
   EXPECT_EQ(host.menus().size(), 1u);
-  host.destroyNode(fitted);
-  host.destroyNode(gate);
+  host.scene().destroyNode(fitted);
+  host.scene().destroyNode(gate);
   host.clearErrorOutput();
   ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
   EXPECT_TRUE(host.menus().empty());
@@ -203,11 +203,11 @@ TEST_F(ModuleTest, ARefusedUiStepLeavesThePluginUnloaded) {
   for (const RefusedStep& step : kSteps) {
     SCOPED_TRACE(vistrel_host::operationName(step.op));
     host.clearErrorOutput();
-    host.injectFault(step.op);
+    host.scene().faults().inject(step.op);
     EXPECT_FALSE(host.initializePlugin(module));
     EXPECT_EQ(host.errorOutput(), step.perror);
-    EXPECT_TRUE(host.registeredCommands().empty());
-    EXPECT_FALSE(host.nodeType("vistrelNode").has_value());
+    EXPECT_TRUE(host.scene().commandNames().empty());
+    EXPECT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
     EXPECT_TRUE(host.menus().empty());
     std::string error;
     ASSERT_TRUE(host.unloadModule(module, &error)) << error;
@@ -217,7 +217,7 @@ TEST_F(ModuleTest, ARefusedUiStepLeavesThePluginUnloaded) {
   host.clearErrorOutput();
   ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
   EXPECT_EQ(host.menus().size(), 1u);
-  EXPECT_TRUE(host.nodeType("vistrelNode").has_value());
+  EXPECT_TRUE(host.scene().typeInfo("vistrelNode").has_value());
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ std::string defaultFault(const AttributeInfo& a, const std::string& readme) {
 TEST_F(InitializedModuleTest, TheReadmesAttributeTableIsTheNodes) {
   const std::vector<ReadmeRow> rows = readmeAttributeRows(VISTREL_README_PATH);
   ASSERT_FALSE(rows.empty()) << "README.md has no table under \"" << kHeader << "\"";
-  const std::optional<vistrel_host::NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<vistrel_host::NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   ASSERT_TRUE(type.has_value());
   const std::vector<AttributeInfo>& attributes = type->attributes;
   EXPECT_EQ(rows.size(), attributes.size()) << "the README's rows, the node's attributes";

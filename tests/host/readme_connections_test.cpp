@@ -98,8 +98,8 @@ std::vector<std::pair<std::string, std::vector<double>>> readmeSettings() {
 TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   const std::string line = readmeCommandLine();
   ASSERT_EQ(line, "select -r camera1; vistrelFrustum;") << "the line the README leads with";
-  const NodeId camera = host.createNode("camera");
-  ASSERT_EQ(host.nameOf(host.parentOf(camera)), "camera1");
+  const NodeId camera = host.scene().createNode("camera");
+  ASSERT_EQ(host.scene().nameOf(host.scene().parentOf(camera)), "camera1");
   const CameraValues values = skewCamera();
   setCamera(host, camera, values);
 
@@ -117,20 +117,20 @@ TEST_F(InitializedModuleTest, TheReadmesCommandLineConnectsAndDrawsTheCamera) {
   }
   ASSERT_EQ(want.size(), 16u) << "the README's connectAttr lines";
   std::sort(want.begin(), want.end());
-  std::vector<std::string> scene = host.describeScene();
+  std::vector<std::string> scene = host.scene().describeScene();
   scene.erase(
       std::remove_if(scene.begin(), scene.end(),
                      [](const std::string& l) { return l.find(" -> ") == std::string::npos; }),
       scene.end());
   EXPECT_EQ(scene, want) << "the connections the command made";
   std::printf("%s -> [%s], the scene after:\n", line.c_str(), outcome.result[0].c_str());
-  for (const std::string& l : host.describeScene()) {
+  for (const std::string& l : host.scene().describeScene()) {
     std::printf("  %s\n", l.c_str());
   }
   // The host's default camera lens, fitted to the default resolution, 640 x 480.
   reference::Lens lens;
   lens.deviceAspectRatio = static_cast<float>(640.0 / 480.0);
-  EXPECT_EQ(referenceDrawingFault(host, host.nodeNamed("camera1FrustumShape"),
+  EXPECT_EQ(referenceDrawingFault(host, host.scene().nodeNamed("camera1FrustumShape"),
                                   inputsThroughNode(values), lens, M3dView::kGouraudShaded),
             "");
 }
@@ -146,25 +146,26 @@ TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) 
       {"farDisplayLimit", {60}}, {"faceColor", {0.9, 0.35, 0.1}}, {"faceOpacity", {0.3}}};
   ASSERT_EQ(readmeSettings(), settings) << "the README's setAttr lines";
 
-  const NodeId camera = host.createNode("camera");
-  const NodeId node = host.createNode("vistrelNode");
+  const NodeId camera = host.scene().createNode("camera");
+  const NodeId node = host.scene().createNode("vistrelNode");
   const CameraValues values = skewCamera();
   setCamera(host, camera, values);
   for (const auto& [from, to] : connections) {
     std::string error;
-    ASSERT_TRUE(host.connect(camera, from, node, to, &error))
+    ASSERT_TRUE(host.scene().connect(camera, from, node, to, &error))
         << from << " -> " << to << ": " << error;
   }
   std::string error;
-  ASSERT_TRUE(host.connect(host.defaultResolution(), "deviceAspectRatio", node, "deviceAspectRatio",
-                           &error))
+  ASSERT_TRUE(host.scene().connect(host.scene().defaultResolution(), "deviceAspectRatio", node,
+                                   "deviceAspectRatio", &error))
       << error;
-  ASSERT_TRUE(host.setDouble(node, "farDisplayLimit", settings[0].second[0], &error)) << error;
-  ASSERT_TRUE(host.setColor(node, "faceColor",
-                            {settings[1].second[0], settings[1].second[1], settings[1].second[2]},
-                            &error))
+  ASSERT_TRUE(host.scene().setDouble(node, "farDisplayLimit", settings[0].second[0], &error))
       << error;
-  ASSERT_TRUE(host.setDouble(node, "faceOpacity", settings[2].second[0], &error)) << error;
+  ASSERT_TRUE(host.scene().setComponents(
+      node, "faceColor", {settings[1].second[0], settings[1].second[1], settings[1].second[2]},
+      &error))
+      << error;
+  ASSERT_TRUE(host.scene().setDouble(node, "faceOpacity", settings[2].second[0], &error)) << error;
   // The host's camera lens (Fill, no squeeze, offset or scale, perspective) at its default
   // resolution, 640 x 480 kept as a float; drawn to 60 and in the README's colour.
   reference::Lens lens;
@@ -183,8 +184,8 @@ TEST_F(InitializedModuleTest, TheReadmesConnectionsFeedTheNodeTheCamerasValues) 
 // the command line it leads with) name attributes that are in that scene: a node the host would
 // not find is an error for the user who copies the line.
 TEST_F(InitializedModuleTest, TheReadmesNamedSetAttrLinesNameAttributesOfTheScene) {
-  const NodeId camera = host.createNode("camera");
-  ASSERT_EQ(host.nameOf(host.parentOf(camera)), "camera1");
+  const NodeId camera = host.scene().createNode("camera");
+  ASSERT_EQ(host.scene().nameOf(host.scene().parentOf(camera)), "camera1");
   ASSERT_EQ(host.runMel(readmeCommandLine()).status, 0) << host.errorOutput();
   const std::string readme = readmeText();
   const std::regex line(R"re(\nsetAttr ([A-Za-z][A-Za-z0-9]*\.[A-Za-z]+) )re");
@@ -193,7 +194,7 @@ TEST_F(InitializedModuleTest, TheReadmesNamedSetAttrLinesNameAttributesOfTheScen
     ++lines;
     const std::string plug = (*it)[1].str();
     const std::string::size_type dot = plug.find('.');
-    const NodeId node = host.nodeNamed(plug.substr(0, dot));
+    const NodeId node = host.scene().nodeNamed(plug.substr(0, dot));
     ASSERT_GE(node, 0) << "the README sets " << plug << ": no node " << plug.substr(0, dot);
     const std::string attribute = plug.substr(dot + 1);
     EXPECT_TRUE(host.readDouble(node, attribute) || host.readColor(node, attribute))
@@ -205,7 +206,7 @@ TEST_F(InitializedModuleTest, TheReadmesNamedSetAttrLinesNameAttributesOfTheScen
 // Every line of the README that sets a colour with -type double3, and the step-by-step lines that
 // set the frustum's own attributes, run in the stand-in as written and set what they say.
 TEST_F(InitializedModuleTest, TheReadmesSetAttrLinesRunAsWritten) {
-  ASSERT_GE(host.createNode("camera"), 0);
+  ASSERT_GE(host.scene().createNode("camera"), 0);
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   const std::string readme = readmeText();
   const std::regex line(R"re(setAttr [^\n]*-type double3[^\n]*;|setAttr \(\$frustum[^\n]*;)re");
@@ -218,7 +219,7 @@ TEST_F(InitializedModuleTest, TheReadmesSetAttrLinesRunAsWritten) {
   EXPECT_EQ(lines, 4) << "faceColor, farDisplayLimit and faceOpacity in the steps, edgeColor";
   host.clearErrorOutput();
   ASSERT_EQ(host.runMel(script).status, 0) << script << host.errorOutput();
-  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  const NodeId node = host.scene().nodeNamed("camera1FrustumShape");
   const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
   EXPECT_EQ(*host.readColor(node, "faceColor"), (std::array<double, 3>{f(0.9), f(0.35), f(0.1)}));
   EXPECT_EQ(*host.readColor(node, "edgeColor"), (std::array<double, 3>{1, f(0.55), f(0.1)}));
@@ -229,11 +230,11 @@ TEST_F(InitializedModuleTest, TheReadmesSetAttrLinesRunAsWritten) {
 // -type double3 says three numbers: taken for translate as for a colour, refused for an attribute
 // of one number; a type the stand-in does not model is refused as such. Refused, nothing is set.
 TEST_F(InitializedModuleTest, SetAttrTypeDouble3TakesThreeNumbers) {
-  const NodeId camera = host.createNode("camera");
+  const NodeId camera = host.scene().createNode("camera");
   ASSERT_EQ(host.runMel("vistrelFrustum camera1").status, 0) << host.errorOutput();
   ASSERT_EQ(host.runMel("setAttr -type double3 camera1.translate 1 2 3").status, 0)
       << host.errorOutput();
-  EXPECT_EQ(*host.readDouble(host.parentOf(camera), "translateZ"), 3.0);
+  EXPECT_EQ(*host.readDouble(host.scene().parentOf(camera), "translateZ"), 3.0);
   struct Case {
     const char* mel;
     const char* output;
@@ -249,7 +250,7 @@ TEST_F(InitializedModuleTest, SetAttrTypeDouble3TakesThreeNumbers) {
       {"setAttr camera1FrustumShape.faceColor -type double3 1 0 red",
        "Error: setAttr: cannot set camera1FrustumShape.faceColor: red is not a number\n"},
   };
-  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  const NodeId node = host.scene().nodeNamed("camera1FrustumShape");
   const std::array<double, 3> color = *host.readColor(node, "faceColor");
   for (const Case& c : refused) {
     host.clearErrorOutput();

@@ -32,7 +32,7 @@ class SceneScale : public CommandSceneTest {
     }
     return links;
   }
-  std::size_t sceneSize() { return host.nodes().size(); }
+  std::size_t sceneSize() { return host.scene().nodes().size(); }
 };
 
 // Far deeper than the call stack holds frames: every step that walks the hierarchy loops.
@@ -41,10 +41,10 @@ TEST_F(SceneScale, ACameraDeepUnderTransformsGetsItsFrustum) {
   HostCore& core = HostCore::instance();
   const std::vector<NodeId> links = chain(depth);
   for (const NodeId link : links) {
-    ASSERT_TRUE(host.setDouble(link, "translateX", 1.0));
+    ASSERT_TRUE(host.scene().setDouble(link, "translateX", 1.0));
   }
-  const NodeId camera = host.nodeNamed("cameraShape1");
-  ASSERT_TRUE(core.reparent(host.parentOf(camera), links.back(), nullptr));
+  const NodeId camera = host.scene().nodeNamed("cameraShape1");
+  ASSERT_TRUE(core.reparent(host.scene().parentOf(camera), links.back(), nullptr));
   const std::vector<DagPath> paths = core.pathsTo(camera);
   ASSERT_EQ(paths.size(), 1u);
   EXPECT_EQ(paths[0].size(), static_cast<std::size_t>(depth) + 2);
@@ -55,15 +55,15 @@ TEST_F(SceneScale, ACameraDeepUnderTransformsGetsItsFrustum) {
   ASSERT_EQ(outcome.result, std::vector<std::string>{"camera1FrustumShape"});
   // One unit along x per transform above the camera.
   const std::optional<Matrix4> placed =
-      host.readMatrix(host.nodeNamed("camera1FrustumShape"), "cameraMatrix");
+      host.readMatrix(host.scene().nodeNamed("camera1FrustumShape"), "cameraMatrix");
   ASSERT_TRUE(placed.has_value());
   EXPECT_EQ(placed->m[3][0], double(depth));
   EXPECT_TRUE(host.undo());
 
   // Its copy is as deep and stands where it does.
-  const CommandOutcome copied = host.runMel("duplicate " + host.nameOf(links.front()));
+  const CommandOutcome copied = host.runMel("duplicate " + host.scene().nameOf(links.front()));
   ASSERT_EQ(copied.status, 0) << host.errorOutput();
-  NodeId below = host.nodeNamed(copied.result.at(0));
+  NodeId below = host.scene().nodeNamed(copied.result.at(0));
   int levels = 0;
   while (!core.childrenOf(below).empty()) {
     below = core.childrenOf(below).front();
@@ -88,15 +88,15 @@ TEST_F(SceneScale, ADeepChainIsTornDownFromEitherEnd) {
     SCOPED_TRACE(c.reason);
     const std::size_t before = sceneSize();
     const std::vector<NodeId> links = chain(depth);
-    const NodeId shape = host.createNode("vistrelNode");
+    const NodeId shape = host.scene().createNode("vistrelNode");
     ASSERT_GE(shape, 0);
-    const NodeId own = host.parentOf(shape);  // left empty by the move
+    const NodeId own = host.scene().parentOf(shape);  // left empty by the move
     ASSERT_TRUE(HostCore::instance().reparent(shape, links.back(), nullptr));
-    ASSERT_TRUE(host.destroyNode(own));
+    ASSERT_TRUE(host.scene().destroyNode(own));
     ASSERT_EQ(sceneSize(), before + depth + 1);
-    ASSERT_TRUE(host.destroyNode(c.fromTheTop ? links.front() : shape));
+    ASSERT_TRUE(host.scene().destroyNode(c.fromTheTop ? links.front() : shape));
     EXPECT_EQ(sceneSize(), before);
-    EXPECT_EQ(host.nodeNamed(host.nameOf(links.front())), -1);
+    EXPECT_EQ(host.scene().nodeNamed(host.scene().nameOf(links.front())), -1);
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(SceneScale, EachPathOfAnInstancedShapeHasItsInstanceNumber) {
             0)
       << host.errorOutput();
   HostCore& core = HostCore::instance();
-  const NodeId shape = host.nodeNamed("cameraShape1");
+  const NodeId shape = host.scene().nodeNamed("cameraShape1");
   struct Expected {
     const char* path;
     int instance;
@@ -124,7 +124,7 @@ TEST_F(SceneScale, EachPathOfAnInstancedShapeHasItsInstanceNumber) {
        {std::pair{"three paths", before}, std::pair{"g1 destroyed", after}}) {
     SCOPED_TRACE(reason);
     if (expected.size() == 2) {
-      ASSERT_TRUE(host.destroyNode(host.nodeNamed("g1")));
+      ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("g1")));
     }
     const std::vector<DagPath> paths = core.pathsTo(shape);
     ASSERT_EQ(paths.size(), expected.size());
@@ -134,17 +134,19 @@ TEST_F(SceneScale, EachPathOfAnInstancedShapeHasItsInstanceNumber) {
     }
   }
   // Not a path of the shape: g2 is not above camera2.
-  EXPECT_EQ(core.instanceNumber({host.nodeNamed("g2"), host.nodeNamed("camera2"), shape}), -1);
+  EXPECT_EQ(
+      core.instanceNumber({host.scene().nodeNamed("g2"), host.scene().nodeNamed("camera2"), shape}),
+      -1);
 }
 
 // One line a user can read: the count, the first six paths and how many more.
 TEST_F(SceneScale, AnAmbiguousNameOfManyInstancesNamesAFewAndCountsTheRest) {
   HostCore& core = HostCore::instance();
-  const NodeId camera1 = host.nodeNamed("camera1");
+  const NodeId camera1 = host.scene().nodeNamed("camera1");
   for (int i = 1; i < 65536; ++i) {
     ASSERT_GE(core.instanceTransform(camera1, nullptr), 0);
   }
-  ASSERT_EQ(core.pathsTo(host.nodeNamed("cameraShape1")).size(), 65536u);
+  ASSERT_EQ(core.pathsTo(host.scene().nodeNamed("cameraShape1")).size(), 65536u);
   host.clearErrorOutput();
   const CommandOutcome outcome = host.runMel("vistrelFrustum cameraShape1");
   EXPECT_NE(outcome.status, 0);
@@ -156,14 +158,14 @@ TEST_F(SceneScale, AnAmbiguousNameOfManyInstancesNamesAFewAndCountsTheRest) {
             "... and 65,530 more; name one by its path\n");
   // With the shape, each of its transforms goes: nothing else is below them.
   const std::size_t before = sceneSize();
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("cameraShape1")));
   EXPECT_EQ(sceneSize(), before - 65537);
 }
 
 // The repeats of many cameras named in any order: each camera once, at its first mention.
 TEST_F(SceneScale, ManyCamerasNamedWithRepeatsGetOneFrustumEachInTheirOrder) {
   for (int i = 3; i <= 9; ++i) {
-    ASSERT_GE(host.createNode("camera"), 0);
+    ASSERT_GE(host.scene().createNode("camera"), 0);
   }
   const CommandOutcome outcome = host.runMel(
       "vistrelFrustum cameraShape7 camera3 camera9 cameraShape3 camera1 camera7 cameraShape9 "

@@ -109,7 +109,7 @@ class BadInput : public ::testing::Test {
     module = host.loadModule(VISTREL_MODULE_PATH, &error);
     ASSERT_GE(module, 0) << error;
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
-    node = host.createNode("vistrelNode", &error);
+    node = host.scene().createNode("vistrelNode", &error);
     ASSERT_GE(node, 0) << error;
   }
 
@@ -152,7 +152,7 @@ TEST_F(BadInput, SetOnTheNodeItIsDrawnAsTheArithmeticSays) {
 // rounding (1e308 to infinity, the subnormal to zero) happens on the way.
 TEST_F(BadInput, FedByACameraItIsDrawnAsTheArithmeticSays) {
   std::string error;
-  const NodeId camera = host.createNode("camera", &error);
+  const NodeId camera = host.scene().createNode("camera", &error);
   ASSERT_GE(camera, 0) << error;
   ASSERT_TRUE(connectCamera(host, camera, node, &error)) << error;
   runTable(camera, kCameraAttributes);
@@ -240,12 +240,13 @@ class BadLensInput : public BadInput {
   // then checks what the node holds and draws.
   void runLensTable(bool fed) {
     std::string error;
-    const NodeId camera = host.createNode("camera", &error);
-    const NodeId resolution = host.createNode("resolution", &error);
+    const NodeId camera = host.scene().createNode("camera", &error);
+    const NodeId resolution = host.scene().createNode("resolution", &error);
     ASSERT_TRUE(setValues(host, node, kNodeAttributes, typicalCamera(), &error)) << error;
     if (fed) {
       ASSERT_TRUE(connectCameraLens(host, camera, node, &error)) << error;
-      ASSERT_TRUE(host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &error))
+      ASSERT_TRUE(
+          host.scene().connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", &error))
           << error;
     }
     int cases = 0;
@@ -270,9 +271,9 @@ class BadLensInput : public BadInput {
           const NodeId target = !fed || other.source == nullptr             ? node
                                 : std::string(other.source) == "resolution" ? resolution
                                                                             : camera;
-          ASSERT_TRUE(host.setDouble(target, other.name, given[i], &error)) << error;
+          ASSERT_TRUE(host.scene().setDouble(target, other.name, given[i], &error)) << error;
         }
-        ASSERT_TRUE(host.setColor(
+        ASSERT_TRUE(host.scene().setComponents(
             node, "faceColor", {want.faceColor[0], want.faceColor[1], want.faceColor[2]}, &error))
             << error;
         // What the node holds: through a float source (the resolution) the value is rounded.
@@ -313,10 +314,11 @@ class BadLensInput : public BadInput {
         for (int c = 0; c < 3; ++c) {
           SCOPED_TRACE(std::string("faceColor[") + std::to_string(c) + "] = " + bad.name);
           reference::Lens want = typicalLens();
-          ASSERT_TRUE(host.setDouble(node, "faceOpacity", want.faceColor[3], &error)) << error;
+          ASSERT_TRUE(host.scene().setDouble(node, "faceOpacity", want.faceColor[3], &error))
+              << error;
           std::array<double, 3> color = {want.faceColor[0], want.faceColor[1], want.faceColor[2]};
           color[c] = bad.value;
-          ASSERT_TRUE(host.setColor(node, "faceColor", color, &error)) << error;
+          ASSERT_TRUE(host.scene().setComponents(node, "faceColor", color, &error)) << error;
           want.faceColor[c] = static_cast<float>(nearestFloat(bad.value));
           for (const M3dView::DisplayStyle style : kStyles) {
             resetRecordedGL();

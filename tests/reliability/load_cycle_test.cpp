@@ -1,7 +1,8 @@
 // Many whole sessions with one module in one process: load, initialize, 100 frustum nodes fed by
 // cameras, each drawn in every style, destroyed, uninitialize, unload. Each cycle must leave
 // nothing behind: no type, node, attribute object or error output, no leak (the leak checker
-// also runs at exit in the sanitize build), and memory stays within a bound.
+// also runs at exit in the sanitize build), and memory stays within a bound; and each cycle draws
+// call for call what the first one drew.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "camera_wiring.h"
+#include "expected_deliverables.h"
 #include "reliability_support.h"
 
 #if defined(__has_feature)
@@ -87,6 +89,8 @@ reference::Camera cameraFor(int i) {
 TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
   HostSession host;
   const int attributesBefore = host.attributeObjectsAlive();
+  const std::vector<std::string> typesBefore = host.scene().typeNames();
+  std::vector<std::vector<SavedCall>> firstCycle;
   long residentAfterFirst = -1;
   long inUseAfterFirst = -1;
   const auto start = std::chrono::steady_clock::now();
@@ -96,13 +100,14 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
     std::string error;
     const ModuleId module = host.loadModule(VISTREL_MODULE_PATH, &error);
     ASSERT_GE(module, 0) << error;
+    ASSERT_EQ(host.apiVersion(module), expectedDeliverable(VISTREL_MODULE_NAME).apiVersion);
     ASSERT_TRUE(host.initializePlugin(module)) << host.errorOutput();
 
     std::vector<NodeId> cameras;
     std::vector<NodeId> nodes;
     for (int i = 0; i < kNodesPerCycle; ++i) {
-      cameras.push_back(host.createNode("camera", &error));
-      nodes.push_back(host.createNode("vistrelNode", &error));
+      cameras.push_back(host.scene().createNode("camera", &error));
+      nodes.push_back(host.scene().createNode("vistrelNode", &error));
       ASSERT_GE(cameras.back(), 0) << error;
       ASSERT_GE(nodes.back(), 0) << error;
       ASSERT_TRUE(setValues(host, cameras.back(), kCameraAttributes, cameraFor(i), &error))
@@ -110,6 +115,7 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
       ASSERT_TRUE(connectCamera(host, cameras.back(), nodes.back(), &error)) << error;
     }
 
+    std::size_t drawing = 0;
     for (int i = 0; i < kNodesPerCycle; ++i) {
       for (const M3dView::DisplayStyle style : kStyles) {
         resetRecordedGL();
@@ -117,18 +123,32 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
         ASSERT_TRUE(host.draw(nodes[i], view, style)) << "node " << i << ", style " << style;
         const std::string problem = checkRecordedDraw(throughNode(cameraFor(i)), style);
         ASSERT_EQ(problem, "") << "node " << i << ", style " << style;
+        if (cycle == 1) {
+          firstCycle.push_back(savedCalls());
+        } else {
+          const std::vector<SavedCall>& first = firstCycle[drawing];
+          const RecordedGLCall* calls = recordedGLCalls();
+          ASSERT_EQ(recordedGLCallCount(), first.size()) << "node " << i << ", style " << style;
+          for (std::size_t c = 0; c < first.size(); ++c) {
+            ASSERT_TRUE(sameCall(calls[c], first[c]))
+                << "node " << i << ", style " << style << ", call " << c << " (" << calls[c].name
+                << ") differs from the first cycle's";
+          }
+        }
+        ++drawing;
       }
     }
 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-      ASSERT_TRUE(host.destroyNode(nodes[i]));
-      ASSERT_TRUE(host.destroyNode(cameras[i]));
+      ASSERT_TRUE(host.scene().destroyNode(nodes[i]));
+      ASSERT_TRUE(host.scene().destroyNode(cameras[i]));
     }
     ASSERT_TRUE(host.uninitializePlugin(module)) << host.errorOutput();
     ASSERT_TRUE(host.unloadModule(module, &error)) << error;
 
-    ASSERT_TRUE(host.nodes().empty());
-    ASSERT_FALSE(host.nodeType("vistrelNode").has_value());
+    ASSERT_TRUE(host.scene().nodes().empty());
+    ASSERT_FALSE(host.scene().typeInfo("vistrelNode").has_value());
+    ASSERT_EQ(host.scene().typeNames(), typesBefore);
     ASSERT_EQ(host.attributeObjectsAlive(), attributesBefore) << "attribute objects left alive";
     ASSERT_EQ(host.errorOutput(), "");
     if (cycle == 1) {

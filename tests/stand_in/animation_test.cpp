@@ -17,8 +17,8 @@ using vistrel_host::Matrix4;
 class AnimationTest : public StandInTest {
  protected:
   void SetUp() override {
-    camera = host.createNode("camera");
-    other = host.createNode("camera");
+    camera = host.scene().createNode("camera");
+    other = host.scene().createNode("camera");
     ASSERT_GE(other, 0);
   }
   double at(NodeId node, const std::string& attribute, double f) {
@@ -43,7 +43,7 @@ class AnimationTest : public StandInTest {
 TEST_F(AnimationTest, ACurveIsLinearBetweenKeysAndHeldOutsideThem) {
   ASSERT_EQ(run("setKeyframe -attribute translateX -time 1 -value 0 camera1"), "1");
   ASSERT_EQ(run("setKeyframe -at tx -t 11 -v 10 camera1"), "1");
-  const NodeId transform = host.parentOf(camera);
+  const NodeId transform = host.scene().parentOf(camera);
   struct Case {
     double frame;
     double value;
@@ -78,7 +78,8 @@ TEST_F(AnimationTest, KeyingConnectsOneCurveNamedAfterThePlugAndReplacesAKeyAtIt
   EXPECT_EQ(core().typeNameOf(curve), "animCurveTL") << "a distance's curve";
   EXPECT_EQ(core().nodeNamed("camera1_translateX1"), -1) << "one curve per attribute";
   EXPECT_EQ(core().curves().keys(curve).size(), 2u);
-  EXPECT_DOUBLE_EQ(at(host.parentOf(camera), "translateX", 6), 10.0) << "the key at 11 is 20";
+  EXPECT_DOUBLE_EQ(at(host.scene().parentOf(camera), "translateX", 6), 10.0)
+      << "the key at 11 is 20";
 
   ASSERT_EQ(run("setKeyframe -at rotateY -t 1 camera1; setKeyframe -at focalLength -t 1 "
                 "cameraShape2"),
@@ -88,7 +89,7 @@ TEST_F(AnimationTest, KeyingConnectsOneCurveNamedAfterThePlugAndReplacesAKeyAtIt
   EXPECT_EQ(core().typeNameOf(core().nodeNamed("cameraShape2_focalLength")), "animCurveTU");
   EXPECT_DOUBLE_EQ(at(other, "focalLength", 30), 35.0) << "the value it had, held";
 
-  const auto lines = host.describeScene();
+  const auto lines = host.scene().describeScene();
   EXPECT_NE(
       std::find(lines.begin(), lines.end(), "camera1_translateX.output -> camera1.translateX"),
       lines.end());
@@ -101,8 +102,8 @@ TEST_F(AnimationTest, KeyValuesAreTypedInTheWorkingUnits) {
   ASSERT_EQ(run("currentUnit -linear m; setKeyframe -at tz -t 1 -v 2 camera1; "
                 "setKeyframe -at ry -t 1 -v 90 camera1"),
             "1");
-  EXPECT_DOUBLE_EQ(at(host.parentOf(camera), "translateZ", 1), 200.0);
-  EXPECT_DOUBLE_EQ(at(host.parentOf(camera), "rotateY", 1), std::acos(0.0));
+  EXPECT_DOUBLE_EQ(at(host.scene().parentOf(camera), "translateZ", 1), 200.0);
+  EXPECT_DOUBLE_EQ(at(host.scene().parentOf(camera), "rotateY", 1), std::acos(0.0));
   EXPECT_EQ(run("getAttr camera1.tz"), "2");
 }
 
@@ -177,7 +178,7 @@ TEST_F(AnimationTest, ABooleansKeysStepAndEveryVisibilityOnAPathReadsAtATime) {
     EXPECT_EQ(at(rig, "visibility", c.frame), c.rig) << "frame " << c.frame;
     EXPECT_EQ(at(camera, "v", c.frame), c.shape) << "frame " << c.frame;
   }
-  EXPECT_EQ(at(host.parentOf(camera), "visibility", 3), 1.0) << "not keyed: on";
+  EXPECT_EQ(at(host.scene().parentOf(camera), "visibility", 3), 1.0) << "not keyed: on";
 }
 
 TEST_F(AnimationTest, WhatCannotBeKeyedIsRefusedAndLeftAsItWas) {
@@ -195,11 +196,11 @@ TEST_F(AnimationTest, WhatCannotBeKeyedIsRefusedAndLeftAsItWas) {
        "setKeyframe: No attribute \"noSuch\" on \"cameraShape1\""},
       {"setKeyframe -at tx -t 1 nobody", "setKeyframe: No object matches name: nobody"},
   };
-  const auto before = host.describeScene();
+  const auto before = host.scene().describeScene();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mel);
     EXPECT_EQ(run(c.mel), std::string("status 1: Error: ") + c.error + "\n");
-    EXPECT_EQ(host.describeScene(), before);
+    EXPECT_EQ(host.scene().describeScene(), before);
   }
   EXPECT_EQ(run("setKeyframe -t 1 camera1").rfind("status 1: Error: line 1: ", 0), 0u)
       << "no attribute named";

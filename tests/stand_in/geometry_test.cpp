@@ -95,7 +95,7 @@ TEST_F(GeometryTest, ACubesBoxIsItsSizeAroundItsOriginAndItsFacesFaceOut) {
 
 TEST_F(GeometryTest, EveryDagNodeHasAVisibilityAndEveryShapeAnIntermediateObjectFlag) {
   ASSERT_EQ(run("polyCube -n box"), "box");
-  host.createNode("camera");
+  host.scene().createNode("camera");
   struct Case {
     const char* plug;
     const char* value;
@@ -106,7 +106,7 @@ TEST_F(GeometryTest, EveryDagNodeHasAVisibilityAndEveryShapeAnIntermediateObject
   for (const Case& c : cases) {
     EXPECT_EQ(run(std::string("getAttr ") + c.plug), c.value) << c.plug;
   }
-  const auto type = host.nodeType("mesh");
+  const auto type = host.scene().typeInfo("mesh");
   ASSERT_TRUE(type.has_value());
   for (const auto& attribute : type->attributes) {
     if (attribute.longName == "visibility" || attribute.longName == "intermediateObject") {
@@ -141,12 +141,12 @@ TEST_F(GeometryTest, CreateMeshNamesAsTheHostAndRefusesFacesThatDoNotFit) {
        "the faces name 3 vertices, the connects hold 2"},
       {triangle, shape, "the parent \"polySurfaceShape2\" is not a transform"},
   };
-  const auto before = host.describeScene();
+  const auto before = host.scene().describeScene();
   for (const Case& c : cases) {
     error.clear();
     EXPECT_EQ(core().createMesh(c.mesh, c.parent, &error), -1) << c.error;
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(host.describeScene(), before) << c.error;
+    EXPECT_EQ(host.scene().describeScene(), before) << c.error;
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(GeometryTest, SetActiveSelectionReplacesAddsRemovesOrToggles) {
     EXPECT_EQ(run("ls -sl"), c.selected) << "adjustment " << c.adjustment;
   }
   EXPECT_EQ(vh_set_active_selection(list, 4), VH_INVALID_PARAMETER);
-  host.injectFault(vistrel_host::HostOperation::SetActiveSelection);
+  host.scene().faults().inject(vistrel_host::HostOperation::SetActiveSelection);
   EXPECT_EQ(vh_set_active_selection(list, 3), VH_FAILURE);
   EXPECT_EQ(run("ls -sl"), "b c") << "a refused call leaves the selection";
   vh_release(list);

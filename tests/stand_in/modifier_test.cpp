@@ -26,7 +26,7 @@ class ModifierTest : public StandInTest {
     return MHostInternal::wrap(core().nodeObject(core().nodeNamed(name)));
   }
   bool linked(const std::string& link) {
-    const auto lines = host.describeScene();
+    const auto lines = host.scene().describeScene();
     return std::find(lines.begin(), lines.end(), link) != lines.end();
   }
 };

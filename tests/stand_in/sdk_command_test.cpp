@@ -85,7 +85,7 @@ class SdkCommandTest : public StandInTest {
     ASSERT_TRUE(plugin.registerCommand("selectProbe", SelectProbe::creator));
   }
   void TearDown() override {
-    core().flushUndo();  // the commands done are the test's code
+    core().undoQueue().flush();  // the commands done are the test's code
     MFnPlugin plugin(pluginObject);
     plugin.deregisterCommand("argsProbe");
     plugin.deregisterCommand("selectProbe");
@@ -124,7 +124,7 @@ TEST_F(SdkCommandTest, ASelectionSetThroughMGlobalIsUndoneAndRedone) {
   EXPECT_EQ(run("ls -sl"), "a") << "the selection as it was";
   ASSERT_TRUE(host.redo());
   EXPECT_EQ(run("ls -sl"), "b");
-  host.injectFault(vistrel_host::HostOperation::SetActiveSelection);
+  host.scene().faults().inject(vistrel_host::HostOperation::SetActiveSelection);
   EXPECT_EQ(run("selectProbe a").rfind("status", 0), 0u);
   EXPECT_EQ(run("ls -sl"), "b") << "refused: nothing changed";
 }

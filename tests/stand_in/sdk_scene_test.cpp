@@ -72,7 +72,7 @@ class SdkSceneTest : public StandInTest {
 // The camera moves from x = 0 at frame 1 to x = 10 at frame 11, a second instance of its shape
 // under a group 100 up in y.
 TEST_F(SdkSceneTest, AKeyedCamerasWorldMatrixIsReadAtAContextsTimeAndTheCurrentTimeStays) {
-  host.createNode("camera");
+  host.scene().createNode("camera");
   ASSERT_EQ(run("setKeyframe -at tx -t 1 -v 0 camera1; setKeyframe -at tx -t 11 -v 10 camera1; "
                 "group -empty -name high; setAttr high.ty 100; "
                 "parent -add -shape cameraShape1 high"),
@@ -189,12 +189,12 @@ TEST_F(SdkSceneTest, MFnMeshMakesAMeshAndAnswersItsVerticesAndFaces) {
   EXPECT_EQ(second.create(5, 1, points, counts, connects, MObject::kNullObj, &status).isNull(),
             true)
       << "five vertices said, four given";
-  host.injectFault(vistrel_host::HostOperation::MeshCreate);
+  host.scene().faults().inject(vistrel_host::HostOperation::MeshCreate);
   EXPECT_TRUE(second.create(4, 1, points, counts, connects, MObject::kNullObj, &status).isNull());
   EXPECT_EQ(status, MStatus::kFailure);
   EXPECT_EQ(run("ls -type mesh"), "polySurfaceShape1 polySurfaceShape2") << "nothing more made";
 
-  host.createNode("camera");
+  host.scene().createNode("camera");
   MFnMesh onCamera;
   EXPECT_EQ(onCamera.setObject(nodeNamed("cameraShape1")), MStatus::kInvalidParameter)
       << "a camera is no mesh";
@@ -286,7 +286,7 @@ TEST_F(SdkSceneTest, TheActiveSelectionIsSetThroughMGlobalAndCopiesOfListsAreThe
   EXPECT_FALSE(restored.hasItem(pathNamed("|b|aShape")));
   EXPECT_FALSE(restored.isEmpty());
 
-  host.injectFault(vistrel_host::HostOperation::SetActiveSelection);
+  host.scene().faults().inject(vistrel_host::HostOperation::SetActiveSelection);
   EXPECT_EQ(MGlobal::setActiveSelectionList(more), MStatus::kFailure);
   EXPECT_EQ(selected(), (Lines{"|b|aShape", "|g"})) << "a refused call changes nothing";
   ASSERT_TRUE(MGlobal::clearSelectionList());

@@ -216,7 +216,7 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
   report.expect(commands == kCommands,
                 "and exactly the commands \"vistrelFrustum\", \"vistrelInView\", \"vistrelBake\"",
                 joinedLines(commands));
-  const auto type = host.nodeType("vistrelNode");
+  const auto type = host.scene().typeInfo("vistrelNode");
   if (!report.expect(type.has_value(), "\"vistrelNode\" is a known type")) {
     return;
   }
@@ -303,7 +303,7 @@ void checkLoadAndRegistration(Report& report, HostSession& host, ModuleId module
 void checkNodes(Report& report, HostSession& host) {
   report.section("nodes, compute and isBounded");
   std::string error;
-  const NodeId node = host.createNode("vistrelNode", &error);
+  const NodeId node = host.scene().createNode("vistrelNode", &error);
   if (!report.expect(node >= 0, "a vistrelNode is created", error)) {
     return;
   }
@@ -322,7 +322,7 @@ void checkNodes(Report& report, HostSession& host) {
                       " answers status 5 and leaves the data block untouched",
                   statusText(status) + ", " + std::to_string(accesses) + " data block accesses");
   }
-  report.expect(host.destroyNode(node), "the node is destroyed");
+  report.expect(host.scene().destroyNode(node), "the node is destroyed");
 }
 
 void checkDrawing(Report& report, HostSession& host) {
@@ -330,8 +330,8 @@ void checkDrawing(Report& report, HostSession& host) {
   std::string error;
   for (const scenario::CameraCase& c : scenario::cameraCases()) {
     const NodeId camera = scenario::createCamera(host, c, &error);
-    const NodeId first = host.createNode("vistrelNode", &error);
-    const NodeId second = host.createNode("vistrelNode", &error);
+    const NodeId first = host.scene().createNode("vistrelNode", &error);
+    const NodeId second = host.scene().createNode("vistrelNode", &error);
     const bool ready = camera >= 0 && first >= 0 && second >= 0 &&
                        connectCamera(host, camera, first, &error) &&
                        connectCamera(host, camera, second, &error);
@@ -353,12 +353,12 @@ void checkDrawing(Report& report, HostSession& host) {
       report.expect(drawn && again == calls, label + ": a second node draws the same calls",
                     firstDifference(calls, again));
     }
-    host.destroyNode(second);
-    host.destroyNode(first);
-    host.destroyNode(camera);
+    host.scene().destroyNode(second);
+    host.scene().destroyNode(first);
+    host.scene().destroyNode(camera);
   }
 
-  const NodeId loose = host.createNode("vistrelNode", &error);
+  const NodeId loose = host.scene().createNode("vistrelNode", &error);
   if (report.expect(loose >= 0, "an unconnected node is created", error)) {
     const FrustumPoints points = computeFrustumPoints(inputsSeenBy(host, loose));
     bool drawn = false;
@@ -368,7 +368,7 @@ void checkDrawing(Report& report, HostSession& host) {
                   "an unconnected node draws the identity camera with its defaults", difference);
     report.expect(!std::isfinite(points.far0[0]), "with focal length 0 that shape is not finite",
                   std::to_string(points.far0[0]));
-    host.destroyNode(loose);
+    host.scene().destroyNode(loose);
   }
 }
 
@@ -402,13 +402,14 @@ void checkCommand(Report& report, HostSession& host) {
   report.section("the vistrelFrustum command");
   std::string error;
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
-  const NodeId other = host.createNode("transform", &error);
-  host.nodeNamed("defaultResolution");
-  if (!report.expect(camera >= 0 && other >= 0 && host.nameOf(host.parentOf(camera)) == "camera1",
+  const NodeId other = host.scene().createNode("transform", &error);
+  host.scene().nodeNamed("defaultResolution");
+  if (!report.expect(camera >= 0 && other >= 0 &&
+                         host.scene().nameOf(host.scene().parentOf(camera)) == "camera1",
                      "a camera camera1 and a transform1 that is none", error)) {
     return;
   }
-  const std::vector<std::string> before = host.describeScene();
+  const std::vector<std::string> before = host.scene().describeScene();
   host.clearErrorOutput();
 
   vistrel_host::CommandOutcome outcome =
@@ -419,38 +420,39 @@ void checkCommand(Report& report, HostSession& host) {
       statusText(outcome.status) + ", " + joinedLines(outcome.result));
   report.expect(host.errorOutput() == "Warning: \"transform1\" is not a camera: skipped\n",
                 "and a warning for transform1", quoted(host.errorOutput()));
-  const std::vector<std::string> made = connectionsIn(host.describeScene());
+  const std::vector<std::string> made = connectionsIn(host.scene().describeScene());
   report.expect(made == commandConnections("cameraShape1", "camera1FrustumShape", false),
                 "the fourteen connections, as on Linux", joinedLines(made));
-  report.expect(
-      host.nameOf(host.parentOf(host.nodeNamed("camera1FrustumShape"))) == "camera1Frustum",
-      "under a transform camera1Frustum");
+  report.expect(host.scene().nameOf(host.scene().parentOf(
+                    host.scene().nodeNamed("camera1FrustumShape"))) == "camera1Frustum",
+                "under a transform camera1Frustum");
 
   // The node the command made draws what a node wired by hand draws.
-  const NodeId byHand = host.createNode("vistrelNode", &error);
+  const NodeId byHand = host.scene().createNode("vistrelNode", &error);
   const bool wired = byHand >= 0 && connectCamera(host, camera, byHand, &error) &&
                      connectCameraLens(host, camera, byHand, &error) &&
-                     host.connect(host.nodeNamed("defaultResolution"), "deviceAspectRatio", byHand,
-                                  "deviceAspectRatio", &error);
+                     host.scene().connect(host.scene().nodeNamed("defaultResolution"),
+                                          "deviceAspectRatio", byHand, "deviceAspectRatio", &error);
   bool drawn = false;
   bool drawnByHand = false;
   const auto calls =
-      recordedDraw(host, host.nodeNamed("camera1FrustumShape"), kGouraudShaded, &drawn);
+      recordedDraw(host, host.scene().nodeNamed("camera1FrustumShape"), kGouraudShaded, &drawn);
   const auto wanted = recordedDraw(host, byHand, kGouraudShaded, &drawnByHand);
   report.expect(wired && drawn && drawnByHand && calls == wanted,
                 "it draws the same calls as a node connected by hand",
                 error + firstDifference(wanted, calls));
-  host.destroyNode(byHand);
+  host.scene().destroyNode(byHand);
 
   host.clearErrorOutput();
   outcome = host.runMel("undo");
-  report.expect(outcome.status == 0 && host.describeScene() == before,
-                "undo (undoIt): the scene exactly as before", joinedLines(host.describeScene()));
+  report.expect(outcome.status == 0 && host.scene().describeScene() == before,
+                "undo (undoIt): the scene exactly as before",
+                joinedLines(host.scene().describeScene()));
   outcome = host.runMel("redo");
   report.expect(
-      outcome.status == 0 && connectionsIn(host.describeScene()) ==
+      outcome.status == 0 && connectionsIn(host.scene().describeScene()) ==
                                  commandConnections("cameraShape1", "camera1FrustumShape", false),
-      "redo (redoIt): made again", joinedLines(host.describeScene()));
+      "redo (redoIt): made again", joinedLines(host.scene().describeScene()));
   outcome = host.runMel("vistrelFrustum -fg camera1");
   report.expect(
       outcome.status == 0 && outcome.result == std::vector<std::string>{"camera1FrustumShape1"},
@@ -460,9 +462,9 @@ void checkCommand(Report& report, HostSession& host) {
       commandConnections("cameraShape1", "camera1FrustumShape1", true);
   both.insert(both.end(), gate.begin(), gate.end());
   std::sort(both.begin(), both.end());
-  report.expect(connectionsIn(host.describeScene()) == both,
+  report.expect(connectionsIn(host.scene().describeScene()) == both,
                 "-fg leaves the render resolution unconnected",
-                joinedLines(connectionsIn(host.describeScene())));
+                joinedLines(connectionsIn(host.scene().describeScene())));
 
   outcome = host.runMel("vistrelFrustum cameraShape1 camera1 |camera1|cameraShape1");
   report.expect(
@@ -482,10 +484,10 @@ void checkCommand(Report& report, HostSession& host) {
 
   while (host.undo()) {
   }
-  report.expect(host.describeScene() == before, "undo of all three: the scene as before",
-                joinedLines(host.describeScene()));
-  host.destroyNode(other);
-  host.destroyNode(camera);
+  report.expect(host.scene().describeScene() == before, "undo of all three: the scene as before",
+                joinedLines(host.scene().describeScene()));
+  host.scene().destroyNode(other);
+  host.scene().destroyNode(camera);
   host.clearErrorOutput();
 }
 
@@ -496,7 +498,7 @@ void checkInstances(Report& report, HostSession& host) {
   report.section("an instanced camera");
   std::string error;
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
-  host.nodeNamed("defaultResolution");
+  host.scene().nodeNamed("defaultResolution");
   host.clearErrorOutput();
   const vistrel_host::CommandOutcome made = host.runMel(
       "instance camera1; instance camera1; setAttr camera3.translate 0 0 40; "
@@ -506,7 +508,7 @@ void checkInstances(Report& report, HostSession& host) {
                      error + quoted(host.errorOutput()))) {
     return;
   }
-  host.destroyNode(host.nodeNamed("camera2"));
+  host.scene().destroyNode(host.scene().nodeNamed("camera2"));
   const struct {
     const char* frustum;
     const char* label;
@@ -521,20 +523,20 @@ void checkInstances(Report& report, HostSession& host) {
         });
     view.lookThrough(camera, 1 - c.instance);
     resetRecordedGL();
-    const bool drawn = host.draw(host.nodeNamed(c.frustum), view, kWireFrame);
+    const bool drawn = host.draw(host.scene().nodeNamed(c.frustum), view, kWireFrame);
     report.expect(drawn && texts == std::string(c.label) + " ending at its point",
                   std::string(c.frustum) + ": labelled with its own instance's transform",
                   quoted(texts));
     view.lookThrough(camera, c.instance);
     const int begins = view.beginCount();
-    host.draw(host.nodeNamed(c.frustum), view, kWireFrame);
+    host.draw(host.scene().nodeNamed(c.frustum), view, kWireFrame);
     report.expect(view.beginCount() == begins,
                   std::string(c.frustum) + ": hidden in the view through its own instance");
   }
   resetRecordedGL();
   while (host.undo()) {
   }
-  host.destroyNode(camera);
+  host.scene().destroyNode(camera);
   host.clearErrorOutput();
 }
 
@@ -545,10 +547,10 @@ void checkInstances(Report& report, HostSession& host) {
 // many sizes and turns about the frustum's edges, for the comparison.
 std::string buildCommandScene(HostSession& host) {
   std::string error;
-  if (host.createNode("camera", &error) < 0) {
+  if (host.scene().createNode("camera", &error) < 0) {
     return error;
   }
-  host.nodeNamed("defaultResolution");
+  host.scene().nodeNamed("defaultResolution");
   std::ostringstream mel;
   mel << "setAttr cameraShape1.filmFit 1; setAttr cameraShape1.horizontalFilmAperture 1; "
          "setAttr cameraShape1.focalLength 254; currentTime 1; ";
@@ -617,22 +619,22 @@ void checkInViewAndBake(Report& report, HostSession& host) {
           host.errorOutput() == "Error: the start time \"10\" is after the end time \"1\"\n",
       "a start after the end: an error", quoted(host.errorOutput()));
 
-  const std::vector<std::string> before = host.describeScene();
+  const std::vector<std::string> before = host.scene().describeScene();
   host.clearErrorOutput();
   outcome = host.runMel("vistrelBake camera1");
   report.expect(outcome.status == 0 &&
                     outcome.result == std::vector<std::string>{"camera1FrustumMesh"} &&
-                    host.nodeNamed("camera1FrustumMesh") >= 0,
+                    host.scene().nodeNamed("camera1FrustumMesh") >= 0,
                 "vistrelBake camera1: the transform camera1FrustumMesh, its name the result",
                 joinedLines(outcome.result) + " " + quoted(host.errorOutput()));
   host.runMel("undo");
-  report.expect(host.describeScene() == before, "undo: the scene as before",
-                joinedLines(host.describeScene()));
+  report.expect(host.scene().describeScene() == before, "undo: the scene as before",
+                joinedLines(host.scene().describeScene()));
   while (host.undo()) {
   }
-  vistrel_host::HostCore::instance().flushUndo();
-  for (const NodeId node : host.nodes()) {
-    host.destroyNode(node);
+  vistrel_host::HostCore::instance().undoQueue().flush();
+  for (const NodeId node : host.scene().nodes()) {
+    host.scene().destroyNode(node);
   }
   host.clearErrorOutput();
 }
@@ -683,13 +685,13 @@ int dumpCommands(const std::string& path) {
   }
   std::cout << "\n";
   for (const std::string& name : baked.result) {
-    const NodeId transform = host.nodeNamed(name);
-    for (const NodeId node : host.nodes()) {
+    const NodeId transform = host.scene().nodeNamed(name);
+    for (const NodeId node : host.scene().nodes()) {
       const vistrel_host::Mesh* mesh = vistrel_host::HostCore::instance().meshOf(node);
-      if (mesh == nullptr || host.parentOf(node) != transform) {
+      if (mesh == nullptr || host.scene().parentOf(node) != transform) {
         continue;
       }
-      std::cout << name << " " << host.nameOf(node) << ":";
+      std::cout << name << " " << host.scene().nameOf(node) << ":";
       for (const auto& point : mesh->points) {
         char bits[40];
         std::snprintf(bits, sizeof bits, " %08x %08x %08x", scenario::floatBits(point[0]),
@@ -731,12 +733,12 @@ void checkUserInterface(Report& report, HostSession& host) {
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
   host.clearErrorOutput();
   const vistrel_host::CommandOutcome made =
-      host.runMel("select -r " + host.nameOf(camera) + "; " + menus[0].items[0].command);
+      host.runMel("select -r " + host.scene().nameOf(camera) + "; " + menus[0].items[0].command);
   const vistrel_host::CommandOutcome selected = host.runMel(menus[0].items[2].command);
-  const NodeId node = host.nodeNamed("camera1FrustumShape");
+  const NodeId node = host.scene().nodeNamed("camera1FrustumShape");
   report.expect(
       made.status == 0 && selected.status == 0 && node >= 0 &&
-          vistrel_host::HostCore::instance().activeSelection() == std::vector<NodeId>{node},
+          vistrel_host::HostCore::instance().selection().nodes() == std::vector<NodeId>{node},
       "its first item makes a frustum for the selected camera, its last selects it",
       quoted(host.errorOutput()));
 
@@ -752,7 +754,7 @@ void checkUserInterface(Report& report, HostSession& host) {
     }
   }
   std::vector<std::string> registered;
-  const std::optional<vistrel_host::NodeTypeInfo> type = host.nodeType("vistrelNode");
+  const std::optional<vistrel_host::NodeTypeInfo> type = host.scene().typeInfo("vistrelNode");
   for (const auto& attribute :
        type ? type->attributes : std::vector<vistrel_host::AttributeInfo>()) {
     registered.push_back(attribute.longName);
@@ -763,7 +765,7 @@ void checkUserInterface(Report& report, HostSession& host) {
                 "AEvistrelNodeTemplate names each registered attribute once",
                 quoted(host.errorOutput()) + " " + joinedLines(layout.describe()));
   host.runMel("undo");
-  host.destroyNode(camera);
+  host.scene().destroyNode(camera);
   host.clearErrorOutput();
 }
 
@@ -795,12 +797,12 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   };
   for (const Fault& f : faults) {
     host.clearErrorOutput();
-    host.injectFault(f.op, f.nth, 1, code);
+    host.scene().faults().inject(f.op, f.nth, 1, code);
     const vistrel_host::HostStatus status = host.initializePlugin(module);
-    host.clearFaults();
+    host.scene().faults().clear();
     const std::string errors = host.errorOutput();
     report.expect(status.statusCode() == code && errors.find("registerNode") != std::string::npos &&
-                      host.typesOf(module).empty() && !host.nodeType("vistrelNode"),
+                      host.typesOf(module).empty() && !host.scene().typeInfo("vistrelNode"),
                   std::string(f.label) +
                       ": initializePlugin returns status 2, perror says registerNode, nothing "
                       "stays registered",
@@ -809,9 +811,9 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   }
 
   host.clearErrorOutput();
-  host.injectFault(HostOperation::RegisterCommand, 1, 1, code);
+  host.scene().faults().inject(HostOperation::RegisterCommand, 1, 1, code);
   status = host.initializePlugin(module);
-  host.clearFaults();
+  host.scene().faults().clear();
   report.expect(status.statusCode() == code &&
                     host.errorOutput() == "registerCommand: Insufficient memory\n" &&
                     host.typesOf(module).empty() && host.commandsOf(module).empty(),
@@ -823,23 +825,23 @@ void checkRefusals(Report& report, HostSession& host, ModuleId module) {
   status = host.initializePlugin(module);
   report.expect(static_cast<bool>(status), "after the refusals initializePlugin succeeds",
                 statusText(status));
-  host.injectFault(HostOperation::DeregisterCommand, 1, 1, code);
+  host.scene().faults().inject(HostOperation::DeregisterCommand, 1, 1, code);
   status = host.uninitializePlugin(module);
-  host.clearFaults();
+  host.scene().faults().clear();
   report.expect(status.statusCode() == code &&
                     host.errorOutput() == "deregisterCommand: Insufficient memory\n" &&
-                    host.nodeType("vistrelNode").has_value() &&
+                    host.scene().typeInfo("vistrelNode").has_value() &&
                     host.commandsOf(module) == kCommands,
                 "the host refuses deregisterCommand: status 2, perror says deregisterCommand, "
                 "type and command stay",
                 statusText(status) + ", error output " + quoted(host.errorOutput()));
   host.clearErrorOutput();
-  host.injectFault(HostOperation::DeregisterNode, 1, 1, code);
+  host.scene().faults().inject(HostOperation::DeregisterNode, 1, 1, code);
   status = host.uninitializePlugin(module);
-  host.clearFaults();
+  host.scene().faults().clear();
   const std::string errors = host.errorOutput();
   report.expect(status.statusCode() == code && errors.find("deregisterNode") != std::string::npos &&
-                    host.nodeType("vistrelNode").has_value(),
+                    host.scene().typeInfo("vistrelNode").has_value(),
                 "the host refuses deregisterNode: status 2, perror says deregisterNode, the "
                 "type stays",
                 statusText(status) + ", error output " + quoted(errors));
@@ -859,7 +861,7 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
         "uninitializePlugin's MFnPlugin has \"Unknown\", \"Unknown\", \"Any\"",
         quoted(last.vendor) + ", " + quoted(last.version) + ", " + quoted(last.requiredApiVersion));
   }
-  report.expect(!host.nodeType("vistrelNode"), "\"vistrelNode\" is no longer registered");
+  report.expect(!host.scene().typeInfo("vistrelNode"), "\"vistrelNode\" is no longer registered");
   report.expect(host.menus().empty(), "its menu is gone", std::to_string(host.menus().size()));
   std::string error;
   report.expect(host.unloadModule(module, &error), "FreeLibrary unloads the module", error);
@@ -873,7 +875,7 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
                 quoted(host.apiVersion(again)));
   vistrel_host::HostStatus init = host.initializePlugin(again);
   const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
-  const NodeId node = host.createNode("vistrelNode", &error);
+  const NodeId node = host.scene().createNode("vistrelNode", &error);
   bool drawn = false;
   std::string difference = "no node";
   if (camera >= 0 && node >= 0 && connectCamera(host, camera, node, &error)) {
@@ -884,8 +886,8 @@ void checkUninitializeAndReload(Report& report, HostSession& host, ModuleId modu
   report.expect(init && difference.empty(),
                 "the reloaded module registers, creates and draws a connected node",
                 statusText(init) + ", " + difference + " " + error);
-  host.destroyNode(camera);
-  host.destroyNode(node);
+  host.scene().destroyNode(camera);
+  host.scene().destroyNode(node);
   init = host.uninitializePlugin(again);
   report.expect(init && host.unloadModule(again, &error),
                 "the reloaded module uninitializes and unloads", statusText(init) + " " + error);
@@ -944,8 +946,8 @@ std::string cycle(const std::string& path) {
   }
   const scenario::CameraCase& c = scenario::cameraCases()[1];
   const NodeId camera = scenario::createCamera(host, c, &error);
-  const NodeId a = host.createNode("vistrelNode", &error);
-  const NodeId b = host.createNode("vistrelNode", &error);
+  const NodeId a = host.scene().createNode("vistrelNode", &error);
+  const NodeId b = host.scene().createNode("vistrelNode", &error);
   if (camera < 0 || a < 0 || b < 0 || !connectCamera(host, camera, a, &error)) {
     return "nodes: " + error;
   }
@@ -962,7 +964,8 @@ std::string cycle(const std::string& path) {
   if (host.runMel("select -r camera1; vistrelFrustum; undo").status != 0) {
     return "vistrelFrustum failed";
   }
-  if (!host.destroyNode(a) || !host.destroyNode(b) || !host.destroyNode(camera)) {
+  if (!host.scene().destroyNode(a) || !host.scene().destroyNode(b) ||
+      !host.scene().destroyNode(camera)) {
     return "destroyNode failed";
   }
   if (!host.uninitializePlugin(module)) {

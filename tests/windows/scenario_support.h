@@ -69,17 +69,17 @@ inline const std::vector<CameraCase>& cameraCases() {
 // Creates a host camera with the case's values; -1 (and the reason) on failure.
 inline vistrel_host::NodeId createCamera(vistrel_host::HostSession& host, const CameraCase& c,
                                          std::string* error) {
-  const vistrel_host::NodeId camera = host.createNode("camera", error);
+  const vistrel_host::NodeId camera = host.scene().createNode("camera", error);
   if (camera < 0) {
     return -1;
   }
   const bool ok =
       host.placeCamera(camera, c.worldMatrix, error) &&
-      host.setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
-      host.setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
-      host.setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture, error) &&
-      host.setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture, error) &&
-      host.setDouble(camera, "focalLength", c.focalLength, error);
+      host.scene().setDouble(camera, "nearClipPlane", c.nearClipPlane, error) &&
+      host.scene().setDouble(camera, "farClipPlane", c.farClipPlane, error) &&
+      host.scene().setDouble(camera, "horizontalFilmAperture", c.horizontalFilmAperture, error) &&
+      host.scene().setDouble(camera, "verticalFilmAperture", c.verticalFilmAperture, error) &&
+      host.scene().setDouble(camera, "focalLength", c.focalLength, error);
   return ok ? camera : -1;
 }
 

@@ -54,20 +54,20 @@ const LensCase kLensCases[] = {
 
 bool setLens(HostSession& host, NodeId camera, NodeId resolution, NodeId node, const LensCase& c,
              std::string* error) {
-  return host.setDouble(camera, "filmFit", c.filmFit, error) &&
-         host.setDouble(camera, "lensSqueezeRatio", c.lensSqueezeRatio, error) &&
-         host.setDouble(camera, "horizontalFilmOffset", c.horizontalFilmOffset, error) &&
-         host.setDouble(camera, "verticalFilmOffset", c.verticalFilmOffset, error) &&
-         host.setDouble(camera, "cameraScale", c.cameraScale, error) &&
-         host.setDouble(camera, "orthographic", c.orthographic, error) &&
-         host.setDouble(camera, "orthographicWidth", c.orthographicWidth, error) &&
-         host.setDouble(resolution, "deviceAspectRatio", c.deviceAspectRatio, error) &&
+  return host.scene().setDouble(camera, "filmFit", c.filmFit, error) &&
+         host.scene().setDouble(camera, "lensSqueezeRatio", c.lensSqueezeRatio, error) &&
+         host.scene().setDouble(camera, "horizontalFilmOffset", c.horizontalFilmOffset, error) &&
+         host.scene().setDouble(camera, "verticalFilmOffset", c.verticalFilmOffset, error) &&
+         host.scene().setDouble(camera, "cameraScale", c.cameraScale, error) &&
+         host.scene().setDouble(camera, "orthographic", c.orthographic, error) &&
+         host.scene().setDouble(camera, "orthographicWidth", c.orthographicWidth, error) &&
+         host.scene().setDouble(resolution, "deviceAspectRatio", c.deviceAspectRatio, error) &&
          connectCameraLens(host, camera, node, error) &&
-         host.connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", error) &&
-         host.setDouble(node, "farDisplayLimit", c.farDisplayLimit, error) &&
-         host.setColor(node, "faceColor", {c.faceColor[0], c.faceColor[1], c.faceColor[2]},
-                       error) &&
-         host.setDouble(node, "faceOpacity", c.faceOpacity, error);
+         host.scene().connect(resolution, "deviceAspectRatio", node, "deviceAspectRatio", error) &&
+         host.scene().setDouble(node, "farDisplayLimit", c.farDisplayLimit, error) &&
+         host.scene().setComponents(node, "faceColor",
+                                    {c.faceColor[0], c.faceColor[1], c.faceColor[2]}, error) &&
+         host.scene().setDouble(node, "faceOpacity", c.faceOpacity, error);
 }
 
 // The focus range and the edge options on a lens case's camera: perspective, fitted with an
@@ -87,14 +87,14 @@ const FocusCase kFocusCases[] = {
 
 bool setFocus(HostSession& host, NodeId camera, NodeId node, const FocusCase& c,
               std::string* error) {
-  return host.setDouble(camera, "farClipPlane", c.farClip, error) &&
-         host.setDouble(node, "showFocus", 2, error) &&
-         host.setDouble(camera, "focusDistance", c.focusDistance, error) &&
-         host.setDouble(camera, "fStop", c.fStop, error) &&
-         host.setDouble(node, "circleOfConfusion", c.circleOfConfusion, error) &&
-         host.setDouble(node, "lineWidth", c.lineWidth, error) &&
-         host.setDouble(node, "useEdgeColor", 1, error) &&
-         host.setColor(node, "edgeColor", {0.9, 0.35, 0.1}, error);
+  return host.scene().setDouble(camera, "farClipPlane", c.farClip, error) &&
+         host.scene().setDouble(node, "showFocus", 2, error) &&
+         host.scene().setDouble(camera, "focusDistance", c.focusDistance, error) &&
+         host.scene().setDouble(camera, "fStop", c.fStop, error) &&
+         host.scene().setDouble(node, "circleOfConfusion", c.circleOfConfusion, error) &&
+         host.scene().setDouble(node, "lineWidth", c.lineWidth, error) &&
+         host.scene().setDouble(node, "useEdgeColor", 1, error) &&
+         host.scene().setComponents(node, "edgeColor", {0.9, 0.35, 0.1}, error);
 }
 
 #if defined(__i386__)
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   std::cout << "MApiVersion " << host.apiVersion(module) << "\n";
   for (const scenario::CameraCase& c : scenario::cameraCases()) {
     const NodeId camera = scenario::createCamera(host, c, &error);
-    const NodeId node = host.createNode("vistrelNode", &error);
+    const NodeId node = host.scene().createNode("vistrelNode", &error);
     if (camera < 0 || node < 0 || !connectCamera(host, camera, node, &error)) {
       std::cerr << "vertex_dump: " << c.name << ": " << error << "\n";
       return 1;
@@ -196,13 +196,13 @@ int main(int argc, char** argv) {
     if (!dump(host, node, c.name)) {
       return 1;
     }
-    host.destroyNode(node);
-    host.destroyNode(camera);
+    host.scene().destroyNode(node);
+    host.scene().destroyNode(camera);
   }
-  const NodeId resolution = host.createNode("resolution", &error);
+  const NodeId resolution = host.scene().createNode("resolution", &error);
   for (const LensCase& lens : kLensCases) {
     const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
-    const NodeId node = host.createNode("vistrelNode", &error);
+    const NodeId node = host.scene().createNode("vistrelNode", &error);
     if (camera < 0 || node < 0 || resolution < 0 || !connectCamera(host, camera, node, &error) ||
         !setLens(host, camera, resolution, node, lens, &error)) {
       std::cerr << "vertex_dump: " << lens.name << ": " << error << "\n";
@@ -211,12 +211,12 @@ int main(int argc, char** argv) {
     if (!dump(host, node, lens.name)) {
       return 1;
     }
-    host.destroyNode(node);
-    host.destroyNode(camera);
+    host.scene().destroyNode(node);
+    host.scene().destroyNode(camera);
   }
   for (const FocusCase& focus : kFocusCases) {
     const NodeId camera = scenario::createCamera(host, scenario::cameraCases()[1], &error);
-    const NodeId node = host.createNode("vistrelNode", &error);
+    const NodeId node = host.scene().createNode("vistrelNode", &error);
     if (camera < 0 || node < 0 || !connectCamera(host, camera, node, &error) ||
         !setLens(host, camera, resolution, node, kLensCases[focus.lens], &error) ||
         !setFocus(host, camera, node, focus, &error)) {
@@ -226,16 +226,16 @@ int main(int argc, char** argv) {
     if (!dump(host, node, focus.name)) {
       return 1;
     }
-    host.destroyNode(node);
-    host.destroyNode(camera);
+    host.scene().destroyNode(node);
+    host.scene().destroyNode(camera);
   }
-  host.destroyNode(resolution);
-  const NodeId loose = host.createNode("vistrelNode", &error);
+  host.scene().destroyNode(resolution);
+  const NodeId loose = host.scene().createNode("vistrelNode", &error);
   if (loose < 0 || !dump(host, loose, "unconnected")) {
     std::cerr << "vertex_dump: unconnected node: " << error << "\n";
     return 1;
   }
-  host.destroyNode(loose);
+  host.scene().destroyNode(loose);
   if (!host.uninitializePlugin(module)) {
     std::cerr << "vertex_dump: uninitializePlugin failed for " << argv[1] << "\n";
     return 1;

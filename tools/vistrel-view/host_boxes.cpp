@@ -73,7 +73,7 @@ bool hostBoxesInView(vistrel_host::HostSession& host, const std::string& cameraT
   seen.clear();
   host.clearErrorOutput();
   const vistrel_host::CommandOutcome asked =
-      host.runCommand("vistrelInView", {"-padding", melNumber(padding), cameraTransform});
+      host.scene().runCommand("vistrelInView", {"-padding", melNumber(padding), cameraTransform});
   if (asked.status != VH_SUCCESS) {
     const std::string said = hostMessage(host.errorOutput());
     error =

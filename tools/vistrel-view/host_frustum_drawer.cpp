@@ -31,8 +31,8 @@ std::string pathOnce(const std::string& path, const std::string& loaded, std::st
 HostFrustumDrawer::HostFrustumDrawer() : host_(new vistrel_host::HostSession) {}
 
 HostFrustumDrawer::~HostFrustumDrawer() {
-  for (vistrel_host::NodeId node : host_->nodes()) {
-    host_->destroyNode(node);
+  for (vistrel_host::NodeId node : host_->scene().nodes()) {
+    host_->scene().destroyNode(node);
   }
   if (initialized_) {
     host_->uninitializePlugin(module_);
@@ -64,37 +64,42 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     return nullptr;
   }
   drawer->initialized_ = true;
-  const vistrel_host::NodeId resolution = host.defaultResolution();
+  const vistrel_host::NodeId resolution = host.scene().defaultResolution();
   if (deviceAspectRatio > 0 &&
-      !host.setDouble(resolution, "deviceAspectRatio", deviceAspectRatio, &reason)) {
+      !host.scene().setDouble(resolution, "deviceAspectRatio", deviceAspectRatio, &reason)) {
     error = "the host refused the resolution: " + reason;
     return nullptr;
   }
   for (const ViewCamera& camera : cameras) {
-    const vistrel_host::NodeId cameraNode = host.createNode("camera", &reason);
+    const vistrel_host::NodeId cameraNode = host.scene().createNode("camera", &reason);
     if (cameraNode < 0) {
       error = "the host cannot create a camera: " + reason;
       return nullptr;
     }
     const bool set =
         host.placeCamera(cameraNode, camera.worldMatrix, &reason) &&
-        host.setDouble(cameraNode, "nearClipPlane", camera.lens.nearClipPlane, &reason) &&
-        host.setDouble(cameraNode, "farClipPlane", camera.lens.farClipPlane, &reason) &&
-        host.setDouble(cameraNode, "horizontalFilmAperture", camera.lens.horizontalFilmAperture,
-                       &reason) &&
-        host.setDouble(cameraNode, "verticalFilmAperture", camera.lens.verticalFilmAperture,
-                       &reason) &&
-        host.setDouble(cameraNode, "focalLength", camera.lens.focalLength, &reason) &&
-        host.setDouble(cameraNode, "filmFit", camera.lens.filmFit, &reason) &&
-        host.setDouble(cameraNode, "lensSqueezeRatio", camera.lens.lensSqueezeRatio, &reason) &&
-        host.setDouble(cameraNode, "horizontalFilmOffset", camera.lens.horizontalFilmOffset,
-                       &reason) &&
-        host.setDouble(cameraNode, "verticalFilmOffset", camera.lens.verticalFilmOffset, &reason) &&
-        host.setDouble(cameraNode, "cameraScale", camera.lens.cameraScale, &reason) &&
-        host.setDouble(cameraNode, "orthographic", camera.lens.orthographic ? 1 : 0, &reason) &&
-        host.setDouble(cameraNode, "orthographicWidth", camera.lens.orthographicWidth, &reason) &&
-        host.setDouble(cameraNode, "focusDistance", camera.lens.display.focusDistance, &reason) &&
-        host.setDouble(cameraNode, "fStop", camera.lens.display.fStop, &reason);
+        host.scene().setDouble(cameraNode, "nearClipPlane", camera.lens.nearClipPlane, &reason) &&
+        host.scene().setDouble(cameraNode, "farClipPlane", camera.lens.farClipPlane, &reason) &&
+        host.scene().setDouble(cameraNode, "horizontalFilmAperture",
+                               camera.lens.horizontalFilmAperture, &reason) &&
+        host.scene().setDouble(cameraNode, "verticalFilmAperture", camera.lens.verticalFilmAperture,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "focalLength", camera.lens.focalLength, &reason) &&
+        host.scene().setDouble(cameraNode, "filmFit", camera.lens.filmFit, &reason) &&
+        host.scene().setDouble(cameraNode, "lensSqueezeRatio", camera.lens.lensSqueezeRatio,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "horizontalFilmOffset", camera.lens.horizontalFilmOffset,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "verticalFilmOffset", camera.lens.verticalFilmOffset,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "cameraScale", camera.lens.cameraScale, &reason) &&
+        host.scene().setDouble(cameraNode, "orthographic", camera.lens.orthographic ? 1 : 0,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "orthographicWidth", camera.lens.orthographicWidth,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "focusDistance", camera.lens.display.focusDistance,
+                               &reason) &&
+        host.scene().setDouble(cameraNode, "fStop", camera.lens.display.fStop, &reason);
     if (!set) {
       error = "the host refused a camera value: " + reason;
       return nullptr;
@@ -105,32 +110,32 @@ std::unique_ptr<HostFrustumDrawer> HostFrustumDrawer::create(const std::string& 
     if (deviceAspectRatio <= 0) {
       words.push_back("-filmGate");
     }
-    words.push_back(host.nameOf(cameraNode));
+    words.push_back(host.scene().nameOf(cameraNode));
     host.clearErrorOutput();
-    const vistrel_host::CommandOutcome made = host.runCommand("vistrelFrustum", words);
+    const vistrel_host::CommandOutcome made = host.scene().runCommand("vistrelFrustum", words);
     if (made.status != MStatus::kSuccess || made.result.size() != 1) {
       const std::string said = firstLine(host.errorOutput());
       error = "module " + modulePath + " gives no vistrelNode through vistrelFrustum" +
               (said.empty() ? std::string() : ": " + said);
       return nullptr;
     }
-    const vistrel_host::NodeId node = host.nodeNamed(made.result[0]);
+    const vistrel_host::NodeId node = host.scene().nodeNamed(made.result[0]);
     const std::array<double, 3> color = {camera.lens.faceColor[0], camera.lens.faceColor[1],
                                          camera.lens.faceColor[2]};
     const ViewDisplay& d = camera.lens.display;
     const std::array<double, 3> edge = {d.edgeColor[0], d.edgeColor[1], d.edgeColor[2]};
     // Every option as the flags say, hideInOwnView included (the command turns it on).
-    if (!host.setDouble(node, "farDisplayLimit", camera.lens.farDisplayLimit, &reason) ||
-        !host.setColor(node, "faceColor", color, &reason) ||
-        !host.setDouble(node, "faceOpacity", camera.lens.faceOpacity, &reason) ||
-        !host.setDouble(node, "showFocus", d.showFocus, &reason) ||
-        !host.setDouble(node, "circleOfConfusion", d.circleOfConfusion, &reason) ||
-        !host.setDouble(node, "lineWidth", d.lineWidth, &reason) ||
-        !host.setDouble(node, "useEdgeColor", d.useEdgeColor ? 1 : 0, &reason) ||
-        !host.setColor(node, "edgeColor", edge, &reason) ||
-        !host.setDouble(node, "showLabel", d.showLabel ? 1 : 0, &reason) ||
-        !host.setDouble(node, "selectedOnly", d.selectedOnly ? 1 : 0, &reason) ||
-        !host.setDouble(node, "hideInOwnView", d.hideInOwnView ? 1 : 0, &reason)) {
+    if (!host.scene().setDouble(node, "farDisplayLimit", camera.lens.farDisplayLimit, &reason) ||
+        !host.scene().setComponents(node, "faceColor", color, &reason) ||
+        !host.scene().setDouble(node, "faceOpacity", camera.lens.faceOpacity, &reason) ||
+        !host.scene().setDouble(node, "showFocus", d.showFocus, &reason) ||
+        !host.scene().setDouble(node, "circleOfConfusion", d.circleOfConfusion, &reason) ||
+        !host.scene().setDouble(node, "lineWidth", d.lineWidth, &reason) ||
+        !host.scene().setDouble(node, "useEdgeColor", d.useEdgeColor ? 1 : 0, &reason) ||
+        !host.scene().setComponents(node, "edgeColor", edge, &reason) ||
+        !host.scene().setDouble(node, "showLabel", d.showLabel ? 1 : 0, &reason) ||
+        !host.scene().setDouble(node, "selectedOnly", d.selectedOnly ? 1 : 0, &reason) ||
+        !host.scene().setDouble(node, "hideInOwnView", d.hideInOwnView ? 1 : 0, &reason)) {
       error = "module " + modulePath + " refused a display option: " + reason;
       return nullptr;
     }
@@ -164,13 +169,13 @@ void HostFrustumDrawer::drawNode(std::size_t node, int displayStyle, bool active
 }
 
 bool HostFrustumDrawer::setNodeValue(std::size_t node, const std::string& attribute, double value) {
-  return host_->setDouble(nodes_[node], attribute, value);
+  return host_->scene().setDouble(nodes_[node], attribute, value);
 }
 
 MObject HostFrustumDrawer::nodeObject(std::size_t node) const {
-  return MHostInternal::wrap(host_->nodeObject(nodes_[node]));
+  return MHostInternal::wrap(host_->scene().nodeObject(nodes_[node]));
 }
 
 std::string HostFrustumDrawer::cameraTransformName(std::size_t camera) const {
-  return host_->nameOf(host_->parentOf(cameras_[camera]));
+  return host_->scene().nameOf(host_->scene().parentOf(cameras_[camera]));
 }

@@ -1,6 +1,5 @@
-// Injected faults. Every host operation a plug-in can see fail is counted and looks here first:
-// a fault makes the nth call from now fail with its code, once, a given number of times, or
-// every time from then on.
+#include "fault_table.h"
+
 #include "core_internal.h"
 
 namespace vistrel_host {
@@ -57,10 +56,10 @@ const char* operationName(HostOperation op) {
   return "?";
 }
 
-int HostCore::fault(HostOperation op) {
+int FaultTable::fault(HostOperation op) {
   const int index = static_cast<int>(op);
   ++calls_[index];
-  std::optional<Fault>& rule = faults_[index];
+  std::optional<Rule>& rule = rules_[index];
   if (!rule) {
     return VH_SUCCESS;
   }
@@ -75,20 +74,25 @@ int HostCore::fault(HostOperation op) {
   return code;
 }
 
-void HostCore::injectFault(HostOperation op, int nth, int times, int code) {
-  Fault rule;
+void FaultTable::inject(HostOperation op, int nth, int times, int code) {
+  Rule rule;
   rule.skip = nth > 1 ? nth - 1 : 0;
   rule.times = times == 0 ? 1 : times;
   rule.code = code;
-  faults_[static_cast<int>(op)] = rule;
+  rules_[static_cast<int>(op)] = rule;
 }
 
-void HostCore::clearFaults() {
-  faults_.fill(std::nullopt);
+void FaultTable::clear() {
+  rules_.fill(std::nullopt);
 }
 
-int HostCore::calls(HostOperation op) const {
+int FaultTable::calls(HostOperation op) const {
   return calls_[static_cast<int>(op)];
+}
+
+void FaultTable::reset() {
+  clear();
+  calls_.fill(0);
 }
 
 }  // namespace vistrel_host

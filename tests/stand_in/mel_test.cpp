@@ -84,11 +84,11 @@ TEST_F(ModuleTest, BrokenScriptsAreRefusedWithTheLine) {
   for (const auto& [table, parsed] : {Table(&kRefusals, true), Table(&kRunFaults, false)}) {
     for (const RefusalCase& c : *table) {
       host.clearErrorOutput();
-      const NodeId camera = host.createNode("camera");
-      ASSERT_EQ(host.runMel("select -r " + host.nameOf(camera)).status, VH_SUCCESS);
+      const NodeId camera = host.scene().createNode("camera");
+      ASSERT_EQ(host.runMel("select -r " + host.scene().nameOf(camera)).status, VH_SUCCESS);
       EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
       EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
-      EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{camera})
+      EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(), std::vector<NodeId>{camera})
           << c.reason << ": the script stops at the fault";
       EXPECT_TRUE(host.menus().empty()) << c.reason;
       if (parsed) {
@@ -96,7 +96,7 @@ TEST_F(ModuleTest, BrokenScriptsAreRefusedWithTheLine) {
                   VH_SUCCESS)
             << c.reason << ": a refused script defines no procedure";
       }
-      host.destroyNode(camera);
+      host.scene().destroyNode(camera);
     }
   }
 }
@@ -104,9 +104,9 @@ TEST_F(ModuleTest, BrokenScriptsAreRefusedWithTheLine) {
 // Procedures, string variables, concatenation, back-quoted results and globals, as the host's MEL
 // runs them: `ls -type` answers the scene's nodes of the type, and its result spreads into words.
 TEST_F(ModuleTest, ProceduresVariablesAndBackQuotesRunAsTheHostsMel) {
-  const NodeId first = host.createNode("camera");
-  const NodeId second = host.createNode("camera");
-  ASSERT_EQ(host.nameOf(first), "cameraShape1");
+  const NodeId first = host.scene().createNode("camera");
+  const NodeId second = host.scene().createNode("camera");
+  ASSERT_EQ(host.scene().nameOf(first), "cameraShape1");
   const char* script = R"(// comments are skipped; a ';' or '`' inside quotes is text
 global string $vistrelPicked;
 global proc vistrelPick(string $stem, string $number)
@@ -120,18 +120,18 @@ global proc vistrelPickAll() { select -r `ls -type camera`; }
 vistrelPick "camera" 2;
 )";
   ASSERT_EQ(host.runMel(script).status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(), std::vector<NodeId>{second});
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(), std::vector<NodeId>{second});
 
   const CommandOutcome listed = host.runMel("ls -type camera");
   EXPECT_EQ(listed.result, (Lines{"cameraShape1", "cameraShape2"}));
   ASSERT_EQ(host.runMel("vistrelPickAll").status, VH_SUCCESS) << host.errorOutput();
-  EXPECT_EQ(vistrel_host::HostCore::instance().activeSelection(),
+  EXPECT_EQ(vistrel_host::HostCore::instance().selection().nodes(),
             (std::vector<NodeId>{first, second}));
 
   // The global keeps its value between scripts, seen where it is declared.
   ASSERT_EQ(host.runMel("global string $vistrelPicked; select -r `ls -type vistrelNoType`;").status,
             VH_SUCCESS);
-  EXPECT_TRUE(vistrel_host::HostCore::instance().activeSelection().empty());
+  EXPECT_TRUE(vistrel_host::HostCore::instance().selection().nodes().empty());
   ASSERT_EQ(host.runMel("global proc vistrelEcho() { global string $vistrelPicked; "
                         "select -r `ls -type camera`; ls -type $vistrelPicked; }")
                 .status,
@@ -212,9 +212,9 @@ TEST_F(InitializedModuleTest, AFlagThatNeedsAValueGivenLastIsNamed) {
       {"setAttr's -type", "setAttr transform1.translateX 1 -type",
        "Error: line 1: Flag '-type' must be passed an argument\n"},
   };
-  const NodeId transform = host.createNode("transform");
+  const NodeId transform = host.scene().createNode("transform");
   ASSERT_GE(transform, 0);
-  const std::vector<std::string> scene = host.describeScene();
+  const std::vector<std::string> scene = host.scene().describeScene();
   const auto items = [this] {
     std::size_t count = 0;
     for (const MelMenu& menu : host.menus()) {
@@ -227,7 +227,7 @@ TEST_F(InitializedModuleTest, AFlagThatNeedsAValueGivenLastIsNamed) {
     host.clearErrorOutput();
     EXPECT_NE(host.runMel(c.script).status, VH_SUCCESS) << c.reason;
     EXPECT_EQ(host.errorOutput(), c.output) << c.reason;
-    EXPECT_EQ(host.describeScene(), scene) << c.reason;
+    EXPECT_EQ(host.scene().describeScene(), scene) << c.reason;
     EXPECT_EQ(items(), menus) << c.reason << ": a menu or item made";
     EXPECT_EQ(*host.readDouble(transform, "translateX"), 0.0) << c.reason;
   }
@@ -290,7 +290,7 @@ TEST(MelNesting, DeepNestingIsAnErrorWithItsLineAndTheHostStaysUp) {
        "vistrelQuoted)\n"},
   };
   HostSession host;
-  ASSERT_GE(host.createNode("camera"), 0);
+  ASSERT_GE(host.scene().createNode("camera"), 0);
   for (const NestingCase& c : cases) {
     SCOPED_TRACE(c.reason);
     host.clearErrorOutput();

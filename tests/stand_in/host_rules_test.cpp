@@ -21,6 +21,14 @@ using vistrel_host::HostOperation;
 
 using Lines = std::vector<std::string>;
 
+// The scene CommandSceneTest starts from, as describeScene gives it.
+const Lines kCommonScene = {"camera1 transform",
+                            "camera2 transform",
+                            "cameraShape1 camera under camera1",
+                            "cameraShape2 camera under camera2",
+                            "defaultResolution resolution",
+                            "transform1 transform"};
+
 class HostRulesTest : public CommandSceneTest {
  protected:
   static std::string nameOf(const MObject& node) { return MFnDependencyNode(node).name().asChar(); }
@@ -41,7 +49,7 @@ class HostRulesTest : public CommandSceneTest {
   // The scene's node lines, without the connections.
   Lines nodeLines() const {
     Lines nodes;
-    for (const std::string& line : host.describeScene()) {
+    for (const std::string& line : host.scene().describeScene()) {
       if (line.find(" -> ") == std::string::npos) {
         nodes.push_back(line);
       }
@@ -84,7 +92,7 @@ TEST_F(HostRulesTest, ANodeTakenOutOfTheSceneLeavesTheSelection) {
   ASSERT_EQ(selectedNames(), (Lines{"camera1FrustumShape", "camera2"}));
   ASSERT_EQ(host.runMel("undo").status, 0);
   EXPECT_EQ(selectedNames(), Lines{"camera2"}) << "undone";
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("cameraShape2")));
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("cameraShape2")));
   EXPECT_EQ(selectedNames(), Lines{}) << "deleted, with its transform";
   EXPECT_EQ(host.runMel("vistrelFrustum").status, MStatus::kInvalidParameter);
   EXPECT_EQ(host.errorOutput(), "Error: select a camera or name one\n");
@@ -96,11 +104,11 @@ TEST_F(HostRulesTest, Camera01IsNotNumberOneOfCamera) {
   MDGModifier name01;
   ASSERT_TRUE(name01.renameNode(objectNamed("transform1"), "camera01"));
   ASSERT_TRUE(name01.doIt());
-  ASSERT_GE(host.nodeNamed("camera01"), 0);
-  ASSERT_TRUE(host.destroyNode(host.nodeNamed("camera01")));
+  ASSERT_GE(host.scene().nodeNamed("camera01"), 0);
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("camera01")));
 
   // A taken name gets its stem's first free number: 3, as camera1 and camera2 are still there.
-  ASSERT_GE(host.createNode("transform"), 0);
+  ASSERT_GE(host.scene().createNode("transform"), 0);
   MDGModifier renamed;
   ASSERT_TRUE(renamed.renameNode(objectNamed("transform1"), "camera2"));
   ASSERT_TRUE(renamed.doIt());
@@ -108,7 +116,8 @@ TEST_F(HostRulesTest, Camera01IsNotNumberOneOfCamera) {
             (Lines{"camera1 transform", "camera2 transform", "camera3 transform",
                    "cameraShape1 camera under camera1", "cameraShape2 camera under camera2",
                    "defaultResolution resolution"}));
-  EXPECT_EQ(host.parentOf(host.nodeNamed("cameraShape1")), host.nodeNamed("camera1"));
+  EXPECT_EQ(host.scene().parentOf(host.scene().nodeNamed("cameraShape1")),
+            host.scene().nodeNamed("camera1"));
 }
 
 // A transform with more than one shape has no one shape to extend to: extendToShape fails and
@@ -121,7 +130,8 @@ TEST_F(HostRulesTest, ExtendToShapeFailsOnATransformWithTwoShapes) {
   modifier.createNode(MTypeId(0x29191), camera, &status);
   ASSERT_TRUE(status);
   ASSERT_TRUE(modifier.doIt());
-  ASSERT_EQ(host.parentOf(host.nodeNamed("vistrelNode1")), host.nodeNamed("camera1"));
+  ASSERT_EQ(host.scene().parentOf(host.scene().nodeNamed("vistrelNode1")),
+            host.scene().nodeNamed("camera1"));
 
   MSelectionList list;
   ASSERT_TRUE(list.add("camera1"));
@@ -202,18 +212,18 @@ TEST_F(HostRulesTest, ACopiedDagPathHoldsItsOwnReference) {
   assigned = MDagPath();
   // The node's own handle, after every path to it has gone.
   EXPECT_EQ(nameOf(objectNamed("camera1")), "camera1");
-  EXPECT_TRUE(host.destroyNode(host.nodeNamed("cameraShape1")));
-  EXPECT_EQ(host.nodeNamed("camera1"), -1);
+  EXPECT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("cameraShape1")));
+  EXPECT_EQ(host.scene().nodeNamed("camera1"), -1);
 }
 
 // The scene and the values the steps below set, as text: what undo must give back exactly.
 std::string sceneAndValues(HostSession& host) {
   std::string text;
-  for (const std::string& line : host.describeScene()) {
+  for (const std::string& line : host.scene().describeScene()) {
     text += line + "\n";
   }
-  const NodeId frustum = host.nodeNamed("camera1FrustumShape");
-  const NodeId shot = host.parentOf(host.nodeNamed("cameraShape2"));
+  const NodeId frustum = host.scene().nodeNamed("camera1FrustumShape");
+  const NodeId shot = host.scene().parentOf(host.scene().nodeNamed("cameraShape2"));
   text += "lineWidth " + std::to_string(host.readDouble(frustum, "lineWidth").value_or(-1));
   const std::array<double, 3> color =
       host.readColor(frustum, "faceColor").value_or(std::array<double, 3>{-1, -1, -1});
@@ -221,12 +231,12 @@ std::string sceneAndValues(HostSession& host) {
           std::to_string(color[2]);
   text += " translateY " + std::to_string(host.readDouble(shot, "translateY").value_or(-1));
   // The order of each transform's children, which the scene's sorted lines do not show.
-  for (const NodeId node : host.nodes()) {
+  for (const NodeId node : host.scene().nodes()) {
     const std::vector<NodeId> children = vistrel_host::HostCore::instance().childrenOf(node);
     if (children.size() > 1) {
-      text += "\n" + host.nameOf(node) + ":";
+      text += "\n" + host.scene().nameOf(node) + ":";
       for (const NodeId child : children) {
-        text += " " + host.nameOf(child);
+        text += " " + host.scene().nameOf(child);
       }
     }
   }
@@ -261,16 +271,16 @@ TEST_F(HostRulesTest, RenameParentGroupAndSetAttrAreUndoneFirst) {
     ASSERT_NE(sceneAndValues(host), states.back()) << step << " changed nothing";
     states.push_back(sceneAndValues(host));
   }
-  EXPECT_EQ(host.nameOf(host.parentOf(host.nodeNamed("camera1"))), "rig");
+  EXPECT_EQ(host.scene().nameOf(host.scene().parentOf(host.scene().nodeNamed("camera1"))), "rig");
   for (std::size_t i = states.size() - 1; i > 0; --i) {
     ASSERT_TRUE(host.undo());
     EXPECT_EQ(sceneAndValues(host), states[i - 1]) << "undo of " << steps[i - 1];
   }
-  EXPECT_GE(host.nodeNamed("camera1FrustumShape"), 0) << "the frustum is undone last";
-  EXPECT_LT(host.nodeNamed("rig"), 0);
-  EXPECT_GE(host.nodeNamed("camera2"), 0);
+  EXPECT_GE(host.scene().nodeNamed("camera1FrustumShape"), 0) << "the frustum is undone last";
+  EXPECT_LT(host.scene().nodeNamed("rig"), 0);
+  EXPECT_GE(host.scene().nodeNamed("camera2"), 0);
   ASSERT_TRUE(host.undo());
-  EXPECT_LT(host.nodeNamed("camera1FrustumShape"), 0);
+  EXPECT_LT(host.scene().nodeNamed("camera1FrustumShape"), 0);
   ASSERT_TRUE(host.redo());
   for (std::size_t i = 1; i < states.size(); ++i) {
     ASSERT_TRUE(host.redo());
@@ -285,34 +295,34 @@ TEST_F(HostRulesTest, APluginsScriptIsNotOnTheUndoQueue) {
   ASSERT_EQ(host.runMel("rename transform1 marker").status, 0);
   ASSERT_TRUE(MGlobal::executeCommand("rename camera2 shot; setAttr shot.translateX 5"));
   ASSERT_TRUE(host.undo());
-  EXPECT_GE(host.nodeNamed("transform1"), 0) << "the user's rename is the one undone";
-  EXPECT_EQ(*host.readDouble(host.nodeNamed("shot"), "translateX"), 5.0);
+  EXPECT_GE(host.scene().nodeNamed("transform1"), 0) << "the user's rename is the one undone";
+  EXPECT_EQ(*host.readDouble(host.scene().nodeNamed("shot"), "translateX"), 5.0);
   EXPECT_FALSE(host.undo());
 }
 
 // A group undone keeps its node for the redo; a new command flushes the redo and the node goes.
 TEST_F(HostRulesTest, AnUndoneGroupGoesWhenItCanNoLongerBeRedone) {
   ASSERT_EQ(host.runMel("group -name rig camera1; undo").status, 0) << host.errorOutput();
-  const std::size_t nodes = host.nodes().size();
-  EXPECT_LT(host.nodeNamed("rig"), 0);
+  const std::size_t nodes = host.scene().nodes().size();
+  EXPECT_LT(host.scene().nodeNamed("rig"), 0);
   ASSERT_EQ(host.runMel("rename transform1 rig").status, 0);
-  EXPECT_EQ(host.nameOf(host.nodeNamed("rig")), "rig") << "the name is free";
+  EXPECT_EQ(host.scene().nameOf(host.scene().nodeNamed("rig")), "rig") << "the name is free";
   EXPECT_FALSE(host.redo());
-  EXPECT_EQ(host.nodes().size(), nodes);
+  EXPECT_EQ(host.scene().nodes().size(), nodes);
 }
 
 // A redo that fails leaves the scene as it was, so the command stays undone: it is not moved
 // onto the undo queue, and the redo can be tried again once what it needs is back.
 TEST_F(HostRulesTest, ARedoThatFailsStaysOnTheRedoQueue) {
   ASSERT_EQ(host.runMel("vistrelFrustum camera1; undo").status, 0) << host.errorOutput();
-  host.injectFault(HostOperation::ModifierDoIt);
+  host.scene().faults().inject(HostOperation::ModifierDoIt);
   EXPECT_NE(host.runMel("redo").status, 0);
-  host.clearFaults();
+  host.scene().faults().clear();
   host.clearErrorOutput();
   EXPECT_FALSE(host.undo()) << "the failed redo went onto the undo queue";
-  EXPECT_LT(host.nodeNamed("camera1FrustumShape"), 0);
+  EXPECT_LT(host.scene().nodeNamed("camera1FrustumShape"), 0);
   ASSERT_TRUE(host.redo());
-  EXPECT_GE(host.nodeNamed("camera1FrustumShape"), 0) << "tried again, it is done";
+  EXPECT_GE(host.scene().nodeNamed("camera1FrustumShape"), 0) << "tried again, it is done";
   EXPECT_EQ(host.errorOutput(), "");
 }
 
@@ -351,13 +361,13 @@ TEST_F(HostRulesTest, NamesTheHostRefusesAreRefused) {
       {"a trailing '#': the first free number", "rename shot \"take#\"", "", "take1"},
       {"'#' with take1 taken", "rename transform1 \"take#\"", "", "take2"},
   };
-  const Lines before = host.describeScene();
+  const Lines before = host.scene().describeScene();
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.reason);
     host.clearErrorOutput();
     EXPECT_NE(host.runMel(c.mel).status, 0);
     EXPECT_EQ(host.errorOutput(), std::string(c.output) + kRule);
-    EXPECT_EQ(host.describeScene(), before);
+    EXPECT_EQ(host.scene().describeScene(), before);
     EXPECT_FALSE(host.undo()) << "a refused name went on the undo queue";
   }
   host.clearErrorOutput();
@@ -369,7 +379,7 @@ TEST_F(HostRulesTest, NamesTheHostRefusesAreRefused) {
     const vistrel_host::CommandOutcome outcome = host.runMel(c.mel);
     EXPECT_EQ(outcome.status, 0) << host.errorOutput();
     EXPECT_EQ(outcome.result, Lines{c.name});
-    EXPECT_GE(host.nodeNamed(c.name), 0);
+    EXPECT_GE(host.scene().nodeNamed(c.name), 0);
   }
 }
 
@@ -391,6 +401,62 @@ TEST_F(HostRulesTest, RegisterUiRefusesAProcedureThatIsNotDefined) {
   ASSERT_EQ(host.runMel("global proc vistrelTestDown() {}").status, 0);
   EXPECT_EQ(vh_plugin_register_ui(plugin, "vistrelTestUp", "vistrelTestDown", nullptr, nullptr),
             VH_SUCCESS);
+}
+
+// The stand-in's modifier on its own: a step that fails undoes the ones before it.
+TEST_F(HostRulesTest, AModifierThatFailsPartWayUndoesWhatItDid) {
+  MDagModifier modifier;
+  MStatus status;
+  const MObject transform = modifier.createNode("transform", MObject::kNullObj, &status);
+  ASSERT_TRUE(status);
+  const MObject node = modifier.createNode(MTypeId(0x29191), transform, &status);
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(modifier.renameNode(transform, "made"));
+  const MObject camera = objectNamed("cameraShape1");
+  MFnDependencyNode cameraFn(camera);
+  MFnDependencyNode nodeFn(node);
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("nearClipPlane"), nodeFn.findPlug("nearClip")));
+  // A number into a matrix: refused by the host when done.
+  ASSERT_TRUE(modifier.connect(cameraFn.findPlug("farClipPlane"), nodeFn.findPlug("cameraMatrix")));
+  EXPECT_EQ(host.scene().describeScene(), kCommonScene) << "nothing is in the scene before doIt";
+  EXPECT_FALSE(modifier.doIt());
+  EXPECT_EQ(host.scene().describeScene(), kCommonScene);
+}
+
+// A rename taken back gives the node its old name again.
+TEST_F(HostRulesTest, AModifiersRenameIsUndone) {
+  const MObject camera = objectNamed("camera1");
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "camera2"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(host.scene().nameOf(host.scene().parentOf(host.scene().nodeNamed("cameraShape1"))),
+            "camera3")
+      << "a name that is taken gets the first free number";
+  ASSERT_TRUE(modifier.undoIt());
+  EXPECT_EQ(host.scene().describeScene(), kCommonScene);
+}
+
+// A number a node gives up is the first one a new node of the stem gets again, and a number still
+// taken is never handed out twice.
+TEST_F(HostRulesTest, ANumberGivenUpIsTheFirstHandedOutAgain) {
+  const auto cameraNameOf = [&](NodeId shape) {
+    return host.scene().nameOf(host.scene().parentOf(shape));
+  };
+  ASSERT_TRUE(host.scene().destroyNode(host.scene().nodeNamed("cameraShape1")));
+  EXPECT_EQ(host.scene().nodeNamed("camera1"), -1) << "the transform goes with its only shape";
+  EXPECT_EQ(cameraNameOf(host.scene().createNode("camera")), "camera1");
+  EXPECT_EQ(cameraNameOf(host.scene().createNode("camera")), "camera3");
+
+  const MObject camera = objectNamed("camera2");
+  MDGModifier modifier;
+  ASSERT_TRUE(modifier.renameNode(camera, "renamed"));
+  ASSERT_TRUE(modifier.doIt());
+  EXPECT_EQ(cameraNameOf(host.scene().createNode("camera")), "camera4")
+      << "cameraShape2 still holds the number 2";
+  const NodeId shape2 = host.scene().nodeNamed("cameraShape2");
+  ASSERT_TRUE(host.scene().destroyNode(shape2));
+  EXPECT_EQ(cameraNameOf(host.scene().createNode("camera")), "camera2");
+  EXPECT_EQ(cameraNameOf(host.scene().createNode("camera")), "camera5");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(SdkAttributeFlags, HoldWhatWasSetEitherWay) {
     EXPECT_EQ(readStorable, c.storable) << "isStorable";
     EXPECT_EQ(readConnectable, c.connectable) << "isConnectable";
     EXPECT_EQ(readKeyable, c.keyable) << "isKeyable";
-    const auto type = host.nodeType("flagNode");
+    const auto type = host.scene().typeInfo("flagNode");
     ASSERT_TRUE(type.has_value());
     ASSERT_EQ(type->attributes.size(), 1u);
     EXPECT_EQ(type->attributes[0].storable, c.storable) << "the host's record";

@@ -1,7 +1,9 @@
 // The stand-in's scene as the host documents it: working units and the conversion a connection
 // gets, transforms and their matrices, parents and instances, names that one short name can
 // share under two parents. The expected values are worked by hand from the documented rules.
-#include "host_test_support.h"
+#include "host_session.h"
+
+#include <gtest/gtest.h>
 
 #include <maya/MDistance.h>
 
@@ -11,15 +13,16 @@
 
 namespace {
 
-using namespace host_test;
 using vistrel_host::HostCore;
+using vistrel_host::HostSession;
 using vistrel_host::Matrix4;
+using vistrel_host::NodeId;
 
 class SceneModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    camera = host.createNode("camera");
-    other = host.createNode("camera");
+    camera = host.scene().createNode("camera");
+    other = host.scene().createNode("camera");
     ASSERT_GE(other, 0);
   }
   std::string run(const std::string& mel) {
@@ -68,15 +71,15 @@ TEST_F(SceneModel, APlainNumberFedByADistanceReceivesItInTheWorkingUnit) {
     EXPECT_EQ(run("currentUnit -query -linear"), c.unit);
     EXPECT_EQ(MDistance::uiUnit(), c.asMDistance);
     // focalLength is a plain number; farClipPlane a distance.
-    ASSERT_TRUE(host.connect(camera, "nearClipPlane", other, "focalLength"));
-    ASSERT_TRUE(host.connect(camera, "farClipPlane", other, "nearClipPlane"));
+    ASSERT_TRUE(host.scene().connect(camera, "nearClipPlane", other, "focalLength"));
+    ASSERT_TRUE(host.scene().connect(camera, "farClipPlane", other, "nearClipPlane"));
     EXPECT_NEAR(*host.readDouble(other, "focalLength"), c.nearClipInUnit, 1e-16);
     EXPECT_EQ(*host.readDouble(other, "nearClipPlane"), 10000.0) << "distance to distance";
     // The factor stays the one of the connection, whatever the unit becomes.
     ASSERT_EQ(run("currentUnit -linear cm"), "");
     EXPECT_NEAR(*host.readDouble(other, "focalLength"), c.nearClipInUnit, 1e-16);
-    ASSERT_TRUE(host.disconnect(other, "focalLength"));
-    ASSERT_TRUE(host.disconnect(other, "nearClipPlane"));
+    ASSERT_TRUE(host.scene().disconnect(other, "focalLength"));
+    ASSERT_TRUE(host.scene().disconnect(other, "nearClipPlane"));
   }
   EXPECT_EQ(run("currentUnit -linear parsec"), "status 1");
   EXPECT_EQ(host.errorOutput(), "Error: Invalid linear unit: parsec\n");
@@ -111,8 +114,8 @@ TEST_F(SceneModel, SetAttrTakesTheWorkingUnitAndTheAttributeHoldsTheInternalOne)
                 "setAttr camera1.translate 1 2 3; setAttr camera1.rotateY 90"),
             "");
   EXPECT_EQ(*host.readDouble(camera, "nearClipPlane"), 200.0);
-  EXPECT_EQ(*host.readDouble(host.parentOf(camera), "translateZ"), 300.0);
-  EXPECT_DOUBLE_EQ(*host.readDouble(host.parentOf(camera), "rotateY"), std::acos(0.0));
+  EXPECT_EQ(*host.readDouble(host.scene().parentOf(camera), "translateZ"), 300.0);
+  EXPECT_DOUBLE_EQ(*host.readDouble(host.scene().parentOf(camera), "rotateY"), std::acos(0.0));
   EXPECT_EQ(run("getAttr cameraShape1.nearClipPlane"), "2");
   EXPECT_EQ(run("getAttr camera1.t"), "1 2 3");
 }
@@ -144,7 +147,7 @@ TEST_F(SceneModel, AShapesWorldMatrixIsItsTransformsAboveIt) {
   EXPECT_EQ(world(other), *host.readMatrix(other, "worldMatrix"));
   expectRows(world(other), projective, 0.0);
   std::string error;
-  EXPECT_FALSE(host.setMatrix(camera, "worldMatrix", Matrix4(), &error)) << "an output";
+  EXPECT_FALSE(host.scene().setMatrix(camera, "worldMatrix", Matrix4(), &error)) << "an output";
 }
 
 // Each rotate order turns about its axes in its own order, here 90 degrees about each, worked by
@@ -189,7 +192,7 @@ TEST_F(SceneModel, AnInstancedShapeHasAPathAndAWorldMatrixPerInstance) {
   EXPECT_EQ(world(camera, 1).m[3][2], 5.0);
   EXPECT_EQ(world(camera, 0).m[3][2], 0.0);
   EXPECT_EQ(core.pathName(core.pathsTo(other)[1], true), "|camera1|cameraShape2");
-  const std::vector<std::string> scene = host.describeScene();
+  const std::vector<std::string> scene = host.scene().describeScene();
   EXPECT_NE(std::find(scene.begin(), scene.end(), "cameraShape1 camera under camera1, camera3"),
             scene.end());
 
@@ -197,25 +200,25 @@ TEST_F(SceneModel, AnInstancedShapeHasAPathAndAWorldMatrixPerInstance) {
   EXPECT_EQ(run("select cameraShape1"), "status 1");
   EXPECT_EQ(host.errorOutput(), "Error: More than one object matches name: cameraShape1\n");
   ASSERT_EQ(run("select camera3|cameraShape1"), "");
-  ASSERT_EQ(core.activeSelectionPaths().size(), 1u);
-  EXPECT_EQ(core.instanceNumber(core.activeSelectionPaths()[0]), 1);
+  ASSERT_EQ(core.selection().paths().size(), 1u);
+  EXPECT_EQ(core.instanceNumber(core.selection().paths()[0]), 1);
 
   // One instance going leaves the other.
-  ASSERT_TRUE(host.destroyNode(core.nodeNamed("camera3")));
+  ASSERT_TRUE(host.scene().destroyNode(core.nodeNamed("camera3")));
   EXPECT_EQ(core.pathsTo(camera).size(), 1u);
-  EXPECT_EQ(host.nameOf(camera), "cameraShape1");
+  EXPECT_EQ(host.scene().nameOf(camera), "cameraShape1");
 }
 
 // A duplicated group's children keep their names under the copy, so one short name stands under
 // two parents; a path tells them apart, a pattern finds both.
 TEST_F(SceneModel, OneShortNameUnderTwoParents) {
   ASSERT_EQ(run("group -name left camera1; duplicate left"), "left1");
-  const NodeId copied = host.nodeNamed("left1|camera1");
+  const NodeId copied = host.scene().nodeNamed("left1|camera1");
   ASSERT_GE(copied, 0);
-  EXPECT_EQ(host.nodeNamed("camera1"), -1) << "ambiguous";
-  EXPECT_EQ(host.nodeNamed("left|camera1"), host.parentOf(camera));
-  EXPECT_EQ(host.nodeNamed("|left1|camera1"), copied);
-  EXPECT_EQ(host.nameOf(HostCore::instance().childrenOf(copied)[0]), "cameraShape1");
+  EXPECT_EQ(host.scene().nodeNamed("camera1"), -1) << "ambiguous";
+  EXPECT_EQ(host.scene().nodeNamed("left|camera1"), host.scene().parentOf(camera));
+  EXPECT_EQ(host.scene().nodeNamed("|left1|camera1"), copied);
+  EXPECT_EQ(host.scene().nameOf(HostCore::instance().childrenOf(copied)[0]), "cameraShape1");
   EXPECT_EQ(HostCore::instance().matches("camera1").size(), 2u);
   EXPECT_EQ(HostCore::instance().matches("camera?").size(), 3u) << "camera1 twice, camera2";
   EXPECT_EQ(HostCore::instance().matches("left*|*|*Shape1").size(), 2u);
