@@ -90,7 +90,7 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
   HostSession host;
   const int attributesBefore = host.attributeObjectsAlive();
   const std::vector<std::string> typesBefore = host.scene().typeNames();
-  std::vector<std::vector<SavedCall>> firstCycle;
+  std::vector<std::vector<Call>> firstCycle;
   long residentAfterFirst = -1;
   long inUseAfterFirst = -1;
   const auto start = std::chrono::steady_clock::now();
@@ -124,11 +124,11 @@ TEST(LoadCycles, EveryCycleLeavesNothingBehind) {
         const std::string problem = checkRecordedDraw(throughNode(cameraFor(i)), style);
         ASSERT_EQ(problem, "") << "node " << i << ", style " << style;
         if (cycle == 1) {
-          firstCycle.push_back(savedCalls());
+          firstCycle.push_back(recordedCalls());
         } else {
-          const std::vector<SavedCall>& first = firstCycle[drawing];
-          const RecordedGLCall* calls = recordedGLCalls();
-          ASSERT_EQ(recordedGLCallCount(), first.size()) << "node " << i << ", style " << style;
+          const std::vector<Call>& first = firstCycle[drawing];
+          const std::vector<Call> calls = recordedCalls();
+          ASSERT_EQ(calls.size(), first.size()) << "node " << i << ", style " << style;
           for (std::size_t c = 0; c < first.size(); ++c) {
             ASSERT_TRUE(sameCall(calls[c], first[c]))
                 << "node " << i << ", style " << style << ", call " << c << " (" << calls[c].name

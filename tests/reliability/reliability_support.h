@@ -18,6 +18,7 @@
 #include "frustum_drawing_check.h"
 #include "frustum_reference.h"
 #include "host_session.h"
+#include "recorded_calls.h"
 #include "recording_gl.h"
 
 namespace reliability {
@@ -34,43 +35,6 @@ const M3dView::DisplayStyle kStyles[] = {M3dView::kBoundingBox, M3dView::kFlatSh
 
 inline HostView recordingView() {
   return HostView([] { recordGLMarker("beginGL"); }, [] { recordGLMarker("endGL"); });
-}
-
-// One recorded call as a value, so that one drawing can be held against another.
-struct SavedCall {
-  std::string name;
-  int argCount;
-  double args[4];
-  std::string text;
-  float color[4];
-};
-
-inline std::vector<SavedCall> savedCalls() {
-  std::vector<SavedCall> calls;
-  const RecordedGLCall* raw = recordedGLCalls();
-  for (std::size_t i = 0; i < recordedGLCallCount(); ++i) {
-    SavedCall call{raw[i].name, raw[i].argCount, {}, raw[i].text != nullptr ? raw[i].text : "", {}};
-    std::memcpy(call.args, raw[i].args, sizeof call.args);
-    std::memcpy(call.color, raw[i].color, sizeof call.color);
-    calls.push_back(call);
-  }
-  return calls;
-}
-
-// Bit for bit (so -0 differs from 0), except that any two not-a-numbers match: their sign and
-// payload depend on operand order, which compilers may swap.
-inline bool sameCall(const RecordedGLCall& a, const SavedCall& b) {
-  if (a.name != b.name || a.argCount != b.argCount || (a.text != nullptr ? a.text : "") != b.text ||
-      std::memcmp(a.color, b.color, sizeof a.color) != 0) {
-    return false;
-  }
-  for (int i = 0; i < 4; ++i) {
-    const bool bothNaN = std::isnan(a.args[i]) && std::isnan(b.args[i]);
-    if (!bothNaN && std::memcmp(&a.args[i], &b.args[i], sizeof a.args[i]) != 0) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // A camera turned about two axes and moved, with values a camera might have.
