@@ -4,6 +4,7 @@
 #define VISTREL_TESTS_FRUSTUM_POINTS_TEST_SUPPORT_H
 
 #include "frustum_geometry.h"
+#include "test_camera.h"
 
 #include <cstdint>
 #include <cstring>
@@ -26,11 +27,6 @@ std::uint64_t bitsOf(double v) {
   std::memcpy(&b, &v, sizeof b);
   return b;
 }
-
-// The five camera values of FrustumInputs, in its order.
-struct Camera {
-  double nearClip, farClip, hfa, vfa, focalLength;
-};
 
 inline FrustumInputs inputsFor(const Camera& c, const double m[4][4] = kIdentity) {
   FrustumInputs in;

@@ -1,6 +1,7 @@
 #include "frustum_in_view.h"
 #include "frustum_lens.h"
 #include "frustum_points_test_support.h"
+#include "in_view_case.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Worked by in_view_cases.py in exact arithmetic, not from this code: the answer of the exact
-// test (0 outside, 1 in view, 2 unbounded) and whether the corner-per-plane test keeps the box.
-struct InViewCase {
-  const char* name;
-  Camera camera;
-  FrustumLens lens;
-  double padding;
-  double cameraMatrix[4][4];
-  double boxMin[3];
-  double boxMax[3];
-  double boxMatrix[4][4];
-  bool whole;
-  int exact;
-  bool cornerPlane;
-};
 
 const InViewCase kCases[] = {
 #include "in_view_cases.inc"

@@ -5,6 +5,7 @@
 // word back. A plain program (no GoogleTest in Microsoft mode): one line per wrong answer, a
 // summary, exit status 1 on any.
 #include "frustum_in_view.h"
+#include "in_view_case.h"
 
 #include <string.h>
 
@@ -16,24 +17,6 @@ extern "C" __declspec(dllimport) __declspec(noreturn) void __cdecl exit(int stat
 namespace {
 
 const double kNaN = __builtin_nan("");
-
-struct Camera {
-  double nearClip, farClip, hfa, vfa, focalLength;
-};
-
-struct InViewCase {
-  const char* name;
-  Camera camera;
-  FrustumLens lens;
-  double padding;
-  double cameraMatrix[4][4];
-  double boxMin[3];
-  double boxMax[3];
-  double boxMatrix[4][4];
-  bool whole;
-  int exact;
-  bool cornerPlane;
-};
 
 const InViewCase kCases[] = {
 #include "in_view_cases.inc"

@@ -75,28 +75,30 @@ MObject made(MFnMesh& mesh, VhObject* data, int numVertices, int numPolygons,
   return answer;
 }
 
+// The core's mesh data holding the points of either point array.
+template <class PointArray>
+VhObject* meshPoints(const PointArray& points) {
+  VhObject* data = vh_mesh_data_new();
+  for (unsigned i = 0; i < points.length(); ++i) {
+    vh_mesh_data_add_point(data, points[i].x, points[i].y, points[i].z);
+  }
+  return data;
+}
+
 }  // namespace
 
 MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertexArray,
                         const MIntArray& polygonCounts, const MIntArray& polygonConnects,
                         MObject parentOrOwner, MStatus* ReturnStatus) {
-  VhObject* data = vh_mesh_data_new();
-  for (unsigned i = 0; i < vertexArray.length(); ++i) {
-    vh_mesh_data_add_point(data, vertexArray[i].x, vertexArray[i].y, vertexArray[i].z);
-  }
-  return made(*this, data, numVertices, numPolygons, polygonCounts, polygonConnects, parentOrOwner,
-              ReturnStatus);
+  return made(*this, meshPoints(vertexArray), numVertices, numPolygons, polygonCounts,
+              polygonConnects, parentOrOwner, ReturnStatus);
 }
 
 MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& vertexArray,
                         const MIntArray& polygonCounts, const MIntArray& polygonConnects,
                         MObject parentOrOwner, MStatus* ReturnStatus) {
-  VhObject* data = vh_mesh_data_new();
-  for (unsigned i = 0; i < vertexArray.length(); ++i) {
-    vh_mesh_data_add_point(data, vertexArray[i].x, vertexArray[i].y, vertexArray[i].z);
-  }
-  return made(*this, data, numVertices, numPolygons, polygonCounts, polygonConnects, parentOrOwner,
-              ReturnStatus);
+  return made(*this, meshPoints(vertexArray), numVertices, numPolygons, polygonCounts,
+              polygonConnects, parentOrOwner, ReturnStatus);
 }
 
 int MFnMesh::numVertices(MStatus* ReturnStatus) const {
